@@ -1,0 +1,19 @@
+// Small text helpers shared by every layer: letter-case-blind comparison (names
+// read from GUI input files are matched without regard to case) and formatting
+// into a std::string, so a composed message is never cut.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kv3d {
+
+bool equalsNoCase(std::string_view a, std::string_view b);
+bool startsWithNoCase(std::string_view text, std::string_view prefix);
+std::string toUpper(std::string_view text);
+
+// printf-style formatting into a new string; the format is always a literal of
+// the program, data texts are passed as arguments.
+[[gnu::format(printf, 1, 2)]] std::string format(const char* fmt, ...);
+
+}  // namespace kv3d

@@ -1,0 +1,62 @@
+// The message log of one reading or one keyword file: a temporary file of one
+// line per diagnostic, appended to the keyword file as "C" comment lines (the
+// error block) and then deleted. The log also carries the success flag, which
+// every ERROR clears.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace kv3d {
+
+class TextFile;
+struct Menu;
+
+class MessageLog {
+public:
+    MessageLog() = default;
+    ~MessageLog() { discard(); }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    // Sets the success flag, creates the temporary file (prefix "~kv3d") and shows
+    // the wait cursor. False when no temporary file can be made.
+    bool open();
+    bool isOpen() const { return file_.stream != nullptr; }
+
+    // Row-qualified forms: no menu, menu without row (row below 1), menu and row.
+    // A WARNING whose text starts with "dof must be a number between 1 and " is dropped.
+    void warning(const char* menu, int row, std::string_view text);
+    void error(const char* menu, int row, std::string_view text);
+    void warning(const Menu& menu, std::string_view text);
+    void error(const Menu& menu, std::string_view text);
+    void warning(const Menu& menu, int row, std::string_view text);
+    void error(const Menu& menu, int row, std::string_view text);
+    void warning(std::string_view text) { warning(nullptr, 0, text); }
+    void error(std::string_view text) { error(nullptr, 0, text); }
+
+    bool success() const { return success_; }
+    void setSuccess(bool value) { success_ = value; }
+
+    // Puts back the cursor that open() replaced.
+    void restoreCursor();
+
+    // Appends the logged lines to `out` as the error block (nothing when nothing
+    // was logged), closes and deletes the log; returns the success flag as it
+    // stood and sets it true.
+    bool errorBlock(TextFile* out);
+    // Closes and deletes the log without copying it (the reader's log).
+    void discard();
+
+private:
+    void writeLine(const char* menu, int row, const char* level, std::string_view text);
+
+    platform::TempFile file_;
+    bool success_ = true;
+    bool cursorShown_ = false;
+    platform::CursorHandle savedCursor_ = nullptr;
+};
+
+}  // namespace kv3d

@@ -1,0 +1,36 @@
+// The conversion in progress: everything one call of GenerateKeywordFiles reads
+// and changes. The catalogue tables are shared immutable data; the cells, selected
+// options, message log, flags and element-set state live here and die with the call.
+#pragma once
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "diagnostics/message_log.h"
+#include "writer_common/writer_state.h"
+
+namespace kv3d {
+
+struct Conversion;
+using ConversionRoutine = bool (*)(Conversion&);
+
+struct Conversion {
+    Catalogue catalogue;
+    ConversionRoutine conversionRoutine = nullptr;  // of the installed module
+    int moduleId = 1;
+
+    MessageLog log;
+    bool twoD = false;  // set by each header read: the file being read is a 2D file
+
+    // Analysis-wide flags of the analysis keyword file.
+    bool restart = false;
+    bool frequencyDomain = false;
+
+    WriterState writer;
+
+    std::string fullPath;  // input path made absolute
+    std::string fileName;  // part of the full path after its last separator
+    std::string folder;    // full path up to its last separator
+};
+
+}  // namespace kv3d

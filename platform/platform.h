@@ -1,0 +1,60 @@
+// The small operating-system layer the conversion needs: path resolution, the
+// current directory, file tests and opening, temporary files and the wait cursor.
+// platform_posix.cpp and platform_win32.cpp implement it; each compiles only on
+// its own system.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kv3d::platform {
+
+// The preferred path separator ('\\' on Windows, '/' elsewhere).
+char separator();
+// True for a character that separates path components ('/' everywhere, '\\' also on Windows).
+bool isSeparator(char c);
+// Position of the last separator in `path`, npos when it has none.
+std::size_t lastSeparator(std::string_view path);
+
+// The path made absolute against the current directory, with "." and ".."
+// components resolved; the file need not exist. Empty when it cannot be resolved.
+std::string fullPath(const std::string& path);
+
+// Makes `folder` the process's current directory; false when that fails.
+bool setCurrentDirectory(const std::string& folder);
+// The process's current directory (empty when unknown).
+std::string currentDirectory();
+
+// On systems whose file names are case-sensitive, a path that does not exist as
+// spelled is resolved component by component: each missing component takes the
+// entry of its parent folder that matches it without regard to case. Returns the
+// path unchanged when it exists or no match is found. Identity on Windows.
+std::string resolveCase(const std::string& path);
+
+// True when the file can be opened for reading with shared read and write access.
+bool fileExists(const std::string& path);
+
+// Opens a file named in the data (resolving letter case as above); null on failure.
+std::FILE* openFile(const std::string& path, const char* mode);
+
+// A temporary file created atomically with a unique name in the system's
+// temporary folder (TMPDIR on POSIX), open for reading and writing.
+struct TempFile {
+    std::FILE* stream = nullptr;
+    std::string path;
+};
+TempFile createTempFile(const char* prefix);
+// Closes (when open) and deletes a temporary file; safe to call twice.
+void destroyTempFile(TempFile& file);
+
+// Deletes a file; false when it could not be deleted.
+bool removeFile(const std::string& path);
+
+// Shows the system's wait cursor and returns the cursor it replaced (a no-op
+// without a cursor); restoreCursor puts it back.
+using CursorHandle = void*;
+CursorHandle showWaitCursor();
+void restoreCursor(CursorHandle previous);
+
+}  // namespace kv3d::platform

@@ -1,0 +1,42 @@
+// An output text file: created or truncated, written in text mode (LF on POSIX,
+// CR LF on Windows) through one large buffer. Writers print with printf-style
+// formats that are always literals of the program; data texts go in as arguments
+// or through put().
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kv3d {
+
+class TextFile {
+public:
+    TextFile() = default;
+    ~TextFile() { close(); }
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Creates or truncates `path` for writing; false when it cannot be created.
+    bool create(const std::string& path);
+    // Wraps an already open stream (not owned); used by tests and tools.
+    void attach(std::FILE* stream);
+    // Closes the file; false when a write or the close failed.
+    bool close();
+
+    bool isOpen() const { return stream_ != nullptr; }
+    bool failed() const { return failed_; }
+    std::FILE* stream() const { return stream_; }
+
+    [[gnu::format(printf, 2, 3)]] void print(const char* fmt, ...);
+    void put(std::string_view text);
+
+private:
+    std::FILE* stream_ = nullptr;
+    bool owned_ = false;
+    bool failed_ = false;
+    std::unique_ptr<char[]> buffer_;
+};
+
+}  // namespace kv3d

@@ -1,0 +1,35 @@
+// Value types and their checks. A check yields no message for a good value and a
+// message for a bad one; bad values are reported, not refused (a choice column's
+// unknown value is emptied, every other bad value is kept).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/model.h"
+
+namespace kv3d {
+
+// Value check of the checked kinds 11..49: none for the empty text, for codes 10
+// and 138 and for a passing text; otherwise
+// "%s must be %s.\n\"%s\" is an invalid value." with the column name, the kind's
+// description and the text.
+std::optional<std::string> valueCheck(std::string_view columnName, std::string_view text,
+                                      int valueType);
+
+// Choice check: none for the empty text, a column without choice list, or a text
+// equal to one of its display texts without regard to case; otherwise the message
+// "\"%s\" is an invalid value for \"%s\"" and `text` becomes empty.
+std::optional<std::string> choiceCheck(std::string& text, const Column& column);
+
+// The check applied while reading: code 9 the choice check, codes of 128 or more
+// none, other codes the value check.
+std::optional<std::string> readingCheck(std::string& text, const Column& column);
+
+// Drops every blank that follows a blank or a comma, and lets a comma that follows
+// a blank take that blank's place: a blank is never next to a comma and never
+// doubled. A leading blank and one trailing blank survive; commas stay.
+void normaliseBlanks(std::string& text);
+
+}  // namespace kv3d

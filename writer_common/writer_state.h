@@ -1,0 +1,41 @@
+// Run-time state of the keyword file being written: the element-set table and the
+// state of the range-item printer. It belongs to the conversion in progress and is
+// reset for every keyword file.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "catalogue/model.h"
+
+namespace kv3d {
+
+// Resolved values of a whole menu: one list of texts per column, one text per row.
+struct MenuValues {
+    std::vector<std::vector<std::string>> columns;
+
+    std::size_t rows() const { return columns.empty() ? 0 : columns.front().size(); }
+    // The value of column `c` in row `r` (0-based); the empty text past a short column.
+    const std::string& at(std::size_t c, std::size_t r) const;
+    void clear() { columns.clear(); }
+};
+
+struct ElementSetState {
+    const Menu* setMenu = nullptr;                          // registered set menu, or none
+    MenuValues table;                                       // resolved names and member texts
+    std::unordered_map<std::string, std::size_t> firstRow;  // upper-cased name -> first row
+    std::unordered_set<std::string> printed;                // upper-cased names printed in this file
+    std::unordered_set<std::string> used;                   // upper-cased names reached by expansion
+    std::vector<std::string> stack;                         // current expansion path, outermost first
+    const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages
+    bool lineOpen = false;                                  // plain items printed on the open line
+    int itemsLeft = 20;                                     // plain items that still fit on the line
+};
+
+struct WriterState {
+    ElementSetState sets;
+};
+
+}  // namespace kv3d
