@@ -1,0 +1,278 @@
+// Value checks, choice check, reading-check dispatch and the blank normaliser.
+#include "validation/value_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kv3d {
+namespace {
+
+struct RuleCase {
+    int code;
+    const char* text;
+    bool valid;
+};
+
+std::ostream& operator<<(std::ostream& os, const RuleCase& c) {
+    return os << "code " << c.code << " \"" << c.text << "\" " << (c.valid ? "valid" : "invalid");
+}
+
+class ValueRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(ValueRule, PassesOrFails) {
+    const RuleCase& c = GetParam();
+    EXPECT_EQ(!valueCheck("Col", c.text, c.code).has_value(), c.valid);
+}
+
+// Integer kinds: the whole text must be a decimal integer that fits an int.
+INSTANTIATE_TEST_SUITE_P(IntegerKinds, ValueRule, ::testing::Values(
+    RuleCase{11, "1", true}, RuleCase{11, "0", false}, RuleCase{11, "12 ", false},
+    RuleCase{11, " 12", true}, RuleCase{11, "1.5", false}, RuleCase{11, "12abc", false},
+    RuleCase{11, "99999999999999999999", false}, RuleCase{11, "3000000000", false},
+    RuleCase{13, "-5", true}, RuleCase{13, "+7", true}, RuleCase{13, "2147483647", true},
+    RuleCase{13, "2147483648", false}, RuleCase{13, "-2147483649", false},
+    RuleCase{13, "x", false}, RuleCase{13, " ", false},
+    RuleCase{19, "1", true}, RuleCase{19, "6", true}, RuleCase{19, "0", false}, RuleCase{19, "7", false},
+    RuleCase{20, "7", true}, RuleCase{20, "8", false},
+    RuleCase{32, "1", true}, RuleCase{32, "3", true}, RuleCase{32, "4", false},
+    RuleCase{22, "6", true}, RuleCase{22, "7", false},
+    RuleCase{38, "1", true}, RuleCase{38, "2", true}, RuleCase{38, "3", false},
+    RuleCase{33, "3", true}, RuleCase{33, "0", false},
+    RuleCase{23, "2", true}, RuleCase{23, "3", true}, RuleCase{23, "5", true},
+    RuleCase{23, "10", true}, RuleCase{23, "4", false}, RuleCase{23, "1", false},
+    RuleCase{30, "0", true}, RuleCase{30, "3", true}, RuleCase{30, "4", false}, RuleCase{30, "-1", false},
+    RuleCase{34, "2", true}, RuleCase{34, "1", false},
+    RuleCase{42, "16", true}, RuleCase{42, "17", false}, RuleCase{42, "0", false},
+    RuleCase{44, "8", true}, RuleCase{44, "9", false},
+    RuleCase{45, "0", true}, RuleCase{45, "-1", false},
+    RuleCase{46, "2", true}, RuleCase{46, "4", true}, RuleCase{46, "3", false},
+    RuleCase{46, "0", false}, RuleCase{46, "-2", false},
+    RuleCase{49, "4", true}, RuleCase{49, "6", true}, RuleCase{49, "3", false}, RuleCase{49, "7", false}));
+
+// Real kinds: the whole text must be a finite floating-point number.
+INSTANTIATE_TEST_SUITE_P(RealKinds, ValueRule, ::testing::Values(
+    RuleCase{12, "0.1", true}, RuleCase{12, "1e-3", true}, RuleCase{12, "0", false},
+    RuleCase{12, "-1", false}, RuleCase{12, "1e400", false}, RuleCase{12, "nan", false},
+    RuleCase{14, "-1.5e3", true}, RuleCase{14, " 2", true}, RuleCase{14, "1.5 ", false},
+    RuleCase{14, "abc", false}, RuleCase{14, "inf", false}, RuleCase{14, "1.5x", false},
+    RuleCase{15, "0", true}, RuleCase{15, "-0.1", false},
+    RuleCase{16, "0", true}, RuleCase{16, "1", true}, RuleCase{16, "1.01", false}, RuleCase{16, "-0.01", false},
+    RuleCase{17, "0", true}, RuleCase{17, "0.999", true}, RuleCase{17, "1", false},
+    RuleCase{18, "1", false}, RuleCase{18, "1.0001", true},
+    RuleCase{21, "0", true}, RuleCase{21, "0.5", true}, RuleCase{21, "0.51", false},
+    RuleCase{24, "0", true}, RuleCase{24, "-0.3333333333333333", true},
+    RuleCase{24, "-0.34", false}, RuleCase{24, "0.1", false},
+    RuleCase{25, "0", false}, RuleCase{25, "0.001", true}, RuleCase{25, "1", true}, RuleCase{25, "1.1", false},
+    RuleCase{26, "-180", true}, RuleCase{26, "180", true}, RuleCase{26, "180.1", false}, RuleCase{26, "-181", false},
+    RuleCase{31, "0", true}, RuleCase{31, "100", true}, RuleCase{31, "100.5", false},
+    RuleCase{35, "1", true}, RuleCase{35, "0.99", false}));
+
+// Word kinds: compared without regard to letter case.
+INSTANTIATE_TEST_SUITE_P(WordKinds, ValueRule, ::testing::Values(
+    RuleCase{27, "All", false}, RuleCase{27, "all", false}, RuleCase{27, "Alloy", true},
+    RuleCase{28, "x", false}, RuleCase{28, "0", false},
+    RuleCase{29, "Iyy", true}, RuleCase{29, "IYY", true}, RuleCase{29, "2", true},
+    RuleCase{29, "0", false}, RuleCase{29, "Izz", false},
+    RuleCase{36, "Riser top", true}, RuleCase{36, "a-b_c", true}, RuleCase{36, "all", false},
+    RuleCase{36, "1st", false}, RuleCase{36, "a;b", false}, RuleCase{36, "a,b", false},
+    RuleCase{36, "a.b", false}, RuleCase{36, "a<b", false}, RuleCase{36, "a>b", false},
+    RuleCase{36, "a?b", false}, RuleCase{36, "a!b", false}, RuleCase{36, "a*b", false},
+    RuleCase{36, "a\"b", false}, RuleCase{36, "a'b", false},
+    RuleCase{37, "FREE", true}, RuleCase{37, "free", true}, RuleCase{37, "1.5", true},
+    RuleCase{37, "fixed", false},
+    RuleCase{40, "Locally", true}, RuleCase{40, "global", true}, RuleCase{40, "Local", true},
+    RuleCase{40, "Fixed", false},
+    RuleCase{43, "mass", true}, RuleCase{43, "Rotary Inertia", true}, RuleCase{43, "Rotary", false},
+    RuleCase{47, "none", false}, RuleCase{47, "Nonexistent", true}));
+
+std::string series(int values) {
+    std::string text;
+    for (int i = 0; i < values; ++i) text += (i ? "," : "") + std::to_string(i);
+    return text;
+}
+
+// Series and colour kinds: a number is read at the start of the text (and after each
+// comma); what follows it is not examined.
+INSTANTIATE_TEST_SUITE_P(SeriesAndColourKinds, ValueRule, ::testing::Values(
+    RuleCase{39, "1, 2.5,3", true}, RuleCase{39, "0", true}, RuleCase{39, "1x,2y", true},
+    RuleCase{39, "1,,2", false}, RuleCase{39, "1,", false}, RuleCase{39, "-1", false},
+    RuleCase{39, "1,-2", false}, RuleCase{39, "abc", false},
+    RuleCase{41, "1, 2.5,3", true}, RuleCase{41, "1,,2", false},
+    RuleCase{48, "#FF55FF", true}, RuleCase{48, "#ffffff", true}, RuleCase{48, "16777215", true},
+    RuleCase{48, "0", true}, RuleCase{48, "12abc", true}, RuleCase{48, "#FF55FFzz", true},
+    RuleCase{48, "16777216", false}, RuleCase{48, "-1", false}, RuleCase{48, "#1000000", false},
+    RuleCase{48, "#-1", false}, RuleCase{48, "#", false}, RuleCase{48, "abc", false},
+    RuleCase{48, "99999999999999999999", false}));
+
+TEST(ValueCheck, Code41AllowsAtMostTwentyValues) {
+    const std::string twenty = series(20), twentyOne = series(21);
+    EXPECT_FALSE(valueCheck("Col", twenty, 41).has_value()) << twenty;
+    EXPECT_TRUE(valueCheck("Col", twentyOne, 41).has_value()) << twentyOne;
+    EXPECT_FALSE(valueCheck("Col", twentyOne, 39).has_value());  // no limit on code 39
+}
+
+struct MessageCase {
+    int code;
+    const char* badText;
+    const char* description;
+};
+
+// Every row of the table, with a text it rejects and the description its message carries.
+const MessageCase kMessageCases[] = {
+    {11, "0", "a positive integer"},
+    {12, "0", "a positive number"},
+    {13, "x", "an integer"},
+    {14, "x", "a real number"},
+    {15, "-1", "a number >= 0.0"},
+    {16, "2", "a number between 0 and 1"},
+    {17, "1", "a number >= 0.0 and < 1.0"},
+    {18, "1", "a number greater than 1.0"},
+    {19, "7", "a number between 1 and 6"},
+    {20, "8", "a number between 1 and 7"},
+    {32, "4", "a number between 1 and 3"},
+    {21, "0.6", "a number between 0 and 0.5"},
+    {22, "7", "a number between 1 and 6"},
+    {38, "3", "either 1 or 2"},
+    {39, "-1", "a series of positive comma separated numbers"},
+    {40, "Fixed", "either Local or Global"},
+    {33, "4", "a number between 1 and 3"},
+    {23, "4", "one of the values 2, 3, 5 or 10"},
+    {24, "1", "a number <= 0.0 and >= -1/3"},
+    {25, "0", "a number > 0.0 and <= 1.0"},
+    {26, "181", "in the range -180 to 180"},
+    {27, "All", "something other than \"All\""},
+    {28, "x", ""},
+    {29, "x", "a positive number or \"Iyy\""},
+    {30, "4", "an integer between 0 and 3"},
+    {31, "101", "a percentage"},
+    {34, "1", "an int >=2"},
+    {35, "0", "a float greater than or equal to 1.0"},
+    {36, "1a", "a word or words, not \"All\", without punctuation, not starting with a digit"},
+    {37, "x", "a real number or the word \"FREE\""},
+    {41, "x", "a series of positive comma separated numbers, with a minimum of one and a maxium of 20 values per line"},
+    {42, "17", "a number between 1 and 16"},
+    {43, "x", "either Mass or Rotary Inertia"},
+    {44, "9", "a number between 1 and 8"},
+    {45, "-1", "a number >= 0"},
+    {46, "3", "a positive even integer"},
+    {47, "None", "a name other than \"None\""},
+    {48, "x", "either a three-byte hexadecimal number with leading # e.g #FF55FF, or positive integer not greater than 16,777,215"},
+    {49, "3", "a value of 4, 5 or 6 only"},
+};
+
+TEST(ValueCheck, MessageOfEveryRow) {
+    ASSERT_EQ(std::size(kMessageCases), 39u);
+    for (const MessageCase& c : kMessageCases) {
+        const auto message = valueCheck("Top Tension", c.badText, c.code);
+        ASSERT_TRUE(message.has_value()) << "code " << c.code;
+        EXPECT_EQ(*message, std::string("Top Tension must be ") + c.description + ".\n\"" +
+                                c.badText + "\" is an invalid value.")
+            << "code " << c.code;
+    }
+}
+
+TEST(ValueCheck, Code28MessageHasEmptyDescription) {
+    EXPECT_EQ(valueCheck("Spare", "abc", 28), "Spare must be .\n\"abc\" is an invalid value.");
+}
+
+TEST(ValueCheck, LongTextsAreNotCut) {
+    const std::string name(600, 'n'), text(700, '-');
+    const auto message = valueCheck(name, text, 11);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_EQ(*message, name + " must be a positive integer.\n\"" + text + "\" is an invalid value.");
+}
+
+TEST(ValueCheck, EmptyTextAndUncheckedCodesGiveNoMessage) {
+    for (int code = 0; code < 300; ++code)
+        EXPECT_FALSE(valueCheck("Col", "", code).has_value()) << "code " << code;
+    for (int code : {0, 5, 9, 10, 50, 127, 138, 139, 200})
+        EXPECT_FALSE(valueCheck("Col", "All, -1 ;x", code).has_value()) << "code " << code;
+}
+
+const Choice kModeChoices[] = {{"Mode Shape", "SHAPE"}, {"MODE SHAPE", "SHAPE"}};
+const Choice kSeedChoices[] = {{"Random", "RANDOM"}};
+
+TEST(ChoiceCheck, MatchesWithoutCaseAndEmptiesUnknownValues) {
+    const Column column{"Plot", 10, kChoiceType, 0, nullptr, kModeChoices};
+
+    std::string good = "mode shape";
+    EXPECT_FALSE(choiceCheck(good, column).has_value());
+    EXPECT_EQ(good, "mode shape");
+
+    std::string bad = "Shape";
+    EXPECT_EQ(choiceCheck(bad, column), "\"Shape\" is an invalid value for \"Plot\"");
+    EXPECT_EQ(bad, "");
+
+    std::string empty;
+    EXPECT_FALSE(choiceCheck(empty, column).has_value());
+}
+
+TEST(ChoiceCheck, ColumnWithoutListAcceptsAnything) {
+    const Column column{"Plot", 10, kChoiceType, 0, nullptr, {}};
+    std::string text = "whatever";
+    EXPECT_FALSE(choiceCheck(text, column).has_value());
+    EXPECT_EQ(text, "whatever");
+}
+
+struct DispatchCase {
+    Column column;
+    const char* text;
+    const char* expectedMessage;  // null: no message
+    const char* expectedText;
+};
+
+TEST(ReadingCheck, DispatchesByValueType) {
+    const DispatchCase cases[] = {
+        // code 9: the choice check, which empties an unknown value
+        {{"Plot", 10, 9, 0, nullptr, kModeChoices}, "Shape",
+         "\"Shape\" is an invalid value for \"Plot\"", ""},
+        {{"Plot", 10, 9, 0, nullptr, kModeChoices}, "MODE shape", nullptr, "MODE shape"},
+        // 128 or more: never checked, even against a choice list or the base kind's rule
+        {{"Seed", 10, 139, 0, nullptr, kSeedChoices}, "0", nullptr, "0"},
+        {{"Seed", 10, 139, 0, nullptr, kSeedChoices}, "Other", nullptr, "Other"},
+        {{"Name", 10, 138, 0, nullptr, {}}, "anything", nullptr, "anything"},
+        // other codes: the value check, which keeps a bad value
+        {{"Count", 10, 11, 0, nullptr, {}}, "0",
+         "Count must be a positive integer.\n\"0\" is an invalid value.", "0"},
+        {{"Count", 10, 11, 0, nullptr, kSeedChoices}, "Random",
+         "Count must be a positive integer.\n\"Random\" is an invalid value.", "Random"},
+        {{"Count", 10, 11, 0, nullptr, {}}, "3", nullptr, "3"},
+        {{"Title", 10, 10, 0, nullptr, {}}, "All", nullptr, "All"},
+    };
+    for (const DispatchCase& c : cases) {
+        std::string text = c.text;
+        const auto message = readingCheck(text, c.column);
+        if (c.expectedMessage == nullptr)
+            EXPECT_FALSE(message.has_value()) << c.column.valueType << " " << c.text;
+        else
+            EXPECT_EQ(message, c.expectedMessage) << c.column.valueType << " " << c.text;
+        EXPECT_EQ(text, c.expectedText) << c.column.valueType << " " << c.text;
+    }
+}
+
+TEST(NormaliseBlanks, BlanksNeverDoubledNorNextToCommas) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 ,  2 , 3", "1,2,3"},
+        {"1, 2", "1,2"},
+        {"1 ,2", "1,2"},
+        {"1   ,2", "1,2"},
+        {" 1  2 ", " 1 2 "},
+        {"1    ", "1 "},
+        {"   1", " 1"},
+        {"1 ,, 2", "1,,2"},
+        {",,", ",,"},
+        {" ,1", ",1"},
+        {"", ""},
+        {"abc", "abc"},
+    };
+    for (const auto& [input, expected] : cases) {
+        std::string text = input;
+        normaliseBlanks(text);
+        EXPECT_EQ(text, expected) << "input \"" << input << "\"";
+    }
+}
+
+}  // namespace
+}  // namespace kv3d
