@@ -84,7 +84,7 @@ const CellList& Catalogue::cells(const Menu& menu, std::size_t column) const {
 
 bool Catalogue::holdsData(const Menu& menu) const {
     for (std::size_t c = 0; c < menu.columns.size(); ++c)
-        if (cells(menu, c).present) return true;
+        if (cells(menu, c).present()) return true;
     return false;
 }
 

@@ -13,17 +13,18 @@
 
 namespace kv3d {
 
-// The values of one column, one text per row, first row first. A column either
-// has no list (no rows, `present` false) or a list, possibly of empty texts.
+// The values of one column, one text per row, first row first. A list without
+// cells is no list: the column then has no rows and does not count as data. A
+// cell holding the empty text is a row like any other.
 struct CellList {
-    bool present = false;
     std::vector<std::string> rows;
 
-    void clear() { present = false; rows.clear(); rows.shrink_to_fit(); }
-    void assign(std::vector<std::string> values) { present = true; rows = std::move(values); }
-    // Appending is O(1) amortised; an absent list becomes a list first.
-    void append(std::string value) { present = true; rows.push_back(std::move(value)); }
+    bool present() const { return !rows.empty(); }
     std::size_t size() const { return rows.size(); }
+    void clear() { std::vector<std::string>().swap(rows); }
+    void assign(std::vector<std::string> values) { rows = std::move(values); }
+    // Appending costs O(1) amortised.
+    void append(std::string value) { rows.push_back(std::move(value)); }
 };
 
 // Index of the first text equal to `text` without regard to letter case, -1 when absent.

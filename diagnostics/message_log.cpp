@@ -60,6 +60,19 @@ void MessageLog::error(const Menu& menu, int row, std::string_view text) {
     error(menu.name, row, text);
 }
 
+std::string MessageLog::contents() {
+    std::string text;
+    if (!file_.stream) return text;
+    std::fflush(file_.stream);
+    const long end = std::ftell(file_.stream);
+    std::rewind(file_.stream);
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file_.stream)) > 0) text.append(chunk, n);
+    std::fseek(file_.stream, end, SEEK_SET);
+    return text;
+}
+
 void MessageLog::restoreCursor() {
     if (!cursorShown_) return;
     platform::restoreCursor(savedCursor_);
@@ -69,27 +82,20 @@ void MessageLog::restoreCursor() {
 
 bool MessageLog::errorBlock(TextFile* out) {
     if (file_.stream) {
-        std::fflush(file_.stream);
-        const long position = std::ftell(file_.stream);
-        if (position != 0 && out && out->isOpen()) {
+        const std::string text = contents();
+        if (!text.empty() && out && out->isOpen()) {
             out->put("C\nC Errors encountered during file generation:\nC\n");
-            std::rewind(file_.stream);
-            // Lines are copied whole, however long.
-            std::string line;
-            int c;
-            bool atLineStart = true;
-            while ((c = std::fgetc(file_.stream)) != EOF) {
-                if (atLineStart) {
-                    line = "C ";
-                    atLineStart = false;
-                }
-                line += static_cast<char>(c);
-                if (c == '\n') {
-                    out->put(line);
-                    atLineStart = true;
-                }
+            // Every logged line, however long, behind "C "; a message holding a line
+            // feed became two lines of the log and gets two prefixes.
+            std::size_t begin = 0;
+            while (begin < text.size()) {
+                std::size_t end = text.find('\n', begin);
+                end = end == std::string::npos ? text.size() : end + 1;
+                out->put("C ");
+                out->put(std::string_view(text).substr(begin, end - begin));
+                begin = end;
             }
-            if (!atLineStart) out->put(line);
+            if (text.back() != '\n') out->put("\n");
             out->put("C\n");
         }
     }

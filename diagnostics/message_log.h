@@ -40,6 +40,9 @@ public:
     bool success() const { return success_; }
     void setSuccess(bool value) { success_ = value; }
 
+    // The lines logged so far.
+    std::string contents();
+
     // Puts back the cursor that open() replaced.
     void restoreCursor();
 

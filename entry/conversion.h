@@ -21,6 +21,8 @@ struct Conversion {
 
     MessageLog log;
     bool twoD = false;  // set by each header read: the file being read is a 2D file
+    // When set, the reader appends its own diagnostics here before discarding its log.
+    std::string* readerLog = nullptr;
 
     // Analysis-wide flags of the analysis keyword file.
     bool restart = false;

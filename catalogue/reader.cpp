@@ -1,0 +1,304 @@
+#include "catalogue/reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "catalogue/line_reader.h"
+#include "catalogue/text.h"
+#include "entry/conversion.h"
+#include "validation/value_check.h"
+
+namespace kv3d {
+
+namespace {
+
+constexpr const char* kMagic = "OBX GUI file";
+constexpr const char* kMenuHeader = "***** MENU *****";
+constexpr const char* kOptionHeader = "***** OPTION *****";
+
+struct Item {
+    std::string header;
+    std::string name;
+    long long lines = 0;   // L: lines of each column block (name + rows)
+    long long blocks = 0;  // B: number of column blocks
+    int version = 1;       // V
+};
+
+// Reads one integer as "%d" does after skipping white space; false when none.
+bool scanInteger(const char*& p, int& value) {
+    const char* q = p;
+    while (*q && std::isspace(static_cast<unsigned char>(*q))) ++q;
+    const char* start = q;
+    if (*q == '+' || *q == '-') ++q;
+    if (!std::isdigit(static_cast<unsigned char>(*q))) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(start, &end, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    p = end;
+    return true;
+}
+
+bool onlyBlanks(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+void headerCheck(Conversion& conversion, const GuiHeader& header) {
+    MessageLog& log = conversion.log;
+    if (header.program != "Kelvane" && header.program != "Kelvane-3D")
+        log.warning(format("This file was written by %s version %s\n", header.program.c_str(),
+                           header.version.c_str()));
+    conversion.twoD = !header.dimension.empty() && header.dimension[0] == '2';
+    if (header.dimension != "3D")
+        log.warning(format("This file was written by a %s program.\n", header.dimension.c_str()));
+    const std::string& name = conversion.catalogue.name();
+    if (equalsNoCase(header.module, "Postprocessing") && equalsNoCase(name, "Database Extraction"))
+        return;
+    if (!equalsNoCase(header.module, name) && !equalsNoCase(header.module, name + "-3D")) {
+        const char* article = !header.module.empty() && header.module[0] == 'A' ? "an" : "a";
+        log.warning(format("This is %s %s file.\n", article, header.module.c_str()));
+    }
+}
+
+// Skips an item the catalogue does not know: its L x B lines are consumed.
+bool skipItem(Conversion& conversion, LineReader& lines, const Item& item) {
+    conversion.log.warning(format("\"%s\" ignored.", item.name.c_str()));
+    const long long total = item.lines * item.blocks;  // both fit in 32 bits: no overflow
+    for (long long i = 0; i < total; ++i) {
+        if (!lines.skip()) {
+            conversion.log.error("Error reading data.\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+const Column* findColumn(const Menu& menu, const std::string& name, std::size_t& index) {
+    for (std::size_t c = 0; c < menu.columns.size(); ++c) {
+        if (equalsNoCase(menu.columns[c].name, name)) {
+            index = c;
+            return &menu.columns[c];
+        }
+    }
+    return nullptr;
+}
+
+void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, const Item& item) {
+    Catalogue& catalogue = conversion.catalogue;
+    MessageLog& log = conversion.log;
+    const long long rows = item.lines > 1 ? item.lines - 1 : 0;
+    std::vector<bool> readHere(menu.columns.size(), false);
+    long long rowsInFile = 0;  // the most value lines any block of this item really held
+    bool ended = false;
+    std::string line;
+
+    for (long long b = 0; b < item.blocks && !ended; ++b) {
+        if (!lines.next(line)) {
+            ended = true;
+            break;
+        }
+        std::size_t index = 0;
+        const Column* column = findColumn(menu, line, index);
+        if (!column) {
+            log.warning(format("\"%s\" column \"%s\" ignored.", menu.name, line.c_str()));
+            long long dropped = 0;
+            for (; dropped < rows; ++dropped) {
+                if (!lines.skip()) {
+                    ended = true;
+                    break;
+                }
+            }
+            rowsInFile = std::max(rowsInFile, dropped);
+            continue;
+        }
+        std::vector<std::string> values;
+        for (long long r = 1; r <= rows; ++r) {
+            if (!lines.next(line)) {
+                ended = true;
+                break;
+            }
+            std::optional<std::string> message;
+            if (std::strcmp(column->name, "DOF") == 0 && conversion.twoD && line == "3") {
+                line = "6";
+                message = "2D DOF number 3 mapped to 3D DOF number 6.";
+            } else {
+                message = readingCheck(line, *column);
+            }
+            if (message) log.warning(menu.name, static_cast<int>(r), *message);
+            values.push_back(line);
+        }
+        rowsInFile = std::max(rowsInFile, static_cast<long long>(values.size()));
+        catalogue.cells(menu, index).assign(std::move(values));
+        readHere[index] = true;
+    }
+
+    // Make the rows even. When the file ends inside the item, or the item has no
+    // column block at all, the rows are those the file really holds, so a dims
+    // line can never make the reader invent more rows than the file has lines.
+    const std::size_t even = static_cast<std::size_t>(
+        (ended || item.blocks < 1) ? std::min(rows, rowsInFile) : rows);
+    for (std::size_t c = 0; c < menu.columns.size(); ++c) {
+        CellList& list = catalogue.cells(menu, c);
+        if (readHere[c] && list.size() < even) {
+            list.rows.resize(even);  // values missing at the end of the file read as empty texts
+        } else if (list.size() != even) {
+            list.assign(std::vector<std::string>(even));
+        }
+    }
+}
+
+bool readOption(Conversion& conversion, LineReader& lines, const Item& item) {
+    std::string line;
+    if (!lines.next(line)) {
+        conversion.log.warning(format("End of file reading option \"%s\"", item.name.c_str()));
+        return false;
+    }
+    Catalogue& catalogue = conversion.catalogue;
+    for (const Option& option : catalogue.options()) {
+        if (!equalsNoCase(option.name, item.name)) continue;
+        if (option.values.empty() || !option.active) return true;
+        catalogue.select(option, 0);
+        for (std::size_t v = 0; v < option.values.size(); ++v) {
+            if (equalsNoCase(option.values[v].text, line)) {
+                catalogue.select(option, static_cast<int>(v));
+                return true;
+            }
+        }
+    }
+    if (equalsNoCase(item.name, "Riser Type") || equalsNoCase(item.name, "Wave") ||
+        equalsNoCase(item.name, "Jonswap Type"))
+        return true;
+    conversion.log.warning(format("Option \"%s %s\" ignored.", item.name.c_str(), line.c_str()));
+    return true;
+}
+
+bool readItem(Conversion& conversion, LineReader& lines) {
+    MessageLog& log = conversion.log;
+    Item item;
+    if (!lines.next(item.header)) {
+        log.error("End of file reading item header");
+        return false;
+    }
+    if (item.header.compare(0, 5, "*****") != 0) {
+        log.error(format("Invalid item header: \"%s\"", item.header.c_str()));
+        return false;
+    }
+    if (!lines.next(item.name)) {
+        log.error(format("End of file reading name for item \"%s\"", item.header.c_str()));
+        return false;
+    }
+    std::string dims;
+    if (!lines.next(dims)) {
+        log.error("Could not read from file");
+        return false;
+    }
+    int values[3] = {0, 0, 1};
+    const int found = scanIntegers(dims, values, 3);
+    if (found != 2 && found != 3) {
+        log.error(format("Error reading \"%s\".\nLine 2: expected 2 or 3 values, found %d",
+                         item.name.c_str(), found));
+        return false;
+    }
+    item.lines = values[0];
+    item.blocks = values[1];
+    item.version = found == 3 ? values[2] : 1;
+
+    if (item.header == kMenuHeader) {
+        for (const Menu& menu : conversion.catalogue.menus()) {
+            if (menu.version == item.version && equalsNoCase(menu.name, item.name)) {
+                readMenuData(conversion, lines, menu, item);
+                return true;
+            }
+        }
+        return skipItem(conversion, lines, item);
+    }
+    if (item.header == kOptionHeader) return readOption(conversion, lines, item);
+    log.warning(format("Unrecognised data type \"%s\"", item.header.c_str()));
+    return skipItem(conversion, lines, item);
+}
+
+}  // namespace
+
+int scanIntegers(const std::string& text, int* values, int count) {
+    if (onlyBlanks(text)) return -1;
+    const char* p = text.c_str();
+    int n = 0;
+    while (n < count) {
+        int value = 0;
+        if (!scanInteger(p, value)) break;
+        values[n++] = value;
+    }
+    return n;
+}
+
+bool readHeader(LineReader& lines, GuiHeader& header) {
+    std::string magic;
+    std::string count;
+    const bool all = lines.next(magic) && lines.next(header.program) &&
+                     lines.next(header.version) && lines.next(header.dimension) &&
+                     lines.next(header.module) && lines.next(count);
+    if (!all || magic != kMagic) return false;
+    int value = 0;
+    if (scanIntegers(count, &value, 1) != 1) return false;
+    header.itemCount = value;
+    return true;
+}
+
+bool readGuiFile(Conversion& conversion, std::FILE* stream) {
+    LineReader lines(stream);
+    return readGuiFile(conversion, lines);
+}
+
+bool readGuiFile(Conversion& conversion, LineReader& lines) {
+    MessageLog& log = conversion.log;
+    log.setSuccess(true);
+    if (!log.open()) return false;
+
+    bool result = true;
+    GuiHeader header;
+    if (!readHeader(lines, header)) {
+        log.error("Invalid header information");
+    } else {
+        headerCheck(conversion, header);
+        for (int i = 0; i < header.itemCount; ++i) {
+            result = readItem(conversion, lines);
+            if (!result) break;
+        }
+    }
+    if (conversion.conversionRoutine) result = conversion.conversionRoutine(conversion) && result;
+
+    log.restoreCursor();
+    if (conversion.readerLog) *conversion.readerLog += log.contents();
+    log.discard();
+    result = result && log.success();
+    log.setSuccess(true);
+    return result;
+}
+
+bool readLegacyModesPostprocessing(Conversion& conversion, LineReader& lines) {
+    std::string text[4];
+    for (std::string& line : text) {
+        if (!lines.next(line)) line.clear();
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+    }
+    Catalogue& catalogue = conversion.catalogue;
+    const Menu* viewpoint = catalogue.findMenu(6001);
+    const Menu* units = catalogue.findMenu(6002);
+    auto store = [&catalogue](const Menu* menu, std::size_t column, const std::string& value) {
+        if (!menu || column >= menu->columns.size()) return;
+        if (value.empty() || value[0] == ' ') return;
+        catalogue.cells(*menu, column).assign({value});
+    };
+    for (std::size_t c = 0; c < 3; ++c) store(viewpoint, c, text[c]);
+    store(units, 0, text[3]);
+    return true;
+}
+
+}  // namespace kv3d

@@ -1,0 +1,40 @@
+// The GUI input file reader: fills the installed catalogue of a conversion from a
+// file of named tables (menus) and single-choice settings (options), checking every
+// value as it is read, then runs the module's conversion routine.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace kv3d {
+
+struct Conversion;
+class LineReader;
+
+struct GuiHeader {
+    std::string program;    // e.g. "Kelvane-3D"
+    std::string version;    // e.g. "7.3"
+    std::string dimension;  // "3D" or "2D"
+    std::string module;     // e.g. "Analysis"
+    int itemCount = 0;
+};
+
+// Reads the six header lines. True when all six were read, line 1 is the magic
+// "OBX GUI file" and line 6 holds an integer.
+bool readHeader(LineReader& lines, GuiHeader& header);
+
+// Reads a whole GUI input file from the start of `stream` into the installed
+// catalogue. The reader's diagnostics go to a log of its own which is discarded at
+// the end (copied into `conversion.readerLog` when a caller asked for them).
+bool readGuiFile(Conversion& conversion, std::FILE* stream);
+bool readGuiFile(Conversion& conversion, LineReader& lines);
+
+// The legacy modes-postprocessing file: after its first line, four lines that fill
+// the viewpoint and plot-units menus. Always true.
+bool readLegacyModesPostprocessing(Conversion& conversion, LineReader& lines);
+
+// Integers read from the start of `text` the way "%d %d %d" reads them: the number
+// read, or -1 when the text holds nothing but blanks.
+int scanIntegers(const std::string& text, int* values, int count);
+
+}  // namespace kv3d
