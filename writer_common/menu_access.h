@@ -1,0 +1,68 @@
+// Menu access for keyword writers: writers never read cells directly. They find a
+// menu by id, ask whether it holds data, and resolve it into value lists in which
+// choice texts have become keywords and empty cells are filled by each column's
+// requirement kind. Every failure is logged as a menu-qualified ERROR and returned
+// as false.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/model.h"
+#include "writer_common/writer_state.h"
+
+namespace kv3d {
+
+struct Conversion;
+class TextFile;
+
+using ValueList = std::vector<std::string>;
+
+// The menu with this id in the installed catalogue, null when absent.
+const Menu* findMenu(const Conversion& conversion, int id);
+// True when the menu exists and at least one of its columns has a cell list.
+bool holdsData(const Conversion& conversion, const Menu* menu);
+
+// Column resolver: the resolved values of column `column` of the menu, or none
+// after logging an ERROR.
+std::optional<ValueList> resolveColumn(Conversion& conversion, const Menu& menu,
+                                       std::size_t column);
+
+// Menu-data check: resolves every column into `values`; false (values empty) after
+// logging an ERROR ("data required in empty menu" or a column's error).
+bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values);
+
+// Generic row printer: per row, " %s" with the prefix when given, then each value
+// as " %s%s" with "," after every value but the last, then "\n".
+bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const Menu& menu);
+
+// Simple block writer: restart-use check (mode 0), then "\n*%s\n" and the rows
+// when the menu holds data.
+bool writeSimpleBlock(Conversion& conversion, TextFile& out, const Menu& menu,
+                      const char* keyword, bool required);
+
+// Restart-use check; mode 1: the menu may not be used in a restart analysis.
+bool restartUse(Conversion& conversion, const Menu& menu, bool required, int mode);
+// Logs "This menu cannot be used in a Restart analysis." (menu-qualified or plain).
+void reportRestartMisuse(Conversion& conversion, const Menu* menu);
+
+// Start/End row check: end must be greater than start (single precision).
+bool checkStartEnd(Conversion& conversion, std::size_t start, std::size_t end, const Menu& menu);
+// Start-not-after-end check on columns 0 and 1 (double precision).
+bool checkStartNotAfterEnd(Conversion& conversion, const Menu& menu);
+
+// 0-based row whose resolved first-column value equals `text` without regard to
+// case; -1 when none, when the menu holds no data or cannot be resolved.
+int keyRow(Conversion& conversion, std::string_view text, const Menu& menu);
+
+// The keyword paired with the display text equal to `text` (case significant);
+// the text itself when none matches.
+std::string_view choiceKeyword(const Column& column, std::string_view text);
+
+// Upper-cases every value of the list in place.
+void upperCells(ValueList& values);
+
+}  // namespace kv3d
