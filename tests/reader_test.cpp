@@ -1,0 +1,281 @@
+// The GUI input file reader, against a small catalogue of the test's own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "catalogue/line_reader.h"
+#include "catalogue/reader.h"
+#include "entry/conversion.h"
+#include "tests/test_support.h"
+
+namespace kv3d {
+namespace {
+
+constexpr Choice kAxis[] = {{"Global", "AXIS=GLOBAL"}, {"Local", "AXIS=LOCAL"}};
+constexpr Column kNodes[] = {{"Node", 6, 11, 0}, {"X Coordinate", 14, 14, 0},
+                             {"Z Coordinate", 14, 14, 1, "0"}};
+constexpr Column kWaveV2[] = {{"Amplitude", 12, 14, 0}, {"Period", 12, 12, 0}};
+constexpr Column kWaveV1[] = {{"Amplitude", 12, 14, 0}};
+constexpr Column kSprings[] = {{"Node", 6, 11, 0}, {"DOF", 6, 19, 0}, {"Axis", 8, 9, 1, "Global", kAxis}};
+constexpr Column kBlank[] = {{"Element ", 10, 11, 0}};
+constexpr Menu kMenus[] = {
+    {100, "Nodes - Define Directly", 1, 2, kNodes},
+    {101, "Wave - User Specified", 2, 5, kWaveV2},
+    {102, "Wave - User Specified", 1, 2, kWaveV1},
+    {103, "Node Springs", 1, 2, kSprings},
+    {104, "Spectrum - Force", 1, 2, kBlank},
+};
+constexpr OptionValue kTypes[] = {{1139, "Static"}, {1140, "Dynamic"}, {1185, "Frequency Domain Dynamic"}};
+constexpr OptionValue kModeA[] = {{1, "Alpha"}, {2, "Beta"}};
+constexpr OptionValue kModeB[] = {{3, "Gamma"}, {4, "Delta"}};
+constexpr OptionValue kOld[] = {{7, "Old"}, {8, "Older"}};
+constexpr Option kOptions[] = {
+    {1006, "Analysis Type", true, kTypes},
+    {20, "Mode", true, kModeA},
+    {21, "Mode", true, kModeB},
+    {22, "Legacy Thing", false, kOld},
+    {23, "Empty Legacy", false, {}},
+};
+constexpr ModuleCatalogue kTestCatalogue = {"Analysis", kMenus, kOptions};
+
+struct Read {
+    bool result = false;
+    std::string log;
+};
+
+class ReaderTest : public test::ScratchTest {
+protected:
+    void SetUp() override {
+        ScratchTest::SetUp();
+        conversion.catalogue.install(kTestCatalogue);
+        conversion.readerLog = &log;
+    }
+    Read read(const std::string& text) {
+        const auto p = write("input.kv3", text);
+        std::FILE* f = std::fopen(p.string().c_str(), "r");
+        Read r;
+        r.result = readGuiFile(conversion, f);
+        std::fclose(f);
+        r.log = log;
+        log.clear();
+        return r;
+    }
+    const Menu& menu(std::size_t i) { return kMenus[i]; }
+    std::vector<std::string> cells(std::size_t m, std::size_t c) {
+        return conversion.catalogue.cells(kMenus[m], c).rows;
+    }
+    using V = std::vector<std::string>;
+    Conversion conversion;
+    std::string log;
+};
+
+TEST_F(ReaderTest, ReadsMenusByNameWithoutRegardToCaseAndByVersion) {
+    const Read r = read(test::GuiFile()
+                            .menu("NODES - define directly", {{"node", {"1", "2"}}, {"X Coordinate", {"0.0", "10.0"}}})
+                            .menu("Wave - User Specified", {{"Amplitude", {"1.5"}}}, 2)
+                            .menu("wave - user specified", {{"Amplitude", {"2.5", "3.5"}}})
+                            .text());
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cells(0, 0), (V{"1", "2"}));
+    EXPECT_EQ(cells(0, 1), (V{"0.0", "10.0"}));
+    EXPECT_EQ(cells(0, 2), (V{"", ""})) << "a column absent from the item gets empty rows";
+    EXPECT_EQ(cells(1, 0), (V{"1.5"}));
+    EXPECT_EQ(cells(1, 1), (V{""}));
+    EXPECT_EQ(cells(2, 0), (V{"2.5", "3.5"})) << "two numbers on the dims line mean version 1";
+}
+
+TEST_F(ReaderTest, SkippedItemsConsumeExactlyTheirLines) {
+    const Read r = read(test::GuiFile()
+                            .raw("***** MENU *****\nWave - User Specified\n3 2 3\na\nb\nc\nd\ne\nf\n")
+                            .raw("***** TABLE *****\nSomething\n2 2\nx\ny\nz\nw\n")
+                            .menu("Nodes - Define Directly", {{"Node", {"7"}}, {"Colour", {"red"}}, {"X Coordinate", {"1"}}})
+                            .text());
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log,
+              "WARNING: \"Wave - User Specified\" ignored.\n"
+              "WARNING: Unrecognised data type \"***** TABLE *****\"\n"
+              "WARNING: \"Something\" ignored.\n"
+              "WARNING: \"Nodes - Define Directly\" column \"Colour\" ignored.\n");
+    EXPECT_EQ(cells(0, 0), (V{"7"}));
+    EXPECT_EQ(cells(0, 1), (V{"1"}));
+}
+
+TEST_F(ReaderTest, ColumnNameWithTrailingBlankMatchesOnlyWithIt) {
+    Read r = read(test::GuiFile().menu("Spectrum - Force", {{"Element ", {"5"}}}).text());
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cells(4, 0), (V{"5"}));
+    conversion.catalogue.empty();
+    r = read(test::GuiFile().menu("Spectrum - Force", {{"Element", {"6"}}}).text());
+    EXPECT_EQ(r.log, "WARNING: \"Spectrum - Force\" column \"Element\" ignored.\n");
+    EXPECT_EQ(cells(4, 0), (V{""}));
+}
+
+TEST_F(ReaderTest, ZeroRowsLeaveTheMenuWithoutData) {
+    read(test::GuiFile().menu("Nodes - Define Directly", {{"Node", {"1"}}}).text());
+    EXPECT_TRUE(conversion.catalogue.holdsData(menu(0)));
+    const Read r = read(test::GuiFile().raw("***** MENU *****\nNodes - Define Directly\n1 1\nNode\n").text());
+    EXPECT_TRUE(r.result);
+    EXPECT_FALSE(conversion.catalogue.holdsData(menu(0)));
+}
+
+TEST_F(ReaderTest, ValuesAreCheckedAndBadChoicesEmptied) {
+    const Read r = read(test::GuiFile()
+                            .menu("Node Springs", {{"Node", {"1", "x"}}, {"DOF", {"9", "2"}}, {"Axis", {"local", "Sideways"}}})
+                            .text());
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log,
+              "Node Springs, row 2: WARNING: Node must be a positive integer.\n\"x\" is an invalid value.\n"
+              "Node Springs, row 1: WARNING: DOF must be a number between 1 and 6.\n\"9\" is an invalid value.\n"
+              "Node Springs, row 2: WARNING: \"Sideways\" is an invalid value for \"Axis\"\n");
+    EXPECT_EQ(cells(3, 0), (V{"1", "x"})) << "bad values are kept";
+    EXPECT_EQ(cells(3, 2), (V{"local", ""})) << "a bad choice is emptied, the case of a good one kept";
+}
+
+TEST_F(ReaderTest, TwoDimensionalFilesMapDof3To6) {
+    Read r = read(test::GuiFile("Analysis", "2D").menu("Node Springs", {{"DOF", {"3", "2"}}}).text());
+    EXPECT_EQ(r.log,
+              "WARNING: This file was written by a 2D program.\n\n"
+              "Node Springs, row 1: WARNING: 2D DOF number 3 mapped to 3D DOF number 6.\n");
+    EXPECT_EQ(cells(3, 1), (V{"6", "2"}));
+    r = read(test::GuiFile("Analysis", "2D").menu("Node Springs", {{"Node", {"3"}}}).text());
+    EXPECT_EQ(cells(3, 0), (V{"3"})) << "only the DOF column is mapped";
+    // The flag belongs to the file being read: a 3D file read next is not mapped.
+    r = read(test::GuiFile().menu("Node Springs", {{"DOF", {"3"}}}).text());
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cells(3, 1), (V{"3"}));
+}
+
+TEST_F(ReaderTest, OptionsSelectTheirValue) {
+    const Catalogue& cat = conversion.catalogue;
+    Read r = read(test::GuiFile().option("analysis type", "frequency domain dynamic").text());
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cat.optionValue(1006), 1185);
+    r = read(test::GuiFile().option("Analysis Type", "Nonsense").text());
+    EXPECT_EQ(r.log, "WARNING: Option \"Analysis Type Nonsense\" ignored.\n");
+    EXPECT_EQ(cat.optionValue(1006), 1139) << "an unmatched value leaves index 0";
+    // Two options of one name: the first that holds the value takes it.
+    r = read(test::GuiFile().option("Mode", "Delta").text());
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cat.optionValue(20), 1);
+    EXPECT_EQ(cat.optionValue(21), 4);
+    r = read(test::GuiFile()
+                 .option("Legacy Thing", "Older")
+                 .option("Empty Legacy", "x")
+                 .option("Wave", "Regular")
+                 .option("riser type", "x")
+                 .option("Jonswap Type", "x")
+                 .option("Unknown", "value")
+                 .text());
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log, "WARNING: Option \"Unknown value\" ignored.\n");
+    EXPECT_EQ(cat.selected(kOptions[3]), 0) << "legacy options are recognised, not recorded";
+}
+
+TEST_F(ReaderTest, HeaderCheck) {
+    struct Case {
+        std::string program, version, dimension, module, log;
+    } cases[] = {
+        {"Kelvane-3D", "7.3", "3D", "Analysis", ""},
+        {"Kelvane", "7.3", "3D", "analysis-3d", ""},
+        {"kelvane", "6.1", "3D", "Analysis", "WARNING: This file was written by kelvane version 6.1\n\n"},
+        {"Kelvane", "7.3", "3", "Analysis", "WARNING: This file was written by a 3 program.\n\n"},
+        {"Kelvane", "7.3", "3D", "Modes", "WARNING: This is a Modes file.\n\n"},
+        {"Kelvane", "7.3", "3D", "Analysis Plus", "WARNING: This is an Analysis Plus file.\n\n"},
+        {"Kelvane", "7.3", "3D", "analysis plus", "WARNING: This is a analysis plus file.\n\n"},
+    };
+    for (const Case& c : cases) {
+        const Read r = read(test::GuiFile(c.module, c.dimension, c.program, c.version).text());
+        EXPECT_TRUE(r.result) << c.module;
+        EXPECT_EQ(r.log, c.log) << c.program << " " << c.dimension << " " << c.module;
+    }
+}
+
+TEST_F(ReaderTest, ItemErrorsEndReading) {
+    const std::string head = "OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n";
+    struct Case {
+        std::string text;
+        std::string log;
+    } cases[] = {
+        {"OBX GUI\nKelvane-3D\n7.3\n3D\nAnalysis\n0\n", "ERROR: Invalid header information\n"},
+        {head + "zero\n", "ERROR: Invalid header information\n"},
+        {head, "ERROR: Invalid header information\n"},
+        {head + "1\n", "ERROR: End of file reading item header\n"},
+        {head + "1\n**** MENU\n", "ERROR: Invalid item header: \"**** MENU\"\n"},
+        {head + "1\n***** MENU *****\n", "ERROR: End of file reading name for item \"***** MENU *****\"\n"},
+        {head + "1\n***** MENU *****\nNodes\n", "ERROR: Could not read from file\n"},
+        {head + "1\n***** MENU *****\nNodes\n\n",
+         "ERROR: Error reading \"Nodes\".\nLine 2: expected 2 or 3 values, found -1\n"},
+        {head + "1\n***** MENU *****\nNodes\n5\n",
+         "ERROR: Error reading \"Nodes\".\nLine 2: expected 2 or 3 values, found 1\n"},
+        {head + "1\n***** MENU *****\nUnknown\n3 2\nA\n1\n",
+         "WARNING: \"Unknown\" ignored.\nERROR: Error reading data.\n\n"},
+        {head + "1\n***** OPTION *****\nMode\n2 1\n", "WARNING: End of file reading option \"Mode\"\n"},
+        // A failing item stops the loop: the second item is never read.
+        {head + "2\n**bad\n***** OPTION *****\nMode\n2 1\nBeta\n", "ERROR: Invalid item header: \"**bad\"\n"},
+    };
+    for (const Case& c : cases) {
+        const Read r = read(c.text);
+        EXPECT_FALSE(r.result) << c.text;
+        EXPECT_EQ(r.log, c.log) << c.text;
+    }
+    EXPECT_EQ(conversion.catalogue.optionValue(20), 1);
+}
+
+TEST_F(ReaderTest, NoItemsIsSuccess) {
+    const Read r = read(test::GuiFile().text());
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log, "");
+}
+
+TEST_F(ReaderTest, EndOfFileInsideAColumnBlockReadsEmptyValues) {
+    const std::string head = "OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n1\n***** MENU *****\nNodes - Define Directly\n";
+    // Second column ends after one of its three values.
+    Read r = read(head + "4 2\nNode\n1\n2\n3\nX Coordinate\n0.5\n");
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(cells(0, 0), (V{"1", "2", "3"}));
+    EXPECT_EQ(cells(0, 1), (V{"0.5", "", ""}));
+    EXPECT_EQ(cells(0, 2), (V{"", "", ""}));
+    // A dims line claiming a billion rows in a short file gives the rows the file holds.
+    r = read(head + "1000000000 3\nNode\n1\n2\n");
+    EXPECT_EQ(cells(0, 0), (V{"1", "2"}));
+    EXPECT_EQ(cells(0, 2), (V{"", ""}));
+}
+
+TEST_F(ReaderTest, CrLfLinesAndLongLinesReadWhole) {
+    std::string text = test::GuiFile().menu("Node Springs", {{"Node", {"1"}}, {"Axis", {"Local"}}}).text();
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    Read r = read(crlf);
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cells(3, 2), (V{"Local"}));
+    const std::string longValue(100000, '7');
+    r = read(test::GuiFile().menu("Node Springs", {{"Node", {longValue, "2"}}}).text());
+    EXPECT_EQ(r.log, "Node Springs, row 1: WARNING: Node must be a positive integer.\n\"" + longValue +
+                         "\" is an invalid value.\n");
+    EXPECT_EQ(cells(3, 0), (V{longValue, "2"}));
+}
+
+TEST_F(ReaderTest, LegacyModesPostprocessingLines) {
+    static constexpr Column kView[] = {{"X Coordinate", 1, 14, 0}, {"Y Coordinate", 1, 14, 0}, {"Z Coordinate", 1, 14, 0}};
+    static constexpr Column kUnits[] = {{"Units", 1, 10, 0}};
+    static constexpr Menu kPm[] = {{6001, "Viewpoint", 1, 1, kView}, {6002, "Plot Units", 1, 1, kUnits}};
+    static constexpr ModuleCatalogue kPmCatalogue = {"Modes postprocessing", kPm, {}};
+    conversion.catalogue.install(kPmCatalogue);
+    const auto p = write("old.pm3", "1.5   \n  2\n\nmetres\n");
+    std::FILE* f = std::fopen(p.string().c_str(), "r");
+    LineReader lines(f);
+    EXPECT_TRUE(readLegacyModesPostprocessing(conversion, lines));
+    std::fclose(f);
+    EXPECT_EQ(conversion.catalogue.cells(kPm[0], 0).rows, (V{"1.5"}));
+    EXPECT_FALSE(conversion.catalogue.cells(kPm[0], 1).present()) << "a line starting with a blank is left";
+    EXPECT_FALSE(conversion.catalogue.cells(kPm[0], 2).present());
+    EXPECT_EQ(conversion.catalogue.cells(kPm[1], 0).rows, (V{"metres"}));
+}
+
+}  // namespace
+}  // namespace kv3d
