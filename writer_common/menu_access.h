@@ -34,6 +34,11 @@ std::optional<ValueList> resolveColumn(Conversion& conversion, const Menu& menu,
 // Menu-data check: resolves every column into `values`; false (values empty) after
 // logging an ERROR ("data required in empty menu" or a column's error).
 bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values);
+// The same check without logging: on failure `failure` receives the ERROR text
+// (qualified by the menu's name when logged). For callers that cache a resolution
+// and log its failure again on every later use.
+bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
+                   std::string& failure);
 
 // Generic row printer: per row, " %s" with the prefix when given, then each value
 // as " %s%s" with "," after every value but the last, then "\n".

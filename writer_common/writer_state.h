@@ -17,9 +17,20 @@ struct MenuValues {
     std::vector<std::vector<std::string>> columns;
 
     std::size_t rows() const { return columns.empty() ? 0 : columns.front().size(); }
-    // The value of column `c` in row `r` (0-based); the empty text past a short column.
+    // The value of column `c` in row `r` (0-based); the empty text past a short
+    // column or past the last column.
     const std::string& at(std::size_t c, std::size_t r) const;
     void clear() { columns.clear(); }
+};
+
+// The set names of menu 1007 as the set-defined check sees them, resolved once per
+// keyword file instead of on every call.
+struct DefinedSetNames {
+    const Menu* menu = nullptr;                 // the menu the names were resolved from
+    bool resolved = false;                      // false: resolve on the next call
+    bool ok = false;                            // the menu-data check passed
+    std::string failure;                        // its ERROR text when it failed (logged again per call)
+    std::unordered_set<std::string> names;      // upper-cased set names, one per row
 };
 
 struct ElementSetState {
@@ -29,9 +40,11 @@ struct ElementSetState {
     std::unordered_set<std::string> printed;                // upper-cased names printed in this file
     std::unordered_set<std::string> used;                   // upper-cased names reached by expansion
     std::vector<std::string> stack;                         // current expansion path, outermost first
+    std::unordered_set<std::string> onPath;                 // upper-cased names of `stack`
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages
     bool lineOpen = false;                                  // plain items printed on the open line
     int itemsLeft = 20;                                     // plain items that still fit on the line
+    DefinedSetNames defined;                                // cache of the set-defined check
 };
 
 struct WriterState {
