@@ -1,5 +1,6 @@
 #include "entry/modules.h"
 
+#include "analysis/model/frame.h"
 #include "catalogue/tables/tables.h"
 #include "catalogue/text.h"
 
@@ -53,6 +54,7 @@ void selectModule(Conversion& conversion, const Module& module) {
 const FileWriters& fileWriters() {
     static const FileWriters writers = [] {
         FileWriters w;
+        w.analysis = writeAnalysisFile;
         return w;
     }();
     return writers;

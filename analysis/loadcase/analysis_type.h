@@ -1,0 +1,12 @@
+// The ANALYSIS TYPE block: the kind of analysis, its solution and mooring mode.
+#pragma once
+
+namespace kv3d {
+
+struct Conversion;
+class TextFile;
+
+// Prints the block from options 1006, 1005 and 1007; always true.
+bool writeAnalysisType(Conversion& conversion, TextFile& out);
+
+}  // namespace kv3d

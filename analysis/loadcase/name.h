@@ -1,0 +1,12 @@
+// The NAME block at the head of the load case: the job title of menu 1150.
+#pragma once
+
+namespace kv3d {
+
+struct Conversion;
+class TextFile;
+
+// "\n*NAME\n" and the title rows; without a title an ERROR and false.
+bool writeName(Conversion& conversion, TextFile& out);
+
+}  // namespace kv3d
