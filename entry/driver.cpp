@@ -147,10 +147,13 @@ private:
 // Opens and reads the input into the conversion's catalogue; false when it cannot
 // be opened.
 bool openAndRead(Conversion& conversion, const std::string& inputPath) {
-    InputFile input(platform::openFile(inputPath, "r"));
+    // Jobs come from Windows: a name that does not exist as spelled is matched
+    // without regard to case, and the outputs go next to the file really opened.
+    const std::string resolved = platform::resolveCase(inputPath);
+    InputFile input(platform::openFile(resolved, "r"));
     if (!input) return false;
 
-    conversion.fullPath = platform::fullPath(inputPath);
+    conversion.fullPath = platform::fullPath(resolved);
     const std::size_t sep = platform::lastSeparator(conversion.fullPath);
     conversion.fileName =
         sep == std::string::npos ? conversion.fullPath : conversion.fullPath.substr(sep + 1);

@@ -38,6 +38,10 @@ bool fileExists(const std::string& path);
 // Opens a file named in the data (resolving letter case as above); null on failure.
 std::FILE* openFile(const std::string& path, const char* mode);
 
+// Creates (or truncates) a file for writing exactly as spelled; null on failure
+// (also when the path names a folder).
+std::FILE* createFile(const std::string& path, const char* mode);
+
 // A temporary file created atomically with a unique name in the system's
 // temporary folder (TMPDIR on POSIX), open for reading and writing.
 struct TempFile {

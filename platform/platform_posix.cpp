@@ -138,6 +138,11 @@ std::FILE* openFile(const std::string& path, const char* mode) {
     return stream;
 }
 
+std::FILE* createFile(const std::string& path, const char* mode) {
+    if (path.empty()) return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
 TempFile createTempFile(const char* prefix) {
     TempFile file;
     const char* dir = std::getenv("TMPDIR");

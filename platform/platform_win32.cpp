@@ -64,6 +64,11 @@ std::FILE* openFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
 }
 
+std::FILE* createFile(const std::string& path, const char* mode) {
+    if (path.empty()) return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
 TempFile createTempFile(const char* prefix) {
     TempFile file;
     char folder[MAX_PATH + 1];

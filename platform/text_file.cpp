@@ -13,10 +13,11 @@ constexpr std::size_t kBufferSize = 1 << 16;
 bool TextFile::create(const std::string& path) {
     close();
     // Text mode: "w" on POSIX, "wt" on Windows (the C runtime turns "\n" into CR LF).
+    // The name is created exactly as spelled: it is the name reported to the caller.
 #ifdef _WIN32
-    std::FILE* stream = platform::openFile(path, "wt");
+    std::FILE* stream = platform::createFile(path, "wt");
 #else
-    std::FILE* stream = platform::openFile(path, "w");
+    std::FILE* stream = platform::createFile(path, "w");
 #endif
     if (!stream) return false;
     buffer_ = std::make_unique<char[]>(kBufferSize);
