@@ -1,0 +1,369 @@
+// The analysis keyword file: whole ".KEY" files converted from small GUI input
+// files and compared byte for byte with expected files written by hand, the
+// ANALYSIS TYPE variants, and the frame's conditions over tables of stub writers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/model/frame.h"
+#include "catalogue/reader.h"
+#include "entry/conversion.h"
+#include "entry/driver.h"
+#include "entry/modules.h"
+#include "platform/text_file.h"
+#include "tests/test_support.h"
+#include "writer_common/element_sets.h"
+
+namespace fs = std::filesystem;
+
+namespace kv3d {
+namespace {
+
+struct Written {
+    bool result = false;
+    std::string text;
+};
+
+class AnalysisFileTest : public test::ScratchTest {
+protected:
+    using test::ScratchTest::write;
+
+    // Reads the GUI input file into the conversion (emptying what it held before).
+    void read(Conversion& conversion, const fs::path& input) {
+        selectModule(conversion, *findModule(1));
+        std::FILE* f = std::fopen(input.string().c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        readGuiFile(conversion, f);
+        std::fclose(f);
+    }
+
+    // Writes the keyword file of the conversion with the given tables.
+    Written write(Conversion& conversion, std::span<const BlockRow> model,
+                  std::span<const BlockRow> loadCase) {
+        const fs::path output = path("out.KEY");
+        TextFile file;
+        EXPECT_TRUE(file.create(output.string()));
+        Written w;
+        w.result = writeAnalysisFile(conversion, file, dir().string(), model, loadCase);
+        EXPECT_TRUE(file.close());
+        w.text = test::readFile(output);
+        return w;
+    }
+
+    // Reads a GUI input file and writes its keyword file with the frame's own tables.
+    Written convert(const fs::path& input) {
+        auto conversion = std::make_unique<Conversion>();
+        read(*conversion, input);
+        return write(*conversion, modelBlockRows(), loadCaseBlockRows());
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Whole files from fixtures.
+
+struct FixtureCase {
+    const char* name;
+    bool result;  // the analysis file writer's result
+};
+
+class AnalysisFixtureTest : public AnalysisFileTest,
+                            public ::testing::WithParamInterface<FixtureCase> {};
+
+TEST_P(AnalysisFixtureTest, WritesTheExpectedKeywordFile) {
+    const FixtureCase& c = GetParam();
+    const std::string name = c.name;
+    const std::string expected = test::readFixture("analysis/" + name + ".KEY");
+    const fs::path input = write(name + ".kv3", test::readFixture("analysis/" + name + ".kv3"));
+
+    // Through the driver, as the entry point runs it.
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 1);
+    EXPECT_EQ(outcome.names[0], path(name + ".KEY").string());
+    EXPECT_EQ(test::readFile(path(name + ".KEY")), expected);
+
+    // The writer itself, for its result.
+    const Written w = convert(input);
+    EXPECT_EQ(w.text, expected);
+    EXPECT_EQ(w.result, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, AnalysisFixtureTest,
+    ::testing::Values(
+        // QA and comment rules, ocean defaults, nodes, equivalences and elements
+        // with their generation rows.
+        FixtureCase{"model_full", true},
+        // QA only; frequency-domain analysis; NO OPTIMISE.
+        FixtureCase{"qa_only", true},
+        // Comments only.
+        FixtureCase{"comments_only", true},
+        // No title, no ocean, generation rows without direct nodes and elements,
+        // quasi-static without damping: errors, a warning, every later block kept.
+        FixtureCase{"missing_data", false},
+        // A restart analysis: no model section, and the restart form of the title error.
+        FixtureCase{"restart", false},
+        // The required water depth left empty: the header only, and the row error.
+        FixtureCase{"ocean_depth_empty", false},
+        // Cables without curvilinear nodes: an empty NODE,CURVILINEAR block.
+        FixtureCase{"cables_plain", true},
+        // Cables with defined and generated curvilinear nodes.
+        FixtureCase{"cables_nodes", true},
+        // Curvilinear nodes without cables: one error per menu, no block.
+        FixtureCase{"cable_errors", false},
+        // Auxiliary nodes, elements, bodies, panels and panel bodies: list forms,
+        // line breaks, unnamed continuation rows and colours.
+        FixtureCase{"auxiliary", true}),
+    [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
+
+// Two files converted one after the other in one process: the restart file leaves
+// nothing behind that changes the next file.
+TEST_F(AnalysisFileTest, NothingCarriesOverToTheNextFile) {
+    const fs::path restart = write("restart.kv3", test::readFixture("analysis/restart.kv3"));
+    const fs::path model = write("model_full.kv3", test::readFixture("analysis/model_full.kv3"));
+    EXPECT_EQ(test::generate(restart).count, 1);
+    EXPECT_EQ(test::generate(model).count, 1);
+    EXPECT_EQ(test::readFile(path("restart.KEY")), test::readFixture("analysis/restart.KEY"));
+    EXPECT_EQ(test::readFile(path("model_full.KEY")), test::readFixture("analysis/model_full.KEY"));
+}
+
+// ---------------------------------------------------------------------------
+// ANALYSIS TYPE.
+
+struct AnalysisTypeCase {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> options;
+    bool damping;          // menu 1154 "Damping" holds data
+    const char* block;     // the lines under "*ANALYSIS TYPE"
+    const char* errorBlock;
+};
+
+class AnalysisTypeTest : public AnalysisFileTest,
+                         public ::testing::WithParamInterface<AnalysisTypeCase> {};
+
+TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
+    const AnalysisTypeCase& c = GetParam();
+    test::GuiFile gui;
+    gui.menu("Title - Specify", {{"Title", {"Case"}}})
+        .menu("Ocean - Properties", {{"Water Depth", {"10.0"}}})
+        .menu("Nodes - Define Directly",
+              {{"Node", {"1"}}, {"X Coordinate", {"0.0"}}, {"Y Coordinate", {"0.0"}}})
+        .menu("Elements - Define Directly",
+              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}});
+    if (c.damping) gui.menu("Damping", {{"Stiffness Damping Coefficient", {"0.01"}}}, 3);
+    for (const auto& [name, value] : c.options) gui.option(name, value);
+
+    const Written w = convert(write("type.kv3", gui.text()));
+    const std::string expected = std::string(
+                                     "\n$MODEL\n"
+                                     "\n*OCEAN\n 10.0, 1025.0, 9.81, 1.3E-6\n"
+                                     "\n*NODE\n 1, 0.0, 0.0, 0\n"
+                                     "\n*ELEMENT\n 1, 1, 2, , , , , , \n"
+                                     "\n$LOAD CASE\n"
+                                     "\n*NAME\n Case\n"
+                                     "\n*ANALYSIS TYPE\n") +
+                                 c.block + c.errorBlock;
+    EXPECT_EQ(w.text, expected);
+    EXPECT_TRUE(w.result);  // the damping remark is a warning only
+}
+
+const char* const kNoDampingWarning =
+    "C\n"
+    "C Errors encountered during file generation:\n"
+    "C\n"
+    "C Damping: WARNING: Quasi-Static analyses usually include damping.\n"
+    "C No damping has been specified in this model\n"
+    "C\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, AnalysisTypeTest,
+    ::testing::Values(
+        AnalysisTypeCase{"StaticByDefault", {}, false, " TYPE=STATIC  SOLUTION=NONLINEAR\n", ""},
+        AnalysisTypeCase{"DynamicLinear",
+                         {{"Analysis Type", "Dynamic"}, {"Solution", "Linear"}},
+                         false, " TYPE=DYNAMIC  SOLUTION=LINEAR\n", ""},
+        AnalysisTypeCase{"FrequencyDomainHasNoSolution",
+                         {{"Analysis Type", "Frequency Domain Dynamic"}, {"Solution", "Linear"}},
+                         false, " TYPE=FREQUENCY DYNAMIC\n", ""},
+        AnalysisTypeCase{"QuasiStaticWithDamping", {{"Analysis Type", "Quasi-static"}}, true,
+                         " TYPE=QUASI-STATIC  SOLUTION=NONLINEAR\n", ""},
+        AnalysisTypeCase{"QuasiStaticWithoutDamping", {{"Analysis Type", "Quasi-static"}}, false,
+                         " TYPE=QUASI-STATIC  SOLUTION=NONLINEAR\n", kNoDampingWarning},
+        AnalysisTypeCase{"MooringStaticFixed",
+                         {{"Analysis Type", "Mooring"}, {"Mooring Analysis Type", "Static Fixed"}},
+                         false, " TYPE=MOORING  SOLUTION=NONLINEAR  MOORING=FIXED\n", ""},
+        AnalysisTypeCase{"MooringStatic",
+                         {{"Analysis Type", "Mooring"},
+                          {"Mooring Analysis Type", "Static Mooring"},
+                          {"Solution", "Linear"}},
+                         false, " TYPE=MOORING  SOLUTION=LINEAR  MOORING=STATIC\n", ""},
+        AnalysisTypeCase{"MooringDynamicLinear",
+                         {{"Analysis Type", "Mooring"},
+                          {"Mooring Analysis Type", "Dynamic Mooring"},
+                          {"Solution", "Linear"}},
+                         false, " TYPE=MOORING  SOLUTION=LINEAR  MOORING=DYNAMIC\n", ""}),
+    [](const ::testing::TestParamInfo<AnalysisTypeCase>& info) {
+        return std::string(info.param.label);
+    });
+
+// ---------------------------------------------------------------------------
+// The frame over tables of stub writers.
+
+// Prints its keyword as a block line; fails when its flag is set.
+bool stubBlock(Conversion&, TextFile& out, const std::string&, const BlockArguments& args) {
+    out.print("\n*%s\n", args.keyword);
+    return args.flag == 0;
+}
+bool checkHolds(Conversion&) { return true; }
+bool checkFails(Conversion&) { return false; }
+
+BlockRow stub(const char* keyword, BlockCondition when = BlockCondition::Always, int fail = 0) {
+    BlockRow row{.label = keyword, .when = when};
+    row.writeWithArguments = stubBlock;
+    row.arguments = {.keyword = keyword, .flag = fail};
+    return row;
+}
+
+enum class Check { Holds, Fails, Unbuilt };
+
+struct ConditionCase {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> options;
+    Check check;
+    std::vector<std::string> called;  // load-case blocks written, in order
+    bool result;
+};
+
+class FrameConditionTest : public AnalysisFileTest,
+                           public ::testing::WithParamInterface<ConditionCase> {};
+
+TEST_P(FrameConditionTest, CallsTheRowsWhoseConditionsHold) {
+    const ConditionCase& c = GetParam();
+    test::GuiFile gui;
+    for (const auto& [name, value] : c.options) gui.option(name, value);
+    auto conversion = std::make_unique<Conversion>();
+    read(*conversion, write("frame.kv3", gui.text()));
+
+    using enum BlockCondition;
+    BlockRow check{.label = "damping check", .role = BlockRole::DampingCheck};
+    if (c.check == Check::Holds) check.check = checkHolds;
+    if (c.check == Check::Fails) check.check = checkFails;
+    const std::vector<BlockRow> loadCase = {
+        stub("FIRST"),
+        BlockRow{.label = "not built yet"},
+        check,
+        stub("DAMPING", DampingAllowed),
+        stub("DAMPING RATIO", DampingAllowed),
+        stub("TIME STEPPING", NotFrequencyDomain),
+        stub("NONLINEAR STATIC", FrequencyDomain),
+        stub("DATABASE", DatabaseOption),
+        BlockRow{.label = "NO OPTIMISE", .when = NoOptimisation, .write = writeNoOptimise},
+        stub("DRIFT", DriftOption),
+        stub("VESSEL TIMETRACE", NotDriftOption),
+    };
+
+    const Written w = write(*conversion, {}, loadCase);
+    std::string expected = "\n$MODEL\n\n$LOAD CASE\n";
+    for (const std::string& block : c.called) expected += "\n*" + block + "\n";
+    EXPECT_EQ(w.text, expected);
+    EXPECT_EQ(w.result, c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, FrameConditionTest,
+    ::testing::Values(
+        // Defaults: static, "Database", bandwidth optimisation, "Drift".
+        ConditionCase{"Defaults", {}, Check::Holds,
+                      {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "DATABASE", "DRIFT"},
+                      true},
+        // An unbuilt damping check holds.
+        ConditionCase{"UnbuiltDampingCheckHolds", {}, Check::Unbuilt,
+                      {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "DATABASE", "DRIFT"},
+                      true},
+        ConditionCase{"FailedDampingCheckDropsDamping", {}, Check::Fails,
+                      {"FIRST", "TIME STEPPING", "DATABASE", "DRIFT"}, false},
+        ConditionCase{"FrequencyDomain",
+                      {{"Analysis Type", "Frequency Domain Dynamic"}}, Check::Fails,
+                      {"FIRST", "DAMPING", "DAMPING RATIO", "NONLINEAR STATIC", "DRIFT"}, true},
+        ConditionCase{"NoDatabaseNoOptimisationTimetrace",
+                      {{"Database Option", "No Database"},
+                       {"Bandwidth Optimisation Option", "No optimisation"},
+                       {"Vessel Motion Drift Type Options", "Timetrace"}},
+                      Check::Holds,
+                      {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "NO OPTIMISE",
+                       "VESSEL TIMETRACE"},
+                      true}),
+    [](const ::testing::TestParamInfo<ConditionCase>& info) {
+        return std::string(info.param.label);
+    });
+
+TEST_F(AnalysisFileTest, AFailingWriterDoesNotStopTheFrame) {
+    auto conversion = std::make_unique<Conversion>();
+    read(*conversion, write("frame.kv3", test::GuiFile().text()));
+    const std::vector<BlockRow> model = {stub("FAILS", BlockCondition::Always, 1),
+                                         BlockRow{.label = "not built yet"}, stub("AFTER")};
+    const std::vector<BlockRow> loadCase = {stub("LOADS")};
+    const Written w = write(*conversion, model, loadCase);
+    EXPECT_EQ(w.text, "\n$MODEL\n\n*FAILS\n\n*AFTER\n\n$LOAD CASE\n\n*LOADS\n");
+    EXPECT_FALSE(w.result);
+}
+
+TEST_F(AnalysisFileTest, NothingIsWrittenWhenTheLogCannotBeOpened) {
+    auto conversion = std::make_unique<Conversion>();
+    read(*conversion, write("model.kv3", test::readFixture("analysis/model_full.kv3")));
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", path("no such folder").c_str(), 1);
+    const Written w = write(*conversion, modelBlockRows(), loadCaseBlockRows());
+    ::setenv("TMPDIR", saved.c_str(), 1);
+    EXPECT_FALSE(w.result);
+    EXPECT_EQ(w.text, "");
+}
+
+// The element-set state belongs to one keyword file: the sets used in the first
+// file do not count as used in the second, written from the same conversion.
+bool expandStub(Conversion& conversion, TextFile& out, const std::string&,
+                const BlockArguments& args) {
+    out.print("\n*%s\n", "EXPAND");
+    const bool ok = expandSet(conversion, out, nullptr, args.keyword);
+    endItemLine(conversion, out);
+    return ok;
+}
+
+TEST_F(AnalysisFileTest, ElementSetStateIsPerFile) {
+    auto conversion = std::make_unique<Conversion>();
+    const auto sets = [](std::vector<std::string> names, std::vector<std::string> members) {
+        return test::GuiFile()
+            .menu("Define Element Sets", {{"Set Name", names}, {"Elements", members}})
+            .text();
+    };
+    const auto expanding = [](const char* name) {
+        BlockRow row{.label = "expand"};
+        row.writeWithArguments = expandStub;
+        row.arguments = {.keyword = name};
+        return std::vector<BlockRow>{row};
+    };
+
+    read(*conversion, write("first.kv3", sets({"A", "B"}, {"1 2", "3"})));
+    Written w = write(*conversion, expanding("A"), {});
+    EXPECT_EQ(w.text,
+              "\n$MODEL\n\n*EXPAND\n 1 2\n\n$LOAD CASE\n"
+              "C\nC Errors encountered during file generation:\nC\n"
+              "C Define Element Sets: WARNING: Element set B is not used.\nC\n");
+    EXPECT_TRUE(w.result);
+
+    read(*conversion, write("second.kv3", sets({"A", "B"}, {"7", "8"})));
+    w = write(*conversion, expanding("B"), {});
+    EXPECT_EQ(w.text,
+              "\n$MODEL\n\n*EXPAND\n 8\n\n$LOAD CASE\n"
+              "C\nC Errors encountered during file generation:\nC\n"
+              "C Define Element Sets: WARNING: Element set A is not used.\nC\n");
+    EXPECT_TRUE(w.result);
+}
+
+}  // namespace
+}  // namespace kv3d
