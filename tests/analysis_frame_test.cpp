@@ -70,6 +70,7 @@ struct FixtureCase {
     const char* name;
     bool result;  // the analysis file writer's result
 };
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
 
 class AnalysisFixtureTest : public AnalysisFileTest,
                             public ::testing::WithParamInterface<FixtureCase> {};
@@ -141,6 +142,7 @@ struct AnalysisTypeCase {
     const char* block;     // the lines under "*ANALYSIS TYPE"
     const char* errorBlock;
 };
+void PrintTo(const AnalysisTypeCase& c, std::ostream* os) { *os << c.label; }
 
 class AnalysisTypeTest : public AnalysisFileTest,
                          public ::testing::WithParamInterface<AnalysisTypeCase> {};
@@ -237,6 +239,7 @@ struct ConditionCase {
     std::vector<std::string> called;  // load-case blocks written, in order
     bool result;
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.label; }
 
 class FrameConditionTest : public AnalysisFileTest,
                            public ::testing::WithParamInterface<ConditionCase> {};
@@ -313,6 +316,9 @@ TEST_F(AnalysisFileTest, AFailingWriterDoesNotStopTheFrame) {
 }
 
 TEST_F(AnalysisFileTest, NothingIsWrittenWhenTheLogCannotBeOpened) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the temporary folder is redirected through TMPDIR on POSIX only";
+#else
     auto conversion = std::make_unique<Conversion>();
     read(*conversion, write("model.kv3", test::readFixture("analysis/model_full.kv3")));
     const char* old = std::getenv("TMPDIR");
@@ -322,6 +328,7 @@ TEST_F(AnalysisFileTest, NothingIsWrittenWhenTheLogCannotBeOpened) {
     ::setenv("TMPDIR", saved.c_str(), 1);
     EXPECT_FALSE(w.result);
     EXPECT_EQ(w.text, "");
+#endif
 }
 
 // The element-set state belongs to one keyword file: the sets used in the first
