@@ -47,25 +47,11 @@ std::string numbers(int from, int to, const char* separator = ", ") {
 // The same as a printed line of plain items: " 1 2 3".
 std::string items(int from, int to) { return " " + numbers(from, to, " "); }
 
-class ElementSetsTest : public test::ScratchTest {
+class ElementSetsTest : public test::WriterTest {
 protected:
-    void SetUp() override {
-        ScratchTest::SetUp();
-        conversion.catalogue.install(kModule);
-        ASSERT_TRUE(conversion.log.open());
-        ASSERT_TRUE(out.create(path("out.txt").string()));
-    }
-    void TearDown() override {
-        conversion.log.discard();
-        out.close();
-        ScratchTest::TearDown();
-    }
+    ElementSetsTest() : WriterTest(kModule) {}
 
-    const Menu& menu(int id) { return *findMenu(conversion, id); }
     const Menu* setMenu() { return findMenu(conversion, 1007); }
-    void fill(int id, std::size_t column, std::vector<std::string> values) {
-        conversion.catalogue.cells(menu(id), column).assign(std::move(values));
-    }
     // Fills menu 1007 with the rows and registers it for the file.
     void defineSets(const Sets& sets) {
         std::vector<std::string> names, members;
@@ -77,20 +63,6 @@ protected:
         fill(1007, 1, members);
         ASSERT_TRUE(registerElementSets(conversion, setMenu()));
     }
-    std::string printed() {
-        out.close();
-        return test::readFile(path("out.txt"));
-    }
-    std::string errorBlock() {
-        TextFile block;
-        EXPECT_TRUE(block.create(path("errors.txt").string()));
-        conversion.log.errorBlock(&block);
-        block.close();
-        return test::readFile(path("errors.txt"));
-    }
-
-    Conversion conversion;
-    TextFile out;
 };
 
 // ---- Set expander -----------------------------------------------------------

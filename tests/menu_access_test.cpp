@@ -48,43 +48,9 @@ constexpr const char* kBlockHead = "C\nC Errors encountered during file generati
 
 // A conversion with the test module installed, its log open, and an output file
 // in the scratch folder.
-class MenuAccessTest : public test::ScratchTest {
+class MenuAccessTest : public test::WriterTest {
 protected:
-    void SetUp() override {
-        ScratchTest::SetUp();
-        conversion.catalogue.install(kModule);
-        ASSERT_TRUE(conversion.log.open());
-        ASSERT_TRUE(out.create(path("out.txt").string()));
-    }
-    void TearDown() override {
-        conversion.log.discard();
-        out.close();
-        ScratchTest::TearDown();
-    }
-
-    const Menu& menu(int id) {
-        const Menu* found = findMenu(conversion, id);
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    void fill(int id, std::size_t column, std::vector<std::string> values) {
-        conversion.catalogue.cells(menu(id), column).assign(std::move(values));
-    }
-    std::string printed() {
-        out.close();
-        return test::readFile(path("out.txt"));
-    }
-    // The error block the log gives, as a keyword file would end.
-    std::string errorBlock() {
-        TextFile block;
-        EXPECT_TRUE(block.create(path("errors.txt").string()));
-        conversion.log.errorBlock(&block);
-        block.close();
-        return test::readFile(path("errors.txt"));
-    }
-
-    Conversion conversion;
-    TextFile out;
+    MenuAccessTest() : WriterTest(kModule) {}
 };
 
 // ---- Column resolver -------------------------------------------------------

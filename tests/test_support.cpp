@@ -117,6 +117,42 @@ std::vector<std::string> ScratchTest::tempFilesLeft() const {
     return left;
 }
 
+void WriterTest::SetUp() {
+    ScratchTest::SetUp();
+    conversion.catalogue.install(module_);
+    ASSERT_TRUE(conversion.log.open());
+    ASSERT_TRUE(out.create(path("out.txt").string()));
+}
+
+void WriterTest::TearDown() {
+    conversion.log.discard();
+    out.close();
+    ScratchTest::TearDown();
+}
+
+const Menu& WriterTest::menu(int id) {
+    const Menu* found = conversion.catalogue.findMenu(id);
+    EXPECT_NE(found, nullptr) << "menu " << id;
+    return *found;
+}
+
+void WriterTest::fill(int id, std::size_t column, std::vector<std::string> values) {
+    conversion.catalogue.cells(menu(id), column).assign(std::move(values));
+}
+
+std::string WriterTest::printed() {
+    out.close();
+    return readFile(path("out.txt"));
+}
+
+std::string WriterTest::errorBlock() {
+    TextFile block;
+    EXPECT_TRUE(block.create(path("errors.txt").string()));
+    conversion.log.errorBlock(&block);
+    block.close();
+    return readFile(path("errors.txt"));
+}
+
 Call generate(const fs::path& input) {
     Call call;
     char b[3][1024] = {{0}, {0}, {0}};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,35 @@ private:
     std::filesystem::path cwd_;
     std::string oldTmpdir_;
     bool hadTmpdir_ = false;
+};
+
+}  // namespace kv3d::test
+
+#include "entry/conversion.h"
+#include "platform/text_file.h"
+
+namespace kv3d::test {
+
+// A conversion with a test module installed, its log open, and an output file
+// out.txt in the scratch folder: the set-up of every writer test.
+class WriterTest : public ScratchTest {
+protected:
+    explicit WriterTest(const ModuleCatalogue& module) : module_(module) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    const Menu& menu(int id);
+    void fill(int id, std::size_t column, std::vector<std::string> values);
+    // What the writers printed so far (closes the output).
+    std::string printed();
+    // The error block the log gives, as a keyword file would end.
+    std::string errorBlock();
+
+    Conversion conversion;
+    TextFile out;
+
+private:
+    const ModuleCatalogue& module_;
 };
 
 // Result of one call of GenerateKeywordFiles with three 1024-byte buffers.
