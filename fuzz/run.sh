@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the fuzz target (clang, ASan, UBSan, libFuzzer) in build-fuzz/ and fuzzes
+# the whole conversion for SECONDS seconds (default 120) in one process, one core.
+# The seed corpus is collected afresh from tests/fixtures/ and examples/ at every
+# run; new inputs found accumulate in build-fuzz/corpus/, crashing inputs land in
+# build-fuzz/artifacts/. Usage: fuzz/run.sh [SECONDS] [extra libFuzzer flags...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build-fuzz
+seconds=${1:-120}
+shift || true
+
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKV3D_FUZZ=ON -DKV3D_SANITIZE=ON -DKV3D_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target kv3d_fuzz
+
+# Seeds: every GUI input file among the fixtures and examples, and every kept
+# regression input, behind the byte that makes the fuzzer give it its own
+# extension (the index in the fuzzer's extension table; anything else is read as
+# an analysis input, as ".txt").
+extensions=(kv3 ps3 pr3 lp3 md3 pm3 cl3 lft lf3 hs3 txt)
+seeds=$build/seeds
+rm -rf "$seeds"
+mkdir -p "$seeds" "$build/corpus" "$build/artifacts"
+n=0
+while IFS= read -r -d '' file; do
+  first=$(head -c 24 "$file" | head -n 1 | tr -d '\r')
+  case "$file" in
+    */fixtures/regressions/*) ;;
+    *) [ "$first" = "OBX GUI file" ] || [ "$first" = "OBX Kelvane PM3 file" ] || continue ;;
+  esac
+  ext=${file##*.}
+  ext=${ext,,}
+  index=10
+  for i in "${!extensions[@]}"; do
+    [ "${extensions[$i]}" = "$ext" ] && index=$i
+  done
+  n=$((n + 1))
+  { printf "\\$(printf %03o "$index")"; cat "$file"; } >"$seeds/seed-$n"
+done < <(find tests/fixtures examples -type f -print0 | sort -z)
+echo "fuzz: $n seed inputs, $seconds seconds"
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# -malloc_limit_mb: no input of a few kilobytes may make the library allocate
+# hundreds of megabytes at once (sizes taken from the file are bounded by what it
+# holds). -timeout: a conversion taking 10 seconds is a hang.
+"$build/fuzz/kv3d_fuzz" "$build/corpus" "$seeds" \
+  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+  -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@"
