@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Measures the conversion of synthetic analysis jobs against the I/O floor.
+
+For every scale n it generates a job (generate.py; kept between runs), then runs,
+alternately and --repeat times each, the I/O floor (copy_lines: the input copied
+line by line to a file of the same size) and the conversion (kv3d-convert), and
+reports for both the best wall time, the throughput in MB of input per second and
+the peak resident memory of the child process. It prints the ratio conversion /
+floor, the peak memory over the input's size and the growth of the conversion
+time from each scale to the next, and checks them against the limits:
+
+  - growth from 10^5 to 10^6 at most 11 (time grows linearly),
+  - at the largest scale, conversion at most 5 times the floor,
+  - at the largest scale, peak resident memory at most 4 times the input's size.
+
+Exit status 1 when a limit is exceeded.
+
+Usage: bench.py --convert PATH --floor PATH --data DIR [--scales 10000,100000,1000000]
+                [--repeat 3]
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MB = 1e6
+
+MAX_GROWTH = 11.0
+MAX_RATIO = 5.0
+MAX_RSS_FACTOR = 4.0
+
+
+def run(argv):
+    """Runs a child; returns (wall seconds, peak resident bytes)."""
+    start = time.perf_counter()
+    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = time.perf_counter() - start
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit("%s failed with status %d" % (" ".join(argv), child.returncode))
+    return wall, usage.ru_maxrss * 1024  # ru_maxrss is in KiB on Linux
+
+
+def job_path(data, n):
+    path = os.path.join(data, "job%d.kv3" % n)
+    generator = os.path.join(HERE, "generate.py")
+    if not os.path.exists(path) or os.path.getmtime(path) < os.path.getmtime(generator):
+        print("generating n = %d ..." % n, flush=True)
+        subprocess.run([sys.executable, generator, str(n), path], check=True)
+    return path
+
+
+def measure(args, n):
+    path = job_path(args.data, n)
+    size = os.path.getsize(path)
+    copy = os.path.join(args.data, "job%d.copy" % n)
+    floor, conversion = [], []
+    for _ in range(args.repeat):
+        floor.append(run([args.floor, path, copy]))
+        conversion.append(run([args.convert, path]))
+    key = os.path.splitext(path)[0] + ".KEY"
+    result = {
+        "n": n,
+        "size": size,
+        "output": os.path.getsize(key),
+        "floor": min(t for t, _ in floor),
+        "floor_rss": max(m for _, m in floor),
+        "conv": min(t for t, _ in conversion),
+        "conv_rss": max(m for _, m in conversion),
+    }
+    os.remove(copy)
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--convert", required=True, help="the kv3d-convert program")
+    parser.add_argument("--floor", required=True, help="the copy_lines program")
+    parser.add_argument("--data", required=True, help="folder for the generated jobs")
+    parser.add_argument("--scales", default="10000,100000,1000000")
+    parser.add_argument("--repeat", type=int, default=3)
+    args = parser.parse_args()
+    os.makedirs(args.data, exist_ok=True)
+    scales = [int(s) for s in args.scales.split(",")]
+
+    results = []
+    header = ("%9s %9s %9s | %8s %8s %8s | %8s %8s %8s | %6s %7s"
+              % ("n", "input MB", "output MB", "conv s", "MB/s", "RSS MB",
+                 "floor s", "MB/s", "RSS MB", "ratio", "RSS/in"))
+    print("best of %d runs, conversion and floor alternating" % args.repeat)
+    print(header)
+    print("-" * len(header))
+    for n in scales:
+        r = measure(args, n)
+        results.append(r)
+        print("%9d %9.1f %9.1f | %8.3f %8.1f %8.1f | %8.3f %8.1f %8.1f | %6.2f %7.2f" % (
+            n, r["size"] / MB, r["output"] / MB,
+            r["conv"], r["size"] / MB / r["conv"], r["conv_rss"] / MB,
+            r["floor"], r["size"] / MB / r["floor"], r["floor_rss"] / MB,
+            r["conv"] / r["floor"], r["conv_rss"] / r["size"]), flush=True)
+
+    failures = []
+    for a, b in zip(results, results[1:]):
+        growth = b["conv"] / a["conv"]
+        print("growth of conversion time from n = %d to n = %d: %.2f (input grew %.2f)"
+              % (a["n"], b["n"], growth, b["size"] / a["size"]))
+        if a["n"] == 100000 and b["n"] == 1000000 and growth > MAX_GROWTH:
+            failures.append("growth %.2f > %g" % (growth, MAX_GROWTH))
+    last = results[-1]
+    ratio = last["conv"] / last["floor"]
+    rss = last["conv_rss"] / last["size"]
+    if ratio > MAX_RATIO:
+        failures.append("conversion / floor %.2f > %g at n = %d" % (ratio, MAX_RATIO, last["n"]))
+    if rss > MAX_RSS_FACTOR:
+        failures.append("peak memory %.2f x input > %g at n = %d" % (rss, MAX_RSS_FACTOR, last["n"]))
+    if failures:
+        print("LIMITS EXCEEDED: " + "; ".join(failures))
+        return 1
+    print("within limits: growth <= %g, conversion <= %g x floor, peak memory <= %g x input"
+          % (MAX_GROWTH, MAX_RATIO, MAX_RSS_FACTOR))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

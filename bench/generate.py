@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Writes a synthetic but valid analysis job (a .kv3 GUI input file) of scale n.
+
+The job holds
+  - n nodes defined directly (menu "Nodes - Define Directly") and n/10 node
+    generation lines,
+  - n elements defined directly, every tenth with its orientation vectors, and
+    n/10 element generation lines,
+  - element sets that nest three deep and use ranges: n/20 leaf sets of 20
+    elements each (plain numbers, ranges with and without increment, commas and
+    blanks mixed), n/200 group sets of ten leaf sets each, and one set naming
+    every group over continuation rows (ten names a row),
+  - geometric and hydrodynamic property tables with one row per group set,
+  - a few hundred rows in each other table (cables, curvilinear nodes,
+    equivalences, auxiliary nodes, elements, bodies, panels, panel bodies,
+    comments) and the single-row dialogs (title, QA, ocean),
+  - a few options.
+
+Usage: generate.py N OUTPUT.kv3
+"""
+
+import sys
+
+OTHER_ROWS = 300  # rows of each table whose size does not grow with n
+
+
+class Job:
+    def __init__(self):
+        self.items = []  # texts of whole items, each ending with a line feed
+
+    def menu(self, name, columns, version=1):
+        """columns: list of (column name, list of value texts), all of one length."""
+        rows = len(columns[0][1])
+        assert all(len(values) == rows for _, values in columns), name
+        parts = ["***** MENU *****\n", name, "\n", "%d %d %d\n" % (rows + 1, len(columns), version)]
+        for column, values in columns:
+            parts.append(column)
+            parts.append("\n")
+            if values:
+                parts.append("\n".join(values))
+                parts.append("\n")
+        self.items.append("".join(parts))
+
+    def option(self, name, value):
+        self.items.append("***** OPTION *****\n%s\n1 1\n%s\n" % (name, value))
+
+    def write(self, path):
+        with open(path, "w", newline="\n") as out:
+            out.write("OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n%d\n" % len(self.items))
+            for item in self.items:
+                out.write(item)
+
+
+def coordinate(i, scale):
+    return "%.3f" % ((i * scale) % 10007.0 - 5000.0)
+
+
+def leaf_members(first):
+    """The member text of a leaf set covering elements first .. first + 19."""
+    e = [first + k for k in range(20)]
+    return "%d-%d, %d %d,%d  %d-%d-2 , %d,%d %d-%d" % (
+        e[0], e[4], e[5], e[6], e[7], e[8], e[14], e[15], e[16], e[17], e[19])
+
+
+def build(n):
+    job = Job()
+    nodes = list(range(1, n + 1))
+    gen = max(1, n // 10)
+
+    job.menu("Title - Specify", [("Title", ["Synthetic riser of %d nodes" % n])])
+    job.menu("QA Information - Specify", [
+        ("Job Title", ["Benchmark job %d" % n]),
+        ("Job Number", ["KV-BENCH-%d" % n]),
+        ("Engineer", ["A. N. Engineer"]),
+        ("Date", ["2024-05-14"]),
+        ("Revision", ["A"]),
+    ])
+    job.menu("Additional Comments - Specify", [(
+        "Add any Extra Comments Below",
+        ["C Generated comment line %d" % r if r % 3 == 0 else "Remark %d on the job" % r
+         for r in range(1, OTHER_ROWS + 1)],
+    )])
+    job.menu("Ocean - Properties", [
+        ("Water Depth", ["350.0"]),
+        ("Water Density", ["1025.0"]),
+        ("Acceleration due to Gravity", ["9.81"]),
+        ("Water Kinematic Viscosity", [""]),
+    ])
+
+    # Mesh.
+    job.menu("Nodes - Define Directly", [
+        ("Node", [str(i) for i in nodes]),
+        ("X Coordinate", [coordinate(i, 0.731) for i in nodes]),
+        ("Y Coordinate", [coordinate(i, 1.377) for i in nodes]),
+        ("Z Coordinate", ["" if i % 4 == 0 else coordinate(i, 0.419) for i in nodes]),
+    ])
+    starts = [1 + (k * 10) % max(1, n - 10) for k in range(gen)]
+    job.menu("Nodes - Generate on a Line", [
+        ("Start Node", [str(s) for s in starts]),
+        ("End Node", [str(s + 10) for s in starts]),
+        ("Increment", ["" if k % 2 else "1" for k in range(gen)]),
+    ])
+    elements = list(range(1, n + 1))
+    oriented = lambda i, text: text if i % 10 == 0 else ""
+    job.menu("Elements - Define Directly", [
+        ("Element", [str(i) for i in elements]),
+        ("First Node", [str(i) for i in elements]),
+        ("Last Node", [str(i % n + 1) for i in elements]),
+        ("V1", [oriented(i, "0.0") for i in elements]),
+        ("V2", [oriented(i, "1.0") for i in elements]),
+        ("V3", [oriented(i, "0.0") for i in elements]),
+        ("W1", [oriented(i, "0.0") for i in elements]),
+        ("W2", [oriented(i, "0.0") for i in elements]),
+        ("W3", [oriented(i, "1.0") for i in elements]),
+    ])
+    job.menu("Elements - Generate", [
+        ("Master Element", [str(s) for s in starts]),
+        ("Number of Elements", ["10"] * gen),
+        ("Element Increment", ["" if k % 3 else "1" for k in range(gen)]),
+    ])
+
+    # Element sets: leaves of 20 elements, groups of 10 leaves, one set of all groups.
+    leaves = max(1, n // 20)
+    groups = max(1, leaves // 10)
+    names, members = [], []
+    for k in range(leaves):
+        names.append("L%d" % (k + 1))
+        members.append(leaf_members(20 * k + 1))
+    for g in range(groups):
+        inside = ["L%d" % (g * 10 + j + 1) for j in range(10) if g * 10 + j < leaves]
+        names.append("G%d" % (g + 1))
+        members.append(", ".join(inside[:5]) + " " + " ".join(inside[5:]))
+    group_names = ["G%d" % (g + 1) for g in range(groups)]
+    for start in range(0, groups, 10):
+        names.append("RISER" if start == 0 else "")
+        members.append(", ".join(group_names[start:start + 10]))
+    job.menu("Define Element Sets", [("Set Name", names), ("Elements", members)])
+
+    # Property tables referring to the sets: one row per group set.
+    def per_group(text):
+        return [text(g) for g in range(groups)]
+    job.menu("Geometric Properties", [
+        ("Set Name", group_names),
+        ("Bending Stiffness", per_group(lambda g: "Linear" if g % 5 else "")),
+        ("EIyy", per_group(lambda g: "%d.0E3" % (g % 90 + 10))),
+        ("EIzz", per_group(lambda g: "" if g % 2 else "%d.0E3" % (g % 90 + 10))),
+        ("GJ", per_group(lambda g: "7.5E3")),
+        ("EA", per_group(lambda g: "%d.0E6" % (g % 9 + 1))),
+        ("m", per_group(lambda g: "%.2f" % (100 + g % 50))),
+        ("p", per_group(lambda g: "0.0")),
+        ("Di", per_group(lambda g: "" if g % 3 else "0.2")),
+        ("Dd", per_group(lambda g: "0.3")),
+        ("Db", per_group(lambda g: "0.3")),
+        ("Do", per_group(lambda g: "" if g % 4 else "0.3")),
+        ("Dc", per_group(lambda g: "")),
+        ("Buoyancy", per_group(lambda g: "Distributed" if g % 7 == 0 else "Default")),
+    ], version=2)
+    job.menu("Hydrodynamic Properties", [
+        ("Set Name", group_names),
+        ("Normal Drag", per_group(lambda g: "1.2")),
+        ("Tangential Drag", per_group(lambda g: "" if g % 2 else "0.01")),
+        ("Normal Inertia", per_group(lambda g: "2.0")),
+        ("Tangential Added Mass", per_group(lambda g: "")),
+        ("Normal Added Mass", per_group(lambda g: "1.0")),
+        ("Drag Lift", per_group(lambda g: "")),
+    ])
+
+    # Tables of a few hundred rows.
+    rows = range(1, OTHER_ROWS + 1)
+    job.menu("Nodes - Equivalent", [
+        ("First Node", [str((r * 7) % n + 1) for r in rows]),
+        ("Second Node", [str((r * 13) % n + 1) for r in rows]),
+    ])
+    job.menu("Cables - Define Cables", [
+        ("Cable Number", [str(r) for r in rows]),
+        ("Start Node", [str(r) for r in rows]),
+        ("End Node", [str(r + 1) for r in rows]),
+        ("Cable Length", ["%.1f" % (10.0 + r) for r in rows]),
+    ])
+    job.menu("Cable - Define Nodes", [
+        ("Node", [str(n + r) for r in rows]),
+        ("Cable Number", [str(r) for r in rows]),
+        ("Distance Along Cable", ["%.2f" % (0.5 + r % 9) for r in rows]),
+    ])
+    job.menu("Cable - Generate Nodes", [
+        ("Start Node", [str(n + OTHER_ROWS + 10 * r) for r in rows]),
+        ("End Node", [str(n + OTHER_ROWS + 10 * r + 9) for r in rows]),
+        ("Cable Number", [str(r) for r in rows]),
+        ("Node Increment", ["" if r % 2 else "1" for r in rows]),
+    ])
+    job.menu("Auxiliary Nodes - Define", [
+        ("Node", [str(r) for r in rows]),
+        ("X Coordinate", [coordinate(r, 3.1) for r in rows]),
+        ("Y Coordinate", [coordinate(r, 2.7) for r in rows]),
+        ("Z Coordinate", ["" if r % 2 else coordinate(r, 1.9) for r in rows]),
+    ])
+    job.menu("Auxiliary Elements - Define", [
+        ("Element", [str(r) for r in rows]),
+        ("First Node", [str(r) for r in rows]),
+        ("Last Node", [str(r % OTHER_ROWS + 1) for r in rows]),
+    ])
+    aux_items = lambda r: "%d, %d %d %d-%d %d,%d-%d-2" % (r, r + 1, r + 2, r + 3, r + 9, r + 10,
+                                                          r + 11, r + 19)
+    job.menu("Auxiliary Bodies - Define", [
+        ("Body Name", ["" if r % 3 == 0 else "Body%d" % r for r in rows]),
+        ("Elements", [aux_items(r) for r in rows]),
+    ])
+    job.menu("Auxiliary Panels - Define", [
+        ("Panel Number", ["" if r % 2 else str(r) for r in rows]),
+        ("First Node", [str(r) for r in rows]),
+        ("Second Node", [str(r % OTHER_ROWS + 1) for r in rows]),
+        ("Third Node", [str((r + 1) % OTHER_ROWS + 1) for r in rows]),
+    ])
+    job.menu("Auxiliary Panel Bodies - Define", [
+        ("Vessel Name", ["" if r % 4 == 0 else "Hull%d" % r for r in rows]),
+        ("Panels", [aux_items(r) for r in rows]),
+        ("Panel Colour", ["" if r % 2 else ("#%06X" % (r * 4099) if r % 4 else str(r * 977))
+                          for r in rows]),
+    ])
+
+    job.option("Analysis Type", "Static")
+    job.option("Solution", "Nonlinear")
+    job.option("Database Option", "Database")
+    return job
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write(__doc__)
+        return 2
+    n = int(argv[1])
+    if n < 20:
+        sys.stderr.write("n must be at least 20\n")
+        return 2
+    build(n).write(argv[2])
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
