@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "platform/platform.h"
@@ -29,39 +31,69 @@ std::string currentDirectory() {
 
 std::string fullPath(const std::string& path) {
     if (path.empty()) return {};
-    DWORD size = MAX_PATH;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::vector<char> buffer(size + 1);
+    // GetFullPathNameA resolves against the current directory (or the current
+    // directory of the drive named), turns '/' into '\' and removes "." and ".."
+    // without touching the disk. It returns the size it needs when the buffer is
+    // too small; the current directory may change in between, hence the loop.
+    DWORD size = MAX_PATH + 1;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::vector<char> buffer(size);
         const DWORD n = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()),
                                            buffer.data(), nullptr);
         if (n == 0) return {};
         if (n < buffer.size()) return std::string(buffer.data(), n);
-        size = n;
+        size = n + 1;
     }
     return {};
 }
 
 bool setCurrentDirectory(const std::string& folder) {
-    return !folder.empty() && ::SetCurrentDirectoryA(folder.c_str()) != 0;
+    if (folder.empty()) return false;
+    // "C:" alone names the current directory of drive C, not its root: the folder
+    // of C:\riser.kv3 is the root.
+    std::string target = folder;
+    if (target.size() == 2 && target[1] == ':') target += '\\';
+    return ::SetCurrentDirectoryA(target.c_str()) != 0;
 }
 
 std::string resolveCase(const std::string& path) { return path; }
 
+namespace {
+
+// A handle to an ordinary disk file: not a device such as CON or NUL, not a pipe.
+bool isDiskFile(HANDLE h) { return ::GetFileType(h) == FILE_TYPE_DISK; }
+
+bool isFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
 bool fileExists(const std::string& path) {
     if (path.empty()) return false;
+    // Opened for reading with shared read and write access, as a file that another
+    // program holds open for writing still counts. A folder does not open this way.
     HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
+    const bool file = isDiskFile(h);
     ::CloseHandle(h);
-    return true;
+    return file;
 }
 
 std::FILE* openFile(const std::string& path, const char* mode) {
-    if (path.empty()) return nullptr;
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return nullptr;
-    return std::fopen(path.c_str(), mode);
+    if (path.empty() || isFolder(path)) return nullptr;
+    std::FILE* stream = std::fopen(path.c_str(), mode);
+    if (stream) {
+        // Reading a device (CON waits for the keyboard) is no file either.
+        const HANDLE h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+        if (h == INVALID_HANDLE_VALUE || !isDiskFile(h)) {
+            std::fclose(stream);
+            return nullptr;
+        }
+    }
+    return stream;
 }
 
 std::FILE* createFile(const std::string& path, const char* mode) {
@@ -69,31 +101,80 @@ std::FILE* createFile(const std::string& path, const char* mode) {
     return std::fopen(path.c_str(), mode);
 }
 
+namespace {
+
+// The system's temporary folder, with its final separator; empty when unknown.
+std::string tempFolder() {
+    DWORD size = MAX_PATH + 1;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::vector<char> buffer(size);
+        const DWORD n = ::GetTempPathA(static_cast<DWORD>(buffer.size()), buffer.data());
+        if (n == 0) return {};
+        if (n < buffer.size()) {
+            std::string folder(buffer.data(), n);
+            if (!isSeparator(folder.back())) folder += '\\';
+            return folder;
+        }
+        size = n + 1;
+    }
+    return {};
+}
+
+// A fresh candidate for the unique part of a temporary name: the process id, a
+// process-wide counter and the performance counter, mixed into 32 bits.
+std::uint32_t nameCandidate() {
+    static std::atomic<std::uint32_t> counter{0};
+    LARGE_INTEGER ticks;
+    ::QueryPerformanceCounter(&ticks);
+    std::uint64_t x = static_cast<std::uint64_t>(ticks.QuadPart);
+    x ^= static_cast<std::uint64_t>(::GetCurrentProcessId()) << 32;
+    x ^= static_cast<std::uint64_t>(counter.fetch_add(1)) * 0x9E3779B97F4A7C15ull;
+    // splitmix64 finaliser
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    return static_cast<std::uint32_t>(x);
+}
+
+}  // namespace
+
 TempFile createTempFile(const char* prefix) {
     TempFile file;
-    char folder[MAX_PATH + 1];
-    const DWORD n = ::GetTempPathA(sizeof folder, folder);
-    if (n == 0 || n > MAX_PATH) return file;
-    // GetTempFileNameA picks the unique name and creates the file in one step;
-    // CREATE_ALWAYS below then opens that very file, not a name another process chose.
-    char name[MAX_PATH + 1];
-    if (::GetTempFileNameA(folder, prefix, 0, name) == 0) return file;
-    HANDLE h = ::CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
-                             FILE_ATTRIBUTE_TEMPORARY, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        ::DeleteFileA(name);
-        return file;
+    const std::string folder = tempFolder();
+    if (folder.empty()) return file;
+    // The name is made here, with the whole prefix (GetTempFileNameA keeps only
+    // three characters of it), and the file is created with CREATE_NEW, which fails
+    // when the name exists: no other process can slip in between the choice of the
+    // name and the creation. A taken name is retried with a new one; any other
+    // failure (no such folder, no permission) ends the attempt.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    HANDLE h = INVALID_HANDLE_VALUE;
+    std::string name;
+    for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        std::uint32_t unique = nameCandidate();
+        char digits[9];
+        for (int i = 7; i >= 0; --i, unique >>= 4) digits[i] = kHex[unique & 0xF];
+        digits[8] = '\0';
+        name = folder + prefix + digits + ".tmp";
+        h = ::CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return file;
+        }
     }
+    if (h == INVALID_HANDLE_VALUE) return file;
+    // A C stream over the handle, read and written in text mode ("w+t").
     const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_TEXT);
     if (fd < 0) {
         ::CloseHandle(h);
-        ::DeleteFileA(name);
+        ::DeleteFileA(name.c_str());
         return file;
     }
     file.stream = ::_fdopen(fd, "w+t");
     if (!file.stream) {
-        ::_close(fd);
-        ::DeleteFileA(name);
+        ::_close(fd);  // closes the handle as well
+        ::DeleteFileA(name.c_str());
         return file;
     }
     file.path = name;
@@ -114,7 +195,8 @@ CursorHandle showWaitCursor() {
 }
 
 void restoreCursor(CursorHandle previous) {
-    if (previous) ::SetCursor(reinterpret_cast<HCURSOR>(previous));
+    // Also when there was no cursor before (null): the wait cursor goes away again.
+    ::SetCursor(reinterpret_cast<HCURSOR>(previous));
 }
 
 }  // namespace kv3d::platform

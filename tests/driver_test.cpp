@@ -71,7 +71,7 @@ TEST_F(DriverTest, ExtensionComesFromTheFileNameOnly) {
     const fs::path input = write("case.b/riser", header("Analysis"));
     const test::Call call = test::generate(input);
     EXPECT_EQ(call.count, 1);
-    EXPECT_EQ(call.names[0], path("case.b/riser.KEY").string());
+    EXPECT_EQ(call.names[0], (path("case.b") / "riser.KEY").string());
     EXPECT_FALSE(fs::exists(path("case.KEY")));
 }
 

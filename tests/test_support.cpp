@@ -14,8 +14,24 @@ namespace fs = std::filesystem;
 
 namespace kv3d::test {
 
+namespace {
+// The variable that names the temporary folder (on Windows GetTempPath reads TMP
+// before TEMP).
+#ifdef _WIN32
+constexpr const char* kTmpVariable = "TMP";
+#else
+constexpr const char* kTmpVariable = "TMPDIR";
+#endif
+}  // namespace
+
 std::string readFile(const fs::path& path) {
+#ifdef _WIN32
+    // Outputs are text files, CR LF on Windows: read in text mode, they compare
+    // with the LF texts of the tests.
+    std::ifstream in(path);
+#else
     std::ifstream in(path, std::ios::binary);
+#endif
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
@@ -78,23 +94,24 @@ void ScratchTest::SetUp() {
     tmp_ = root_ / "tmp";
     fs::create_directories(dir_);
     fs::create_directories(tmp_);
-    const char* old = std::getenv("TMPDIR");
+    const char* old = std::getenv(kTmpVariable);
     hadTmpdir_ = old != nullptr;
     if (old) oldTmpdir_ = old;
 #ifdef _WIN32
-    _putenv_s("TMP", tmp_.string().c_str());
-    _putenv_s("TEMP", tmp_.string().c_str());
+    _putenv_s(kTmpVariable, tmp_.string().c_str());
 #else
-    ::setenv("TMPDIR", tmp_.c_str(), 1);
+    ::setenv(kTmpVariable, tmp_.c_str(), 1);
 #endif
 }
 
 void ScratchTest::TearDown() {
     EXPECT_EQ(tempFilesLeft(), std::vector<std::string>{}) << "temporary files left behind";
     fs::current_path(cwd_);
-#ifndef _WIN32
-    if (hadTmpdir_) ::setenv("TMPDIR", oldTmpdir_.c_str(), 1);
-    else ::unsetenv("TMPDIR");
+#ifdef _WIN32
+    _putenv_s(kTmpVariable, hadTmpdir_ ? oldTmpdir_.c_str() : "");  // "" removes it
+#else
+    if (hadTmpdir_) ::setenv(kTmpVariable, oldTmpdir_.c_str(), 1);
+    else ::unsetenv(kTmpVariable);
 #endif
     std::error_code ec;
     fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
