@@ -116,21 +116,25 @@ std::string resolveCase(const std::string& path) {
 
 bool fileExists(const std::string& path) {
     if (path.empty()) return false;
-    const int fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a pipe for reading would otherwise wait for a writer.
+    const int fd = ::open(resolveCase(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st;
-    const bool regular = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     return regular;
 }
 
 std::FILE* openFile(const std::string& path, const char* mode) {
     if (path.empty()) return nullptr;
-    std::FILE* stream = std::fopen(resolveCase(path).c_str(), mode);
+    const std::string resolved = resolveCase(path);
+    // Only a regular file is a file: a folder opens for reading on POSIX, opening a
+    // pipe waits for a writer, and a device such as /dev/zero never ends.
+    struct stat st;
+    if (::stat(resolved.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
+    std::FILE* stream = std::fopen(resolved.c_str(), mode);
     if (stream) {
-        // A folder opens for reading on POSIX; it is not a file.
-        struct stat st;
-        if (::fstat(::fileno(stream), &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (::fstat(::fileno(stream), &st) == 0 && !S_ISREG(st.st_mode)) {
             std::fclose(stream);
             return nullptr;
         }
