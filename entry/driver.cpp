@@ -133,8 +133,10 @@ private:
         const std::string path = outputPath(conversion_.fullPath, ".KEY");
         ModelKeyProducer producer = fileWriters().lifeFrequencyModel;
         if (producer) {
-            producer(conversion_, path, conversion_.folder);
-            name(slot) = path;
+            // False when the model file or the output could not be opened: then no
+            // keyword file was written and none is reported.
+            if (producer(conversion_, path, conversion_.folder)) name(slot) = path;
+            else name(slot).clear();
             return;
         }
         wrap(slot, ".KEY", [](TextFile&) { return true; });
