@@ -1,12 +1,86 @@
 #include "catalogue/catalogue.h"
 
+#include <cstdint>
+
 #include "catalogue/text.h"
 
 namespace kv3d {
 
+std::vector<std::string> CellList::texts() const {
+    std::vector<std::string> result;
+    result.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) result.emplace_back((*this)[i]);
+    return result;
+}
+
+void CellList::clear() {
+    std::string().swap(text_);
+    std::vector<std::uint32_t>().swap(ends_);
+    std::vector<std::uint64_t>().swap(wideEnds_);
+    wide_ = false;
+}
+
+void CellList::assign(const std::vector<std::string>& values) {
+    clear();
+    std::size_t bytes = 0;
+    for (const std::string& value : values) bytes += value.size();
+    reserve(values.size(), bytes);
+    for (const std::string& value : values) append(value);
+}
+
+void CellList::assign(std::initializer_list<std::string_view> values) {
+    clear();
+    std::size_t bytes = 0;
+    for (std::string_view value : values) bytes += value.size();
+    reserve(values.size(), bytes);
+    for (std::string_view value : values) append(value);
+}
+
+void CellList::reserve(std::size_t rows, std::size_t bytes) {
+    text_.reserve(text_.size() + bytes + rows);
+    if (wide_) wideEnds_.reserve(wideEnds_.size() + rows);
+    else ends_.reserve(ends_.size() + rows);
+}
+
+void CellList::append(std::string_view value) {
+    const std::size_t nul = value.find('\0');
+    if (nul != std::string_view::npos) value = value.substr(0, nul);
+    text_.append(value);
+    const std::size_t end = text_.size();
+    text_.push_back('\0');
+    if (!wide_ && end > UINT32_MAX) {
+        wideEnds_.assign(ends_.begin(), ends_.end());
+        std::vector<std::uint32_t>().swap(ends_);
+        wide_ = true;
+    }
+    if (wide_) wideEnds_.push_back(end);
+    else ends_.push_back(static_cast<std::uint32_t>(end));
+}
+
+void CellList::resize(std::size_t rows) {
+    if (rows >= size()) {
+        reserve(rows - size(), 0);
+        while (size() < rows) append(std::string_view());
+        return;
+    }
+    if (rows == 0) {
+        clear();
+        return;
+    }
+    text_.resize(end(rows - 1) + 1);
+    if (wide_) wideEnds_.resize(rows);
+    else ends_.resize(rows);
+}
+
+void CellList::shrink() {
+    text_.shrink_to_fit();
+    ends_.shrink_to_fit();
+    wideEnds_.shrink_to_fit();
+}
+
 int findCellIndex(const CellList& list, std::string_view text) {
-    for (std::size_t i = 0; i < list.rows.size(); ++i)
-        if (equalsNoCase(list.rows[i], text)) return static_cast<int>(i);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (equalsNoCase(list[i], text)) return static_cast<int>(i);
     return -1;
 }
 

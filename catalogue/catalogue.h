@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,15 +19,46 @@ namespace kv3d {
 // The values of one column, one text per row, first row first. A list without
 // cells is no list: the column then has no rows and does not count as data. A
 // cell holding the empty text is a row like any other.
-struct CellList {
-    std::vector<std::string> rows;
+//
+// The texts live in one buffer, each followed by a NUL, with a table of where
+// each one ends: a column of a million rows is two allocations, not a million.
+// A text is a C text: it ends at its first NUL.
+class CellList {
+public:
+    CellList() = default;
+    CellList(std::initializer_list<std::string_view> values) { assign(values); }
 
-    bool present() const { return !rows.empty(); }
-    std::size_t size() const { return rows.size(); }
-    void clear() { std::vector<std::string>().swap(rows); }
-    void assign(std::vector<std::string> values) { rows = std::move(values); }
+    bool present() const { return size() != 0; }
+    std::size_t size() const { return wide_ ? wideEnds_.size() : ends_.size(); }
+    // The text of row `i` (0-based); its data is followed by a NUL.
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : end(i - 1) + 1;
+        return std::string_view(text_.data() + begin, end(i) - begin);
+    }
+    const char* c_str(std::size_t i) const { return text_.data() + (i == 0 ? 0 : end(i - 1) + 1); }
+    // Copies of all texts, first row first.
+    std::vector<std::string> texts() const;
+
+    // Frees the list: no rows.
+    void clear();
+    void assign(const std::vector<std::string>& values);
+    void assign(std::initializer_list<std::string_view> values);
+    // Room for `rows` more rows holding `bytes` more characters in all.
+    void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
-    void append(std::string value) { rows.push_back(std::move(value)); }
+    void append(std::string_view value);
+    // Drops rows past `rows`, or appends empty texts up to it.
+    void resize(std::size_t rows);
+    // Gives back the room reserved beyond the texts held.
+    void shrink();
+
+private:
+    std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
+
+    std::string text_;                     // every text followed by a NUL
+    std::vector<std::uint32_t> ends_;      // position of each text's NUL
+    std::vector<std::uint64_t> wideEnds_;  // the same once the texts pass 4 GiB
+    bool wide_ = false;
 };
 
 // Index of the first text equal to `text` without regard to letter case, -1 when absent.

@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kMagic = "OBX GUI file";
 constexpr const char* kMenuHeader = "***** MENU *****";
 constexpr const char* kOptionHeader = "***** OPTION *****";
+// A dims line may promise more rows than the file holds: room is made for at most
+// this many ahead, the rest as the rows really come.
+constexpr long long kRowsReservedAtMost = 1 << 20;
 
 struct Item {
     std::string header;
@@ -118,24 +121,27 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
             rowsInFile = std::max(rowsInFile, dropped);
             continue;
         }
-        std::vector<std::string> values;
+        const bool mapsDof = conversion.twoD && std::strcmp(column->name, "DOF") == 0;
+        CellList values;
+        values.reserve(static_cast<std::size_t>(std::min(rows, kRowsReservedAtMost)), 0);
         for (long long r = 1; r <= rows; ++r) {
             if (!lines.next(line)) {
                 ended = true;
                 break;
             }
             std::optional<std::string> message;
-            if (std::strcmp(column->name, "DOF") == 0 && conversion.twoD && line == "3") {
+            if (mapsDof && line == "3") {
                 line = "6";
                 message = "2D DOF number 3 mapped to 3D DOF number 6.";
             } else {
                 message = readingCheck(line, *column);
             }
             if (message) log.warning(menu.name, static_cast<int>(r), *message);
-            values.push_back(line);
+            values.append(line);
         }
+        values.shrink();
         rowsInFile = std::max(rowsInFile, static_cast<long long>(values.size()));
-        catalogue.cells(menu, index).assign(std::move(values));
+        catalogue.cells(menu, index) = std::move(values);
         readHere[index] = true;
     }
 
@@ -147,9 +153,10 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
     for (std::size_t c = 0; c < menu.columns.size(); ++c) {
         CellList& list = catalogue.cells(menu, c);
         if (readHere[c] && list.size() < even) {
-            list.rows.resize(even);  // values missing at the end of the file read as empty texts
+            list.resize(even);  // values missing at the end of the file read as empty texts
         } else if (list.size() != even) {
-            list.assign(std::vector<std::string>(even));
+            list.clear();
+            list.resize(even);
         }
     }
 }

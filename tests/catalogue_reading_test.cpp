@@ -66,7 +66,7 @@ struct Reading {
     std::vector<std::string> cells(int menuId, const char* column) const {
         const Menu& m = menu(menuId);
         for (std::size_t c = 0; c < m.columns.size(); ++c)
-            if (std::strcmp(m.columns[c].name, column) == 0) return conversion.catalogue.cells(m, c).rows;
+            if (std::strcmp(m.columns[c].name, column) == 0) return conversion.catalogue.cells(m, c).texts();
         ADD_FAILURE() << "menu " << menuId << " has no column \"" << column << "\"";
         return {};
     }
@@ -204,7 +204,7 @@ TEST_P(FullFixture, FillsEveryColumnOfEveryMenuAndEveryOption) {
         for (std::size_t col = 0; col < menu.columns.size(); ++col) {
             const FixtureBlock& block = item.columns[col];
             EXPECT_EQ(block.column, menu.columns[col].name) << "menu " << menu.id;
-            EXPECT_EQ(catalogue.cells(menu, col).rows, block.values)
+            EXPECT_EQ(catalogue.cells(menu, col).texts(), block.values)
                 << "menu " << menu.id << " column \"" << menu.columns[col].name << "\"";
             EXPECT_EQ(catalogue.cells(menu, col).size(), static_cast<std::size_t>(item.lines - 1));
         }
@@ -301,7 +301,7 @@ TEST(CatalogueReading, ChoicesWithEmptyOrBlankKeywordsAreReadAndMapAsListed) {
                                                  std::to_string(menu->version) + "\n" + c.column + "\n" +
                                                  c.text + "\n")));
         EXPECT_EQ(reading.log, "");
-        const std::vector<std::string> cells = reading.conversion.catalogue.cells(*menu, index).rows;
+        const std::vector<std::string> cells = reading.conversion.catalogue.cells(*menu, index).texts();
         ASSERT_EQ(cells, std::vector<std::string>{c.text});
         const auto choice = std::find_if(column.choices.begin(), column.choices.end(),
                                          [&](const Choice& ch) { return lower(ch.text) == lower(cells[0]); });

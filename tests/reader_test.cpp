@@ -62,7 +62,7 @@ protected:
     }
     const Menu& menu(std::size_t i) { return kMenus[i]; }
     std::vector<std::string> cells(std::size_t m, std::size_t c) {
-        return conversion.catalogue.cells(kMenus[m], c).rows;
+        return conversion.catalogue.cells(kMenus[m], c).texts();
     }
     using V = std::vector<std::string>;
     Conversion conversion;
@@ -271,10 +271,10 @@ TEST_F(ReaderTest, LegacyModesPostprocessingLines) {
     LineReader lines(f);
     EXPECT_TRUE(readLegacyModesPostprocessing(conversion, lines));
     std::fclose(f);
-    EXPECT_EQ(conversion.catalogue.cells(kPm[0], 0).rows, (V{"1.5"}));
+    EXPECT_EQ(conversion.catalogue.cells(kPm[0], 0).texts(), (V{"1.5"}));
     EXPECT_FALSE(conversion.catalogue.cells(kPm[0], 1).present()) << "a line starting with a blank is left";
     EXPECT_FALSE(conversion.catalogue.cells(kPm[0], 2).present());
-    EXPECT_EQ(conversion.catalogue.cells(kPm[1], 0).rows, (V{"metres"}));
+    EXPECT_EQ(conversion.catalogue.cells(kPm[1], 0).texts(), (V{"metres"}));
 }
 
 }  // namespace
