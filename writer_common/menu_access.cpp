@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "catalogue/text.h"
 #include "entry/conversion.h"
@@ -49,55 +51,115 @@ std::string_view choiceKeywordNoCase(const Column& column, std::string_view text
     return text;
 }
 
+// The column resolver, row by row: each call of next() yields the value of the
+// next row. Values are views of the cells, of the catalogue's static texts
+// (defaults and keywords) or of the cursor's own counter text; one stays valid
+// until the next call, since every source but the counter outlives the cursor.
+// Nothing is copied, so a menu can be checked and printed without a resolved
+// copy of its cells.
+class ColumnCursor {
+public:
+    ColumnCursor(const Conversion& conversion, const Menu& menu, std::size_t position)
+        : menu_(menu),
+          position_(position),
+          column_(menu.columns[position]),
+          cells_(conversion.catalogue.cells(menu, position)),
+          kind_(column_.requirement),
+          mapped_(choiceMapped(column_)) {
+        if (column_.defaultText) {
+            fallback_ = mapped_ ? choiceKeywordNoCase(column_, column_.defaultText)
+                                : std::string_view(column_.defaultText);
+            hasFallback_ = true;
+        }
+        if (kind_ == 4 && hasFallback_) counter_ = readInteger(std::string(fallback_));
+    }
+
+    // False, with `failure` set, when the column has no cell list.
+    bool present(std::string& failure) const {
+        if (cells_.present()) return true;
+        failure = format("Cannot access data for \"%s\". Please re-confirm the data.", column_.name);
+        return false;
+    }
+    std::size_t size() const { return cells_.size(); }
+
+    // The next row's value; false, with `failure` set, when that row's cell is
+    // empty and the column requires a value.
+    bool next(std::string_view& value, std::string& failure) {
+        const std::size_t i = row_++;
+        const int row = static_cast<int>(i) + 1;
+        value = mapped_ ? choiceKeywordNoCase(column_, cells_[i]) : cells_[i];
+        if (!value.empty()) {
+            if (kind_ == 2 || kind_ == 6) {
+                fallback_ = value;
+                hasFallback_ = true;
+            }
+            if (kind_ == 4) counter_ = readInteger(std::string(value));
+        } else if (kind_ == 6 && row == 1) {
+            failure = format("Row 1: You must enter a value for %s.", column_.name);
+            return false;
+        } else if (kind_ == 4) {
+            const int n = std::snprintf(number_, sizeof number_, "%lld", counter_);
+            value = std::string_view(number_, static_cast<std::size_t>(n));
+        } else if (hasFallback_) {
+            value = fallback_;
+        } else if (kind_ == 3 || kind_ == 2 || kind_ == 6) {
+            // optional: stays empty
+        } else if (kind_ == 8) {
+            value = kCompass[i % 8];
+        } else {
+            const int shown = menu_.kind == kSingleRowMenu ? static_cast<int>(position_) + 1 : row;
+            failure = format("Row %d: You must enter a value for %s.", shown, column_.name);
+            return false;
+        }
+        if (counter_ < INT_MAX) ++counter_;
+        return true;
+    }
+
+private:
+    const Menu& menu_;
+    std::size_t position_;
+    const Column& column_;
+    const CellList& cells_;
+    int kind_;
+    bool mapped_;
+    bool hasFallback_ = false;
+    std::string_view fallback_;  // the default, then the carried value
+    long long counter_ = 1;
+    std::size_t row_ = 0;
+    char number_[24] = {};
+};
+
 // The column resolver; on failure `failure` holds the ERROR text and nothing is logged.
 std::optional<ValueList> resolve(const Conversion& conversion, const Menu& menu,
                                  std::size_t position, std::string& failure) {
-    const Column& column = menu.columns[position];
-    const int kind = column.requirement;
-    const bool mapped = choiceMapped(column);
-
-    std::optional<std::string> fallback;  // the default, then the carried value
-    if (column.defaultText)
-        fallback = mapped ? std::string(choiceKeywordNoCase(column, column.defaultText))
-                          : std::string(column.defaultText);
-    long long counter = 1;
-    if (kind == 4 && fallback) counter = readInteger(*fallback);
-
-    const CellList& cells = conversion.catalogue.cells(menu, position);
-    if (!cells.present()) {
-        failure = format("Cannot access data for \"%s\". Please re-confirm the data.", column.name);
-        return std::nullopt;
-    }
-
+    ColumnCursor cursor(conversion, menu, position);
+    if (!cursor.present(failure)) return std::nullopt;
     ValueList result;
-    result.reserve(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        std::string value = mapped ? std::string(choiceKeywordNoCase(column, cells.rows[i]))
-                                   : cells.rows[i];
-        if (!value.empty()) {
-            if (kind == 2 || kind == 6) fallback = value;
-            if (kind == 4) counter = readInteger(value);
-        } else if (kind == 6 && row == 1) {
-            failure = format("Row 1: You must enter a value for %s.", column.name);
-            return std::nullopt;
-        } else if (kind == 4) {
-            value = format("%lld", counter);
-        } else if (fallback) {
-            value = *fallback;
-        } else if (kind == 3 || kind == 2 || kind == 6) {
-            // optional: stays empty
-        } else if (kind == 8) {
-            value = kCompass[i % 8];
-        } else {
-            const int shown = menu.kind == kSingleRowMenu ? static_cast<int>(position) + 1 : row;
-            failure = format("Row %d: You must enter a value for %s.", shown, column.name);
-            return std::nullopt;
-        }
-        result.push_back(std::move(value));
-        if (counter < INT_MAX) ++counter;
+    result.reserve(cursor.size());
+    std::string_view value;
+    for (std::size_t i = 0; i < cursor.size(); ++i) {
+        if (!cursor.next(value, failure)) return std::nullopt;
+        result.emplace_back(value);
     }
     return result;
+}
+
+// The menu-data check without building the value lists: true when every column
+// of the menu resolves; otherwise false with the first failing column's ERROR
+// text in `failure`, as the menu-data check reports it.
+bool menuResolves(const Conversion& conversion, const Menu& menu, std::string& failure) {
+    if (!conversion.catalogue.holdsData(menu)) {
+        failure = format("data required in empty menu \"%s\".", menu.name);
+        return false;
+    }
+    std::string_view value;
+    for (std::size_t c = 0; c < menu.columns.size(); ++c) {
+        ColumnCursor cursor(conversion, menu, c);
+        if (!cursor.present(failure)) return false;
+        for (std::size_t i = 0; i < cursor.size(); ++i)
+            if (!cursor.next(value, failure)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -145,14 +207,34 @@ bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values) {
 }
 
 bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const Menu& menu) {
-    MenuValues values;
-    if (!menuData(conversion, menu, values)) return false;
-    const std::size_t count = values.columns.size();
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        if (prefix) out.print(" %s", prefix);
-        for (std::size_t c = 0; c < count; ++c)
-            out.print(" %s%s", values.at(c, r).c_str(), c + 1 < count ? "," : "");
-        out.put("\n");
+    // The menu is checked whole before anything is printed, then printed row by row
+    // from its cells: nothing is copied, whatever the size of the menu.
+    std::string failure;
+    if (!menuResolves(conversion, menu, failure)) {
+        conversion.log.error(menu, failure);
+        return false;
+    }
+    const std::size_t count = menu.columns.size();
+    std::vector<ColumnCursor> cursors;
+    cursors.reserve(count);
+    for (std::size_t c = 0; c < count; ++c) cursors.emplace_back(conversion, menu, c);
+    const std::size_t rows = count == 0 ? 0 : cursors.front().size();
+    std::string_view value;
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (prefix) {
+            out.put(' ');
+            out.put(prefix);
+        }
+        for (std::size_t c = 0; c < count; ++c) {
+            ColumnCursor& cursor = cursors[c];
+            // Past the end of a shorter column the value is the empty text.
+            if (r < cursor.size()) cursor.next(value, failure);
+            else value = std::string_view();
+            out.put(' ');
+            out.put(value);
+            if (c + 1 < count) out.put(',');
+        }
+        out.put('\n');
     }
     return true;
 }
