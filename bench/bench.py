@@ -34,15 +34,22 @@ MAX_RSS_FACTOR = 4.0
 
 
 def run(argv):
-    """Runs a child; returns (wall seconds, peak resident bytes)."""
+    """Runs a child under /usr/bin/time; returns (wall seconds, peak resident bytes).
+
+    The peak is taken by time(1), not from this process's wait4: a child forked
+    from the Python interpreter would report the interpreter's pages as its own.
+    """
+    report = os.path.join(os.environ.get("TMPDIR", "/tmp"), "kv3d-bench-rss.%d" % os.getpid())
     start = time.perf_counter()
-    child = subprocess.Popen(argv, stdout=subprocess.DEVNULL)
-    _, status, usage = os.wait4(child.pid, 0)
+    done = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report] + argv,
+                          stdout=subprocess.DEVNULL)
     wall = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
-    if child.returncode != 0:
-        sys.exit("%s failed with status %d" % (" ".join(argv), child.returncode))
-    return wall, usage.ru_maxrss * 1024  # ru_maxrss is in KiB on Linux
+    if done.returncode != 0:
+        sys.exit("%s failed with status %d" % (" ".join(argv), done.returncode))
+    with open(report) as f:
+        kib = int(f.read().split()[-1])
+    os.remove(report)
+    return wall, kib * 1024
 
 
 def job_path(data, n):

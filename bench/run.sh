@@ -8,7 +8,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${KV3D_BENCH_BUILD:-$root/build-bench}
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKV3D_BUILD_TESTS=OFF >/dev/null
+# A fresh build folder leaves the tests out; an existing one keeps its settings
+# but is always built in Release.
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+else
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKV3D_BUILD_TESTS=OFF >/dev/null
+fi
 cmake --build "$build" -j2 --target kv3d-convert >/dev/null
 mkdir -p "$build/bench"
 if [ ! -x "$build/bench/copy_lines" ] || [ "$here/copy_lines.cpp" -nt "$build/bench/copy_lines" ]; then
