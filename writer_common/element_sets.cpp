@@ -178,19 +178,23 @@ bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item
     const std::size_t dash = item.find('-');
     if (dash != std::string_view::npos) {
         closeLine(sets, out);
-        const std::string first(item.substr(0, dash));
         const std::string_view rest = item.substr(dash + 1);
         const std::size_t second = rest.find('-');
-        out.print(" GEN=%s", first.c_str());
+        out.put(" GEN=");
+        out.put(item.substr(0, dash));
+        out.put(' ');
         if (second == std::string_view::npos) {
-            out.print(" %s\n", std::string(rest).c_str());
+            out.put(rest);
         } else {
-            out.print(" %s %s\n", std::string(rest.substr(0, second)).c_str(),
-                      std::string(rest.substr(second + 1)).c_str());
+            out.put(rest.substr(0, second));
+            out.put(' ');
+            out.put(rest.substr(second + 1));
         }
+        out.put('\n');
         return true;
     }
-    out.print(" %s", std::string(item).c_str());
+    out.put(' ');
+    out.put(item);
     sets.lineOpen = true;
     if (--sets.itemsLeft < 1) {
         out.put("\n");
