@@ -29,19 +29,49 @@ std::string currentDirectory() {
     return std::string(buffer.data(), n);
 }
 
+namespace {
+
+// Texts of the ANSI code page (the library's 8-bit strings) to UTF-16 and back.
+std::wstring wide(const std::string& text) {
+    const int n = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                        nullptr, 0);
+    if (n <= 0) return {};
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(const std::wstring& text) {
+    const int n = ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                        nullptr, 0, nullptr, nullptr);
+    if (n <= 0) return {};
+    std::string out(static_cast<std::size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                          nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
 std::string fullPath(const std::string& path) {
     if (path.empty()) return {};
-    // GetFullPathNameA resolves against the current directory (or the current
+    // GetFullPathName resolves against the current directory (or the current
     // directory of the drive named), turns '/' into '\' and removes "." and ".."
-    // without touching the disk. It returns the size it needs when the buffer is
-    // too small; the current directory may change in between, hence the loop.
+    // without touching the disk. Its wide form, because the ANSI one fails for a
+    // result longer than MAX_PATH: a file that opened always has a full path. It
+    // returns the size it needs when the buffer is too small; the current directory
+    // may change in between, hence the loop.
+    const std::wstring input = wide(path);
+    if (input.empty()) return {};
     DWORD size = MAX_PATH + 1;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        std::vector<char> buffer(size);
-        const DWORD n = ::GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()),
-                                           buffer.data(), nullptr);
+        std::wstring buffer(size, L'\0');
+        const DWORD n = ::GetFullPathNameW(input.c_str(), size, buffer.data(), nullptr);
         if (n == 0) return {};
-        if (n < buffer.size()) return std::string(buffer.data(), n);
+        if (n < size) {
+            buffer.resize(n);
+            return narrow(buffer);
+        }
         size = n + 1;
     }
     return {};
@@ -98,6 +128,11 @@ std::FILE* openFile(const std::string& path, const char* mode) {
 
 std::FILE* createFile(const std::string& path, const char* mode) {
     if (path.empty()) return nullptr;
+    // A file marked read-only is not replaced, also where the system would let
+    // this user write it (Wine run by root, for one).
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return nullptr;
     return std::fopen(path.c_str(), mode);
 }
 

@@ -385,13 +385,16 @@ TEST_F(BadInputTest, ReadOnlyOutputFolderAndFile) {
     if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root from writing";
     const Template good = goodFile(*findModule(9));
     const fs::path input = write("ro/life.lft", good.text());
+    Reported r;
+#ifndef _WIN32  // a folder marked read-only on Windows still takes new files
     fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec);
-    Reported r = convert(input.string(), "a read-only folder");
+    r = convert(input.string(), "a read-only folder");
     fs::permissions(path("ro"), fs::perms::owner_all);
     EXPECT_EQ(r.count, 2);
     EXPECT_EQ(r.names[0], "");
     EXPECT_EQ(r.names[1], "");
     EXPECT_EQ(filesIn(path("ro")), std::set<std::string>{"life.lft"});
+#endif
 
     // An output that exists read-only is neither replaced nor reported.
     write("ro/life.SEA", "kept\n");
@@ -399,7 +402,7 @@ TEST_F(BadInputTest, ReadOnlyOutputFolderAndFile) {
     r = convert(input.string(), "a read-only output file");
     EXPECT_EQ(r.count, 2);
     EXPECT_EQ(r.names[0], "");
-    EXPECT_EQ(r.names[1], path("ro/life.LFK").string());
+    EXPECT_EQ(r.names[1], (path("ro") / "life.LFK").string());
     EXPECT_EQ(test::readFile(path("ro/life.SEA")), "kept\n");
 }
 

@@ -149,6 +149,7 @@ TEST_F(WindowsTest, FullPathsAndSeparators) {
         {"x\\y.kv3", cwd + "\\x\\y.kv3"},
         {"x/../y.kv3", cwd + "\\y.kv3"},
         {"\\top.kv3", drive + "\\top.kv3"},  // the current drive's root
+        {"C:\\" + std::string(300, 'a') + "\\b.kv3", "C:\\" + std::string(300, 'a') + "\\b.kv3"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::fullPath(c.path), c.full) << c.path;
