@@ -39,7 +39,29 @@ while IFS= read -r -d '' file; do
   n=$((n + 1))
   { printf "\\$(printf %03o "$index")"; cat "$file"; } >"$seeds/seed-$n"
 done < <(find tests/fixtures examples -type f -print0 | sort -z)
-echo "fuzz: $n seed inputs, $seconds seconds"
+
+# Dictionary: the file format's own lines, and every quoted text (menu, column,
+# option and choice names, defaults) of the catalogue listings among the fixtures.
+dict=$build/kv3d.dict
+{
+  printf '%s\n' '"OBX GUI file"' '"OBX Kelvane PM3 file"' '"***** MENU *****"' \
+    '"***** OPTION *****"' '"Kelvane-3D"' '"3D"' '"2D"' '"7.3"' '"\x0a"' '"\x0d\x0a"' \
+    '"2147483647"' '"-1"' '"DOF"'
+  python3 - tests/fixtures/catalogue/*.txt <<'PY'
+import re, sys
+seen = set()
+for name in sys.argv[1:]:
+    with open(name, encoding="latin-1") as f:
+        for line in f:
+            for m in re.finditer(r'"((?:[^"\\]|\\.)*)"', line):
+                t = m.group(1)
+                if t and all(32 <= ord(c) < 127 and c not in '"\\' for c in t):
+                    seen.add(t)
+for t in sorted(seen):
+    print('"%s"' % t)
+PY
+} >"$dict"
+echo "fuzz: $n seed inputs, $(wc -l <"$dict") dictionary entries, $seconds seconds"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -48,4 +70,4 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # holds). -timeout: a conversion taking 10 seconds is a hang.
 "$build/fuzz/kv3d_fuzz" "$build/corpus" "$seeds" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
-  -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@"
+  -dict="$dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@"
