@@ -156,6 +156,9 @@ bool openAndRead(Conversion& conversion, const std::string& inputPath) {
     if (!input) return false;
 
     conversion.fullPath = platform::fullPath(resolved);
+    // Without a full path the outputs would have no folder to go to: the input
+    // counts as not opened rather than writing a bare ".KEY" somewhere else.
+    if (conversion.fullPath.empty()) return false;
     const std::size_t sep = platform::lastSeparator(conversion.fullPath);
     conversion.fileName =
         sep == std::string::npos ? conversion.fullPath : conversion.fullPath.substr(sep + 1);

@@ -8,6 +8,8 @@
 
 #ifndef _WIN32
 #include <unistd.h>
+#else
+#include <process.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -84,8 +86,13 @@ void ScratchTest::SetUp() {
     cwd_ = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "kv3d-test-XXXXXX").string();
 #ifdef _WIN32
-    root_ = fs::temp_directory_path() / ("kv3d-test-" + std::to_string(std::rand()));
-    fs::create_directories(root_);
+    // A process id and a counter make the folder unique; create_directory says
+    // whether it was new.
+    static int counter = 0;
+    do {
+        root_ = fs::temp_directory_path() /
+                ("kv3d-test-" + std::to_string(::_getpid()) + "-" + std::to_string(++counter));
+    } while (!fs::create_directory(root_));
 #else
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
