@@ -2,7 +2,7 @@
 """Writes a synthetic but valid analysis job (a .kv3 GUI input file) of scale n.
 
 The job holds
-  - n nodes defined directly (menu "Nodes - Define Directly") and n/10 node
+  - n nodes (numbered from 1000001) defined directly (menu "Nodes - Define Directly") and n/10 node
     generation lines,
   - n elements defined directly, every tenth with its orientation vectors, and
     n/10 element generation lines,
@@ -22,6 +22,11 @@ Usage: generate.py N OUTPUT.kv3
 import sys
 
 OTHER_ROWS = 300  # rows of each table whose size does not grow with n
+# Nodes and elements are numbered from BASE + 1, and set names have digits to
+# spare, so that a row is as long at every scale up to 10^6: the input grows as
+# n, and the growth of the conversion time is measured against the rows alone,
+# not against numbers that gain a digit.
+BASE = 1000000
 
 
 class Job:
@@ -64,7 +69,7 @@ def leaf_members(first):
 
 def build(n):
     job = Job()
-    nodes = list(range(1, n + 1))
+    nodes = list(range(BASE + 1, BASE + n + 1))
     gen = max(1, n // 10)
 
     job.menu("Title - Specify", [("Title", ["Synthetic riser of %d nodes" % n])])
@@ -94,18 +99,18 @@ def build(n):
         ("Y Coordinate", [coordinate(i, 1.377) for i in nodes]),
         ("Z Coordinate", ["" if i % 4 == 0 else coordinate(i, 0.419) for i in nodes]),
     ])
-    starts = [1 + (k * 10) % max(1, n - 10) for k in range(gen)]
+    starts = [BASE + 1 + (k * 10) % max(1, n - 10) for k in range(gen)]
     job.menu("Nodes - Generate on a Line", [
         ("Start Node", [str(s) for s in starts]),
         ("End Node", [str(s + 10) for s in starts]),
         ("Increment", ["" if k % 2 else "1" for k in range(gen)]),
     ])
-    elements = list(range(1, n + 1))
+    elements = list(range(BASE + 1, BASE + n + 1))
     oriented = lambda i, text: text if i % 10 == 0 else ""
     job.menu("Elements - Define Directly", [
         ("Element", [str(i) for i in elements]),
         ("First Node", [str(i) for i in elements]),
-        ("Last Node", [str(i % n + 1) for i in elements]),
+        ("Last Node", [str(BASE + (i - BASE) % n + 1) for i in elements]),
         ("V1", [oriented(i, "0.0") for i in elements]),
         ("V2", [oriented(i, "1.0") for i in elements]),
         ("V3", [oriented(i, "0.0") for i in elements]),
@@ -124,13 +129,13 @@ def build(n):
     groups = max(1, leaves // 10)
     names, members = [], []
     for k in range(leaves):
-        names.append("L%d" % (k + 1))
-        members.append(leaf_members(20 * k + 1))
+        names.append("L%06d" % (k + 1))
+        members.append(leaf_members(BASE + 20 * k + 1))
     for g in range(groups):
-        inside = ["L%d" % (g * 10 + j + 1) for j in range(10) if g * 10 + j < leaves]
-        names.append("G%d" % (g + 1))
+        inside = ["L%06d" % (g * 10 + j + 1) for j in range(10) if g * 10 + j < leaves]
+        names.append("G%05d" % (g + 1))
         members.append(", ".join(inside[:5]) + " " + " ".join(inside[5:]))
-    group_names = ["G%d" % (g + 1) for g in range(groups)]
+    group_names = ["G%05d" % (g + 1) for g in range(groups)]
     for start in range(0, groups, 10):
         names.append("RISER" if start == 0 else "")
         members.append(", ".join(group_names[start:start + 10]))
@@ -168,8 +173,8 @@ def build(n):
     # Tables of a few hundred rows.
     rows = range(1, OTHER_ROWS + 1)
     job.menu("Nodes - Equivalent", [
-        ("First Node", [str((r * 7) % n + 1) for r in rows]),
-        ("Second Node", [str((r * 13) % n + 1) for r in rows]),
+        ("First Node", [str(BASE + (r * 7) % n + 1) for r in rows]),
+        ("Second Node", [str(BASE + (r * 13) % n + 1) for r in rows]),
     ])
     job.menu("Cables - Define Cables", [
         ("Cable Number", [str(r) for r in rows]),
@@ -178,13 +183,13 @@ def build(n):
         ("Cable Length", ["%.1f" % (10.0 + r) for r in rows]),
     ])
     job.menu("Cable - Define Nodes", [
-        ("Node", [str(n + r) for r in rows]),
+        ("Node", [str(BASE + n + r) for r in rows]),
         ("Cable Number", [str(r) for r in rows]),
         ("Distance Along Cable", ["%.2f" % (0.5 + r % 9) for r in rows]),
     ])
     job.menu("Cable - Generate Nodes", [
-        ("Start Node", [str(n + OTHER_ROWS + 10 * r) for r in rows]),
-        ("End Node", [str(n + OTHER_ROWS + 10 * r + 9) for r in rows]),
+        ("Start Node", [str(BASE + n + OTHER_ROWS + 10 * r) for r in rows]),
+        ("End Node", [str(BASE + n + OTHER_ROWS + 10 * r + 9) for r in rows]),
         ("Cable Number", [str(r) for r in rows]),
         ("Node Increment", ["" if r % 2 else "1" for r in rows]),
     ])
