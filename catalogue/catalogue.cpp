@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
 
+#include <cctype>
+
 #include <cstdint>
 
 #include "catalogue/text.h"
@@ -84,6 +86,17 @@ int findCellIndex(const CellList& list, std::string_view text) {
     return -1;
 }
 
+namespace {
+std::string menuKey(std::string_view name, int version) {
+    std::string key;
+    key.reserve(name.size() + 12);
+    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    key += '\0';
+    key += std::to_string(version);
+    return key;
+}
+}  // namespace
+
 void Catalogue::install(const ModuleCatalogue& module) {
     module_ = &module;
     name_ = module.name ? module.name : "";
@@ -96,6 +109,14 @@ void Catalogue::install(const ModuleCatalogue& module) {
     }
     cells_.assign(total, CellList{});
     selected_.assign(module.options.size(), 0);
+    byName_.clear();
+    byName_.reserve(module.menus.size());
+    for (const Menu& menu : module.menus) byName_.try_emplace(menuKey(menu.name, menu.version), &menu);
+}
+
+const Menu* Catalogue::findMenu(std::string_view name, int version) const {
+    const auto found = byName_.find(menuKey(name, version));
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 void Catalogue::empty() {
@@ -110,6 +131,7 @@ void Catalogue::uninstall() {
     firstColumn_.clear();
     cells_.clear();
     selected_.clear();
+    byName_.clear();
 }
 
 std::span<const Menu> Catalogue::menus() const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogue/model.h"
@@ -86,6 +87,9 @@ public:
 
     // Menu lookup by id: first match in table order, null when absent.
     const Menu* findMenu(int id) const;
+    // The first menu whose name equals `name` without regard to case and whose
+    // version is `version`; null when none. Constant time: the reader asks once per item.
+    const Menu* findMenu(std::string_view name, int version) const;
     // Option lookup by id: first match, null when absent.
     const Option* findOption(int id) const;
     // The value id selected in the first option with this id; 0 when absent or valueless.
@@ -109,6 +113,8 @@ private:
     std::vector<std::size_t> firstColumn_;  // per menu: index of its first column in cells_
     std::vector<CellList> cells_;
     std::vector<int> selected_;
+    // Lower-cased name and version -> the first menu of the table holding them.
+    std::unordered_map<std::string, const Menu*> byName_;
 };
 
 }  // namespace kv3d

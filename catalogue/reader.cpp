@@ -218,11 +218,9 @@ bool readItem(Conversion& conversion, LineReader& lines) {
     item.version = found == 3 ? values[2] : 1;
 
     if (item.header == kMenuHeader) {
-        for (const Menu& menu : conversion.catalogue.menus()) {
-            if (menu.version == item.version && equalsNoCase(menu.name, item.name)) {
-                readMenuData(conversion, lines, menu, item);
-                return true;
-            }
+        if (const Menu* menu = conversion.catalogue.findMenu(item.name, item.version)) {
+            readMenuData(conversion, lines, *menu, item);
+            return true;
         }
         return skipItem(conversion, lines, item);
     }
