@@ -41,6 +41,8 @@ std::string gFixedExtension;
 [[noreturn]] void fail(const std::string& what) {
     std::fprintf(stderr, "kv3d_fuzz: %s\n", what.c_str());
     std::fflush(stderr);
+    std::error_code ec;
+    fs::remove_all(gRoot, ec);
     std::abort();
 }
 
