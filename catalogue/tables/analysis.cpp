@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -14,10 +15,7 @@ constexpr Choice kBendingStiffness[] = {
     {"Linear", "LINEAR"}, {"Symmetric Non-Linear", "SYMMETRIC NON-LINEAR"},
     {"Asymmetric Non-Linear", "ASYMMETRIC NON-LINEAR"}, {"Hysteresis", "HYSTERESIS"}
 };
-constexpr Choice kBuoyancy[] = {{"Default", ""}, {"Distributed", "BUOYANCY=DISTRIBUTED"}};
 constexpr Choice kAxis[] = {{"Global", "AXIS=GLOBAL"}, {"Local", "AXIS=LOCAL"}};
-constexpr Choice kMassType[] = {{"Mass", "MASS"}, {"Rotary Inertia", "ROTARY INERTIA"}};
-constexpr Choice kYesNoDigit[] = {{"Yes", "1"}, {"No", "0"}};
 constexpr Choice kRandomNumberSeed[] = {
     {"428956419", "428956419"}, {"179424673", "179424673"}, {"373587883", "373587883"},
     {"573259391", "573259391"}, {"776531401", "776531401"}, {"982451653", "982451653"},
@@ -36,23 +34,12 @@ constexpr Choice kRecordAt[] = {{"All time steps", "ALL"}, {"Selected time steps
 constexpr Choice kDatabaseContents[] = {
     {"Standard", "STANDARD"}, {"Extended", "EXTENDED"}, {"Custom", "CUSTOM"}
 };
-constexpr Choice kYesNo[] = {{"Yes", "YES"}, {"No", "NO"}};
 constexpr Choice kRestartType[] = {
     {"New Loads or BCs", "DYNAMIC/STATIC"}, {"Continuation - New Database", "CONTINUATION"},
     {"Continuation - Append", "CONTINUATION,OPTION=APPEND"}
 };
 constexpr Choice kDampingFormulation[] = {{"Updated", "UPDATED"}, {"Constant", "CONSTANT"}};
 constexpr Choice kStorageFormat[] = {{"ASCII", "ASCII"}, {"Binary", "BINARY"}, {"Import", "IMPORT"}};
-constexpr Choice kLocalNode[] = {{"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}};
-constexpr Choice kForceDof[] = {
-    {"Axial force", "1"}, {"Effective tension", "7"}, {"Local-y shear force", "2"},
-    {"Local-z shear force", "3"}, {"Resultant shear force", "10"}, {"Torque", "4"},
-    {"Local-y bending moment", "5"}, {"Local-z bending moment", "6"}, {"Resultant bending moment", "8"},
-    {"Axial stress", "11"}, {"Bending stress", "12"}, {"Von Mises stress", "13"},
-    {"Von Mises stress (API-2RD)", "18"}, {"Hoop stress", "14"}, {"Local-y curvature", "16"},
-    {"Local-z curvature", "17"}, {"Resultant curvature", "9"}, {"Bending radius", "15"},
-    {"Axial strain", "20"}, {"Bending strain", "19"}, {"Temperature", "21"}, {"Pressure", "22"}
-};
 constexpr Choice kPosition[] = {
     {"Original", "POSITION=ORIGINAL"}, {"Instantaneous", "POSITION=INSTANTANEOUS"}, {"Mean", "POSITION=MEAN"}
 };
@@ -124,7 +111,7 @@ constexpr Column kMenu1008[] = {
     {"Set Name", 8, 10, 1, "All"}, {"Bending Stiffness", 12, 9, 1, "Linear", kBendingStiffness},
     {"EIyy", 7, 10, 2}, {"EIzz", 7, 10, 2}, {"GJ", 7, 10, 2}, {"EA", 7, 10, 2}, {"m", 5, 15, 2},
     {"p", 5, 14, 2}, {"Di", 5, 15, 2, "0.0"}, {"Dd", 5, 15, 2}, {"Db", 5, 15, 2}, {"Do", 5, 15, 3},
-    {"Dc", 5, 15, 3}, {"Buoyancy", 7, 9, 1, "Default", kBuoyancy}
+    {"Dc", 5, 15, 3}, {"Buoyancy", 7, 9, 1, "Default", common::kBuoyancy}
 };
 constexpr Column kMenu1108[] = {
     {"Curve Name", 8, 10, 3}, {"Moment, M", 7, 15, 2}, {"Curvature, k", 7, 15, 2}
@@ -132,7 +119,7 @@ constexpr Column kMenu1108[] = {
 constexpr Column kMenu1009[] = {
     {"Set Name", 10, 10, 1, "All"}, {"E", 8, 10, 2}, {"G", 8, 12, 2}, {"Do", 8, 12, 2}, {"Di", 8, 15, 2},
     {"rho", 6, 15, 2}, {"A", 6, 15, 3}, {"I", 5, 15, 3}, {"J", 5, 15, 3}, {"Dd", 5, 15, 3}, {"Db", 5, 15, 3},
-    {"Dc", 5, 15, 3}, {"Buoyancy", 10, 9, 1, "Default", kBuoyancy}
+    {"Dc", 5, 15, 3}, {"Buoyancy", 10, 9, 1, "Default", common::kBuoyancy}
 };
 constexpr Column kMenu1030[] = {
     {"Curve Name", 10, 10, 3}, {"Generalised Stress", 8, 14, 0}, {"Generalised Strain", 8, 14, 0}
@@ -177,7 +164,7 @@ constexpr Column kMenu1018[] = {
 };
 constexpr Column kMenu1019[] = {{"Element Number", 14, 11, 0}};
 constexpr Column kMenu1020[] = {
-    {"Node", 6, 11, 0}, {"Mass or Inertia", 15, 12, 0}, {"Type", 16, 9, 1, "Mass", kMassType}
+    {"Node", 6, 11, 0}, {"Mass or Inertia", 15, 12, 0}, {"Type", 16, 9, 1, "Mass", common::kMassType}
 };
 constexpr Column kMenu1023[] = {
     {"Node", 10, 11, 0}, {"Total Buoyancy", 10, 12, 0}, {"Total Weight", 10, 15, 0}, {"Buoy ID", 10, 10, 0},
@@ -224,7 +211,7 @@ constexpr Column kMenu1036[] = {
 };
 constexpr Column kMenu1032[] = {
     {"Set Name", 10, 10, 0}, {"Dfree", 14, 12, 0}, {"Dfix", 14, 12, 0}, {"E", 15, 10, 2},
-    {"m", 14, 15, 1, "0.0"}, {"Dint", 14, 12, 3}, {"Mass/Buoyancy", 14, 9, 2, "No", kYesNoDigit}
+    {"m", 14, 15, 1, "0.0"}, {"Dint", 14, 12, 3}, {"Mass/Buoyancy", 14, 9, 2, "No", common::kYesNoDigit}
 };
 constexpr Column kMenu1033[] = {{"Curve Name", 10, 10, 3}, {"Stress", 8, 14, 0}, {"Strain", 8, 14, 0}};
 constexpr Column kMenu1294[] = {
@@ -446,7 +433,7 @@ constexpr Column kMenu1091[] = {
 constexpr Column kMenu1093[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Level Above Mudline", 21, 14, 0}, {"Mass Density", 14, 15, 0},
     {"Internal Pressure", 14, 15, 1, "0.0"}, {"Velocity", 14, 15, 1, "0.0"},
-    {"Coriolis Force", 15, 9, 2, "Yes", kYesNoDigit}, {"Axial Inertia", 15, 9, 2, "Yes", kYesNoDigit},
+    {"Coriolis Force", 15, 9, 2, "Yes", common::kYesNoDigit}, {"Axial Inertia", 15, 9, 2, "Yes", common::kYesNoDigit},
     {"Lateral Inertia", 15, 9, 2, "Yes", kLateralInertia}
 };
 constexpr Column kMenu1094[] = {
@@ -515,14 +502,14 @@ constexpr Column kMenu1151[] = {
     {"Recording Interval", 14, 12, 3}
 };
 constexpr Column kMenu1152[] = {
-    {"Statistics", 20, 9, 1, "No", kYesNo}, {"Statistics Start Time", 14, 15, 3},
-    {"Motion", 20, 9, 1, "Yes", kYesNo}, {"Velocity", 20, 9, 1, "No", kYesNo},
-    {"Acceleration", 20, 9, 1, "No", kYesNo}, {"Reactions", 20, 9, 1, "Yes", kYesNo},
-    {"Axial Force", 20, 9, 1, "Yes", kYesNo}, {"Local-y Shear Force", 20, 9, 1, "Yes", kYesNo},
-    {"Local-z Shear Force", 20, 9, 1, "Yes", kYesNo}, {"Torque", 20, 9, 1, "Yes", kYesNo},
-    {"Local-y Bending Moment", 20, 9, 1, "Yes", kYesNo}, {"Local-z Bending Moment", 20, 9, 1, "Yes", kYesNo},
-    {"Effective Tension", 20, 9, 1, "Yes", kYesNo}, {"Local-y Curvature", 20, 9, 1, "Yes", kYesNo},
-    {"Local-z Curvature", 20, 9, 1, "Yes", kYesNo}, {"Axial Strain", 20, 9, 1, "Yes", kYesNo},
+    {"Statistics", 20, 9, 1, "No", common::kYesNo}, {"Statistics Start Time", 14, 15, 3},
+    {"Motion", 20, 9, 1, "Yes", common::kYesNo}, {"Velocity", 20, 9, 1, "No", common::kYesNo},
+    {"Acceleration", 20, 9, 1, "No", common::kYesNo}, {"Reactions", 20, 9, 1, "Yes", common::kYesNo},
+    {"Axial Force", 20, 9, 1, "Yes", common::kYesNo}, {"Local-y Shear Force", 20, 9, 1, "Yes", common::kYesNo},
+    {"Local-z Shear Force", 20, 9, 1, "Yes", common::kYesNo}, {"Torque", 20, 9, 1, "Yes", common::kYesNo},
+    {"Local-y Bending Moment", 20, 9, 1, "Yes", common::kYesNo}, {"Local-z Bending Moment", 20, 9, 1, "Yes", common::kYesNo},
+    {"Effective Tension", 20, 9, 1, "Yes", common::kYesNo}, {"Local-y Curvature", 20, 9, 1, "Yes", common::kYesNo},
+    {"Local-z Curvature", 20, 9, 1, "Yes", common::kYesNo}, {"Axial Strain", 20, 9, 1, "Yes", common::kYesNo},
     {"Elements", 35, 10, 3}
 };
 constexpr Column kMenu1153[] = {
@@ -560,8 +547,8 @@ constexpr Column kMenu1167[] = {{"No. of Ensembles", 14, 34, 1, "4"}, {"Time Ste
 constexpr Column kMenu1162[] = {{"Node", 8, 11, 6}, {"DOF", 10, 19, 0}, {"Scale", 14, 14, 1, "1.0"}};
 constexpr Column kMenu1163[] = {{"Node", 8, 11, 6}, {"DOF", 10, 19, 0}, {"Scale", 14, 14, 1, "1.0"}};
 constexpr Column kMenu1164[] = {
-    {"Element", 14, 11, 6}, {"Local Node", 20, 9, 1, "First node", kLocalNode},
-    {"dof", 14, 9, 1, "Axial force", kForceDof}, {"Scale", 14, 14, 2, "1.0"}, {"Location", 10, 42, 3}
+    {"Element", 14, 11, 6}, {"Local Node", 20, 9, 1, "First node", common::kLocalNode},
+    {"dof", 14, 9, 1, "Axial force", common::kForceDof}, {"Scale", 14, 14, 2, "1.0"}, {"Location", 10, 42, 3}
 };
 constexpr Column kMenu1165[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Do", 8, 15, 0}, {"Di", 8, 15, 1, "0.0"}, {"A", 8, 15, 3},
@@ -784,20 +771,20 @@ constexpr Column kMenu1503[] = {
     {"Equivalent Airy Wave Amplitude", 14, 12, 3, "0.0"}, {"Equivalent Airy Wave Period", 14, 12, 3, "0.0"}
 };
 constexpr Column kMenu1504[] = {
-    {"Statistics", 20, 9, 1, "No", kYesNo}, {"Statistics Start Time", 14, 15, 3},
-    {"Motion", 20, 9, 1, "Yes", kYesNo}, {"Velocity", 20, 9, 1, "No", kYesNo},
-    {"Acceleration", 20, 9, 1, "No", kYesNo}, {"Reactions", 20, 9, 1, "Yes", kYesNo},
-    {"Axial Force", 20, 9, 1, "Yes", kYesNo}, {"Local-y Shear Force", 20, 9, 1, "Yes", kYesNo},
-    {"Local-z Shear Force", 20, 9, 1, "Yes", kYesNo}, {"Torque", 20, 9, 1, "Yes", kYesNo},
-    {"Local-y Bending Moment", 20, 9, 1, "Yes", kYesNo}, {"Local-z Bending Moment", 20, 9, 1, "Yes", kYesNo},
-    {"Effective Tension", 20, 9, 1, "Yes", kYesNo}, {"Curvature", 20, 9, 1, "Yes", kYesNo},
+    {"Statistics", 20, 9, 1, "No", common::kYesNo}, {"Statistics Start Time", 14, 15, 3},
+    {"Motion", 20, 9, 1, "Yes", common::kYesNo}, {"Velocity", 20, 9, 1, "No", common::kYesNo},
+    {"Acceleration", 20, 9, 1, "No", common::kYesNo}, {"Reactions", 20, 9, 1, "Yes", common::kYesNo},
+    {"Axial Force", 20, 9, 1, "Yes", common::kYesNo}, {"Local-y Shear Force", 20, 9, 1, "Yes", common::kYesNo},
+    {"Local-z Shear Force", 20, 9, 1, "Yes", common::kYesNo}, {"Torque", 20, 9, 1, "Yes", common::kYesNo},
+    {"Local-y Bending Moment", 20, 9, 1, "Yes", common::kYesNo}, {"Local-z Bending Moment", 20, 9, 1, "Yes", common::kYesNo},
+    {"Effective Tension", 20, 9, 1, "Yes", common::kYesNo}, {"Curvature", 20, 9, 1, "Yes", common::kYesNo},
     {"Elements", 35, 10, 3}
 };
 constexpr Column kMenu1505[] = {
     {"Curve Name", 10, 10, 3}, {"Generalised Stress", 8, 14, 0}, {"Generalised Strain", 8, 14, 0}
 };
 constexpr Column kMenu1506[] = {
-    {"Model as Regular Wave", 5, 9, 1, "No", kYesNo}, {"Factor for Wave Period", 14, 12, 1, "0.95"}
+    {"Model as Regular Wave", 5, 9, 1, "No", common::kYesNo}, {"Factor for Wave Period", 14, 12, 1, "0.95"}
 };
 constexpr Column kMenu1507[] = {
     {"Node", 6, 11, 6}, {"DOF", 5, 19, 6}, {"Amplitude", 5, 12, 3}, {"Phase", 5, 14, 3}, {"Period", 5, 14, 3}
@@ -808,7 +795,7 @@ constexpr Column kMenu1510[] = {
     {"Set Name", 8, 10, 1, "All"}, {"Bending Stiffness", 12, 9, 1, "Asymmetric", kBendingSymmetry},
     {"EIyy", 7, 10, 2}, {"EIzz", 7, 10, 2}, {"GJ", 7, 10, 2}, {"EA", 7, 10, 2}, {"m", 5, 15, 2},
     {"p", 5, 14, 2}, {"Di", 5, 15, 2, "0.0"}, {"Dd", 5, 15, 2}, {"Db", 5, 15, 2}, {"Do", 5, 15, 3},
-    {"Dc", 5, 15, 3}, {"Buoyancy", 7, 9, 1, "Default", kBuoyancy}
+    {"Dc", 5, 15, 3}, {"Buoyancy", 7, 9, 1, "Default", common::kBuoyancy}
 };
 constexpr Column kMenu1511[] = {
     {"Elevation Above Mudline", 23, 14, 0}, {"Velocity", 12, 14, 0}, {"Direction", 12, 26, 2, "0.0"}
@@ -860,7 +847,7 @@ constexpr Column kMenu1528[] = {
 constexpr Column kMenu1538[] = {
     {"Number of steps", 10, 11, 1, "1"}, {"Required tolerance measure", 14, 12, 1, "0.001"},
     {"Maximum number of iterations", 14, 11, 1, "20"},
-    {"Include current in initial static", 10, 9, 1, "No", kYesNoDigit}
+    {"Include current in initial static", 10, 9, 1, "No", common::kYesNoDigit}
 };
 constexpr Column kMenu1539[] = {
     {"Amplitude", 12, 14, 0}, {"Wave Period", 12, 12, 0}, {"Direction", 12, 26, 1, "0.0"}
@@ -889,7 +876,7 @@ constexpr Column kMenu1545[] = {{"Poisson's Ratio", 17, 21, 1, "0.0"}};
 constexpr Column kMenu1562[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Level Above Mudline", 21, 14, 0}, {"Mass Density", 14, 15, 0},
     {"Internal Pressure", 14, 15, 1, "0.0"}, {"Velocity", 14, 15, 1, "0.0"},
-    {"Coriolis Force", 15, 9, 2, "Yes", kYesNoDigit}, {"Inertial Contribution", 15, 9, 2, "Yes", kYesNoDigit}
+    {"Coriolis Force", 15, 9, 2, "Yes", common::kYesNoDigit}, {"Inertial Contribution", 15, 9, 2, "Yes", common::kYesNoDigit}
 };
 constexpr Column kMenu1563[] = {{"Element Number", 14, 11, 0}, {"Damping Coefficient", 14, 15, 1, "0.0"}};
 constexpr Column kMenu1524[] = {
@@ -975,7 +962,7 @@ constexpr Column kMenu1537[] = {
 constexpr Column kMenu1566[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Level Above Mudline", 21, 14, 0}, {"Mass Density", 14, 15, 0},
     {"Internal Pressure", 14, 15, 1, "0.0"}, {"Velocity", 14, 15, 1, "0.0"},
-    {"Coriolis Force", 15, 9, 2, "Yes", kYesNoDigit}, {"Axial Inertia", 15, 9, 2, "Yes", kYesNoDigit},
+    {"Coriolis Force", 15, 9, 2, "Yes", common::kYesNoDigit}, {"Axial Inertia", 15, 9, 2, "Yes", common::kYesNoDigit},
     {"Lateral Inertia", 15, 9, 2, "Yes", kLateralInertia}
 };
 constexpr Column kMenu1546[] = {

@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -11,19 +12,6 @@ namespace {
 
 // Choice lists: {display text in the GUI input file, keyword the writers print}.
 constexpr Choice kKinematicParameter[] = {{"Motion", "M"}, {"Velocity", "V"}, {"Acceleration", "A"}};
-constexpr Choice kLocalNode[] = {{"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}};
-constexpr Choice kForceDof[] = {
-    {"Axial force", "1"}, {"Effective tension", "7"}, {"Local-y shear force", "2"},
-    {"Local-z shear force", "3"}, {"Resultant shear force", "10"}, {"Torque", "4"},
-    {"Local-y bending moment", "5"}, {"Local-z bending moment", "6"}, {"Resultant bending moment", "8"},
-    {"Axial stress", "11"}, {"Bending stress", "12"}, {"Von Mises stress", "13"},
-    {"Von Mises stress (API-2RD)", "18"}, {"Hoop stress", "14"}, {"Local-y curvature", "16"},
-    {"Local-z curvature", "17"}, {"Resultant curvature", "9"}, {"Bending radius", "15"},
-    {"Axial strain", "20"}, {"Bending strain", "19"}, {"Temperature", "21"}, {"Pressure", "22"}
-};
-constexpr Choice kIVAxis[] = {{"Horizontal", "HORIZONTAL"}, {"Vertical", "VERTICAL"}};
-constexpr Choice kYesNo[] = {{"Yes", "YES"}, {"No", "NO"}};
-constexpr Choice kYesNoDigit[] = {{"Yes", "1"}, {"No", "0"}};
 constexpr Choice kStatisticsParameter[] = {
     {"Envelope", "ENVELOPE"}, {"Mean", "MEAN"}, {"Deviation", "DEVIATION"}, {"Extreme", "EXTREME"}
 };
@@ -32,10 +20,6 @@ constexpr Choice kAngle[] = {
 };
 constexpr Choice kClearanceParameter[] = {
     {"Minimum Clearance", "1"}, {"Reaction Force", "2"}, {"Clashing Impulse", "3"}
-};
-constexpr Choice kPhase[] = {{"No", "PHASE=NO"}, {"Yes", "PHASE=YES"}};
-constexpr Choice kVesselDof[] = {
-    {"Heave", "1"}, {"Surge", "2"}, {"Sway", "3"}, {"Yaw", "4"}, {"Roll", "5"}, {"Pitch", "6"}
 };
 constexpr Choice kRaoForceDof[] = {
     {"Axial force", "1"}, {"Effective tension", "7"}, {"Local-y shear force", "2"},
@@ -54,8 +38,8 @@ constexpr Column kMenu2000[] = {
     {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"}, {"Start", 10, 15, 2}, {"End", 10, 15, 2}
 };
 constexpr Column kMenu2001[] = {
-    {"Element", 10, 11, 6}, {"Local Node", 10, 9, 1, "First node", kLocalNode},
-    {"dof", 17, 9, 2, "Axial force", kForceDof}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
+    {"Element", 10, 11, 6}, {"Local Node", 10, 9, 1, "First node", common::kLocalNode},
+    {"dof", 17, 9, 2, "Axial force", common::kForceDof}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
     {"Start", 10, 15, 2}, {"End", 10, 15, 2}, {"Location", 10, 42, 3}
 };
 constexpr Column kMenu2002[] = {
@@ -73,16 +57,16 @@ constexpr Column kMenu2029[] = {
 };
 constexpr Column kMenu2005[] = {
     {"DOF", 5, 20, 0}, {"Time", 10, 15, 0}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
-    {"IV axis", 12, 9, 2, "Horizontal", kIVAxis}, {"Element Set", 11, 10, 2, "All"}
+    {"IV axis", 12, 9, 2, "Horizontal", common::kIVAxis}, {"Element Set", 11, 10, 2, "All"}
 };
 constexpr Column kMenu2006[] = {
-    {"dof", 17, 9, 2, "Axial force", kForceDof}, {"Time", 10, 15, 0}, {"Title", 17, 10, 3},
-    {"Scale", 10, 14, 2, "1.0"}, {"IV axis", 9, 9, 2, "Horizontal", kIVAxis},
+    {"dof", 17, 9, 2, "Axial force", common::kForceDof}, {"Time", 10, 15, 0}, {"Title", 17, 10, 3},
+    {"Scale", 10, 14, 2, "1.0"}, {"IV axis", 9, 9, 2, "Horizontal", common::kIVAxis},
     {"Element Set", 11, 10, 2, "All"}, {"Location", 10, 42, 3}
 };
 constexpr Column kMenu2007[] = {
     {"Time", 10, 15, 0}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"}, {"Element Set", 13, 10, 2, "All"},
-    {"Aux Elements", 10, 9, 2, "No", kYesNo}, {"X", 5, 14, 2, "0.0"}, {"Y", 5, 14, 2, "0.0"},
+    {"Aux Elements", 10, 9, 2, "No", common::kYesNo}, {"X", 5, 14, 2, "0.0"}, {"Y", 5, 14, 2, "0.0"},
     {"Z", 5, 14, 2, "1.0"}
 };
 constexpr Column kMenu2030[] = {
@@ -96,8 +80,8 @@ constexpr Column kMenu2009[] = {
     {"Node", 6, 11, 0}, {"DOF", 5, 20, 0}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"}
 };
 constexpr Column kMenu2010[] = {
-    {"Element ", 10, 11, 0}, {"Local Node", 10, 9, 1, "First node", kLocalNode},
-    {"dof", 17, 9, 2, "Axial force", kForceDof}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
+    {"Element ", 10, 11, 0}, {"Local Node", 10, 9, 1, "First node", common::kLocalNode},
+    {"dof", 17, 9, 2, "Axial force", common::kForceDof}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
     {"Location", 10, 42, 3}
 };
 constexpr Column kMenu2011[] = {
@@ -105,17 +89,17 @@ constexpr Column kMenu2011[] = {
 };
 constexpr Column kMenu2012[] = {
     {"Scale", 20, 14, 1, "1.0"}, {"Title", 19, 10, 3},
-    {"Plot Target Wave Spectrum", 10, 9, 1, "Yes", kYesNoDigit}
+    {"Plot Target Wave Spectrum", 10, 9, 1, "Yes", common::kYesNoDigit}
 };
 constexpr Column kMenu2013[] = {
     {"Parameter", 9, 9, 2, "Envelope", kStatisticsParameter}, {"DOF", 5, 20, 0},
     {"Start Time", 10, 15, 2, "0.0"}, {"Title", 17, 10, 3}, {"Scale", 9, 14, 2, "1.0"},
-    {"IV axis", 12, 9, 2, "Horizontal", kIVAxis}, {"Element Set", 11, 10, 2, "All"}
+    {"IV axis", 12, 9, 2, "Horizontal", common::kIVAxis}, {"Element Set", 11, 10, 2, "All"}
 };
 constexpr Column kMenu2014[] = {
-    {"Parameter", 8, 9, 2, "Envelope", kStatisticsParameter}, {"dof", 17, 9, 2, "Axial force", kForceDof},
+    {"Parameter", 8, 9, 2, "Envelope", kStatisticsParameter}, {"dof", 17, 9, 2, "Axial force", common::kForceDof},
     {"Start Time", 8, 15, 2, "0.0"}, {"Title", 17, 10, 3}, {"Scale", 6, 14, 2, "1.0"},
-    {"IV axis", 8, 9, 2, "Horizontal", kIVAxis}, {"Element Set", 11, 10, 2, "All"}, {"Location", 10, 42, 3}
+    {"IV axis", 8, 9, 2, "Horizontal", common::kIVAxis}, {"Element Set", 11, 10, 2, "All"}, {"Location", 10, 42, 3}
 };
 constexpr Column kMenu2015[] = {{"Set Name", 10, 27, 3}, {"Elements", 35, 10, 0}};
 constexpr Column kMenu2016[] = {
@@ -164,16 +148,16 @@ constexpr Column kMenu2035[] = {
 };
 constexpr Column kMenu2031[] = {
     {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Title", 5, 10, 3, "1.0"}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}
+    {"Phase", 5, 9, 2, "No", common::kPhase}
 };
 constexpr Column kMenu2032[] = {
-    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", kVesselDof}, {"Title", 17, 10, 3},
-    {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", kPhase}
+    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", common::kVesselDof}, {"Title", 17, 10, 3},
+    {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", common::kPhase}
 };
 constexpr Column kMenu2033[] = {
-    {"Element", 10, 11, 0}, {"Local Node", 10, 9, 2, "First node", kLocalNode},
+    {"Element", 10, 11, 0}, {"Local Node", 10, 9, 2, "First node", common::kLocalNode},
     {"dof", 20, 9, 2, "Axial force", kRaoForceDof}, {"Title", 17, 10, 3}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}, {"Location", 10, 42, 3}
+    {"Phase", 5, 9, 2, "No", common::kPhase}, {"Location", 10, 42, 3}
 };
 constexpr Column kMenu2034[] = {
     {"Time Step", 18, 12, 3}, {"Ensembles", 18, 11, 1, "4"}, {"Start Time", 18, 12, 3},
@@ -192,35 +176,35 @@ constexpr Column kMenu2501[] = {
     {"Ensembles", 18, 11, 1, "4"}, {"Time Step", 18, 12, 3}
 };
 constexpr Column kMenu2505[] = {
-    {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", kPhase},
+    {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", common::kPhase},
     {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu2506[] = {
-    {"Element", 10, 11, 0}, {"Local node", 10, 9, 2, "First node", kLocalNode},
+    {"Element", 10, 11, 0}, {"Local node", 10, 9, 2, "First node", common::kLocalNode},
     {"dof", 20, 9, 2, "Axial force", kRaoForceDof}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}, {"Units", 6, 10, 3}, {"Fig. Title", 17, 10, 3}
+    {"Phase", 5, 9, 2, "No", common::kPhase}, {"Units", 6, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu2507[] = {
-    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", kVesselDof}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}, {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
+    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", common::kVesselDof}, {"Scale", 5, 14, 2, "1.0"},
+    {"Phase", 5, 9, 2, "No", common::kPhase}, {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu2509[] = {
     {"Scale", 18, 14, 1, "1.0"}, {"Start", 18, 15, 3}, {"End", 18, 15, 3}, {"Title", 18, 10, 3}
 };
 constexpr Column kMenu2510[] = {
     {"DOF", 5, 20, 0}, {"Time", 10, 15, 0}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
-    {"Superpose", 10, 9, 2, "No", kSuperpose}, {"IV axis", 12, 9, 2, "Horizontal", kIVAxis},
+    {"Superpose", 10, 9, 2, "No", kSuperpose}, {"IV axis", 12, 9, 2, "Horizontal", common::kIVAxis},
     {"Element Set", 11, 10, 2, "All"}
 };
 constexpr Column kMenu2511[] = {
-    {"dof", 17, 9, 2, "Axial force", kForceDof}, {"Time", 10, 15, 0}, {"Title", 17, 10, 3},
+    {"dof", 17, 9, 2, "Axial force", common::kForceDof}, {"Time", 10, 15, 0}, {"Title", 17, 10, 3},
     {"Scale", 10, 14, 2, "1.0"}, {"Superpose", 9, 9, 2, "No", kSuperpose},
-    {"IV axis", 9, 9, 2, "Horizontal", kIVAxis}, {"Element Set", 11, 10, 2, "All"}, {"Location", 10, 42, 3}
+    {"IV axis", 9, 9, 2, "Horizontal", common::kIVAxis}, {"Element Set", 11, 10, 2, "All"}, {"Location", 10, 42, 3}
 };
 constexpr Column kMenu2512[] = {
     {"Time", 10, 15, 0}, {"Title", 17, 10, 3}, {"Scale", 10, 14, 2, "1.0"},
     {"Superpose", 9, 9, 2, "No", kSuperpose}, {"Element Set", 13, 10, 2, "All"},
-    {"Aux Elements", 10, 9, 2, "No", kYesNo}, {"X", 5, 14, 2, "0.0"}, {"Y", 5, 14, 2, "0.0"},
+    {"Aux Elements", 10, 9, 2, "No", common::kYesNo}, {"X", 5, 14, 2, "0.0"}, {"Y", 5, 14, 2, "0.0"},
     {"Z", 5, 14, 2, "1.0"}
 };
 constexpr Column kMenu2513[] = {
@@ -230,13 +214,13 @@ constexpr Column kMenu2513[] = {
 constexpr Column kMenu2514[] = {
     {"Parameter", 9, 9, 2, "Envelope", kStatisticsParameter}, {"DOF", 5, 20, 0},
     {"Start Time", 10, 15, 2, "0.0"}, {"Title", 17, 10, 3}, {"Scale", 9, 14, 2, "1.0"},
-    {"Superpose", 9, 9, 2, "No", kSuperpose}, {"IV axis", 12, 9, 2, "Horizontal", kIVAxis},
+    {"Superpose", 9, 9, 2, "No", kSuperpose}, {"IV axis", 12, 9, 2, "Horizontal", common::kIVAxis},
     {"Element Set", 11, 10, 2, "All"}
 };
 constexpr Column kMenu2515[] = {
-    {"Parameter", 8, 9, 2, "Envelope", kStatisticsParameter}, {"dof", 17, 9, 2, "Axial force", kForceDof},
+    {"Parameter", 8, 9, 2, "Envelope", kStatisticsParameter}, {"dof", 17, 9, 2, "Axial force", common::kForceDof},
     {"Start Time", 8, 15, 2, "0.0"}, {"Title", 17, 10, 3}, {"Scale", 6, 14, 2, "1.0"},
-    {"Superpose", 8, 9, 2, "No", kSuperpose}, {"IV axis", 8, 9, 2, "Horizontal", kIVAxis},
+    {"Superpose", 8, 9, 2, "No", kSuperpose}, {"IV axis", 8, 9, 2, "Horizontal", common::kIVAxis},
     {"Element Set", 11, 10, 2, "All"}, {"Location", 10, 42, 3}
 };
 

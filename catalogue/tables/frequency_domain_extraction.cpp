@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -17,17 +18,11 @@ constexpr Choice kForceDof[] = {
     {"Max. von Mises stress", "VO"}, {"Resultant curvature", "RC"}, {"Bending radius", "BR"}
 };
 constexpr Choice kStatisticsParameter[] = {{"Mean", "M"}, {"Deviation", "S"}, {"RMS", "R"}, {"Extreme", "E"}};
-constexpr Choice kPhase[] = {{"No", "PHASE=NO"}, {"Yes", "PHASE=YES"}};
-constexpr Choice kVesselDof[] = {
-    {"Heave", "1"}, {"Surge", "2"}, {"Sway", "3"}, {"Yaw", "4"}, {"Roll", "5"}, {"Pitch", "6"}
-};
-constexpr Choice kLocalNode[] = {{"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}};
 constexpr Choice kRaoForceDof[] = {
     {"Axial force", "AX"}, {"Local-y shear force", "SY"}, {"Local-z shear force", "SZ"}, {"Torque", "TO"},
     {"Local-y bending moment", "MY"}, {"Local-z bending moment", "MZ"}, {"Resultant bending moment", "MT"},
     {"Effective tension", "EF"}, {"Resultant curvature", "RC"}, {"Bending radius", "BR"}
 };
-constexpr Choice kIVAxis[] = {{"Horizontal", "HORIZONTAL"}, {"Vertical", "VERTICAL"}};
 
 // Columns of each menu, named after the menu id.
 constexpr Column kMenu12001[] = {
@@ -55,20 +50,20 @@ constexpr Column kMenu12007[] = {
     {"Probability (%)", 20, 14, 1, "1.0"}, {"Duration (hours)", 20, 14, 1, "3.0"}
 };
 constexpr Column kMenu12008[] = {
-    {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", kPhase},
+    {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", common::kPhase},
     {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu12009[] = {
-    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", kVesselDof}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}, {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
+    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", common::kVesselDof}, {"Scale", 5, 14, 2, "1.0"},
+    {"Phase", 5, 9, 2, "No", common::kPhase}, {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu12010[] = {
-    {"Element", 10, 11, 0}, {"Local node", 10, 9, 2, "First node", kLocalNode},
+    {"Element", 10, 11, 0}, {"Local node", 10, 9, 2, "First node", common::kLocalNode},
     {"dof", 20, 9, 2, "Axial force", kRaoForceDof}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}, {"Units", 6, 10, 3}, {"Fig. Title", 17, 10, 3}
+    {"Phase", 5, 9, 2, "No", common::kPhase}, {"Units", 6, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu12011[] = {
-    {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", kPhase},
+    {"Node", 5, 11, 0}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Phase", 5, 9, 2, "No", common::kPhase},
     {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu12017[] = {{"Set Name", 10, 27, 3}, {"Elements", 35, 10, 0}};
@@ -76,10 +71,10 @@ constexpr Column kMenu12018[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Do", 8, 15, 0}, {"Di", 8, 15, 3}, {"A", 8, 15, 3}, {"Iyy", 8, 15, 3},
     {"Izz", 6, 29, 1, "Iyy"}
 };
-constexpr Column kMenu12019[] = {{"IV Axis", 10, 9, 1, "Vertical", kIVAxis}, {"Units", 15, 10, 3}};
+constexpr Column kMenu12019[] = {{"IV Axis", 10, 9, 1, "Vertical", common::kIVAxis}, {"Units", 15, 10, 3}};
 constexpr Column kMenu12035[] = {
-    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", kVesselDof}, {"Scale", 5, 14, 2, "1.0"},
-    {"Phase", 5, 9, 2, "No", kPhase}, {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
+    {"Floating Body", 10, 10, 2}, {"DOF", 5, 9, 2, "Heave", common::kVesselDof}, {"Scale", 5, 14, 2, "1.0"},
+    {"Phase", 5, 9, 2, "No", common::kPhase}, {"Units", 10, 10, 3}, {"Fig. Title", 17, 10, 3}
 };
 constexpr Column kMenu12036[] = {
     {"Set Name", 10, 10, 2, "All"}, {"DOF", 5, 19, 0}, {"Scale", 5, 14, 2, "1.0"}, {"Units", 12, 10, 3},

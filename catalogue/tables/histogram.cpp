@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -10,7 +11,6 @@ namespace kv3d::tables {
 namespace {
 
 // Choice lists: {display text in the GUI input file, keyword the writers print}.
-constexpr Choice kLocalNode[] = {{"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}};
 constexpr Choice kForceDof[] = {
     {"Axial force", "1"}, {"Local-y shear force", "2"}, {"Local-z shear force", "3"}, {"Torque", "4"},
     {"Local-y bending moment", "5"}, {"Local-z bending moment", "6"}, {"Effective tension", "7"}
@@ -21,11 +21,11 @@ constexpr Choice kStressDof[] = {
 
 // Columns of each menu, named after the menu id.
 constexpr Column kMenu6000[] = {
-    {"Element", 10, 11, 0}, {"Local Node", 6, 9, 1, "First node", kLocalNode},
+    {"Element", 10, 11, 0}, {"Local Node", 6, 9, 1, "First node", common::kLocalNode},
     {"dof", 20, 9, 1, "Axial force", kForceDof}, {"Scale Factor", 18, 14, 2, "1.0"}
 };
 constexpr Column kMenu6001[] = {
-    {"Element", 10, 11, 0}, {"Local Node", 20, 9, 1, "First node", kLocalNode},
+    {"Element", 10, 11, 0}, {"Local Node", 20, 9, 1, "First node", common::kLocalNode},
     {"dof", 20, 9, 1, "Von Mises stress", kStressDof}, {"De", 18, 14, 3}, {"Di", 18, 14, 3}, {"A", 18, 14, 3},
     {"Iyy", 18, 14, 3}, {"Stress Point", 18, 44, 1, "1"}, {"Scale Factor", 18, 14, 2, "1.0"}
 };
@@ -39,7 +39,7 @@ constexpr Column kMenu6004[] = {{"Kelvane Analysis", 20, 10, 3}, {"% Occurrence"
 constexpr Column kMenu6009[] = {{"Threshold", 7, 16, 3}};
 constexpr Column kMenu6014[] = {{"Pellion-3D Analysis", 20, 10, 3}, {"% Occurrence", 7, 15, 3}};
 constexpr Column kMenu6015[] = {
-    {"Element", 10, 11, 0}, {"Local Node", 20, 9, 1, "First node", kLocalNode},
+    {"Element", 10, 11, 0}, {"Local Node", 20, 9, 1, "First node", common::kLocalNode},
     {"dof", 20, 9, 1, "Von Mises stress", kStressDof}, {"De", 18, 14, 3}, {"Di", 18, 14, 3},
     {"Stress Point", 18, 44, 1, "1"}, {"Scale Factor", 18, 14, 2, "1.0"}
 };

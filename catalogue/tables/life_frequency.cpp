@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -10,27 +11,22 @@ namespace kv3d::tables {
 namespace {
 
 // Choice lists: {display text in the GUI input file, keyword the writers print}.
-constexpr Choice kLocalNodeOrAll[] = {
-    {"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}, {"All", "ALL"}
-};
-constexpr Choice kStressType[] = {{"Bending", "BENDING"}, {"Axial", "AXIAL"}, {"Combined", "COMBINED"}};
 constexpr Choice kOutput[] = {{"Minimum", "MIN"}, {"All", "ALL"}};
 constexpr Choice kDirection[] = {
     {"North", "N"}, {"North-West", "NW"}, {"West", "W"}, {"South-West", "SW"}, {"South", "S"},
     {"South-East", "SE"}, {"East", "E"}, {"North-East", "NE"}
 };
-constexpr Choice kYesNo[] = {{"Yes", "YES"}, {"No", "NO"}};
 
 // Columns of each menu, named after the menu id.
 constexpr Column kMenu9000[] = {{"Title", 17, 10, 3}};
 constexpr Column kMenu9001[] = {{"Kelvane File", 17, 10, 3}};
 constexpr Column kMenu9002[] = {
     {"Set Name", 10, 10, 3, ""}, {"Element(s)", 10, 10, 3},
-    {"Local node", 6, 9, 1, "First node", kLocalNodeOrAll}
+    {"Local node", 6, 9, 1, "First node", common::kLocalNodeOrAll}
 };
 constexpr Column kMenu9003[] = {
     {"Set Name", 12, 10, 2, "All"}, {"S-N Curve", 12, 10, 3}, {"SCF", 7, 12, 0},
-    {"Stress", 7, 9, 1, "Bending", kStressType}, {"Tb", 7, 15, 2, "0"},
+    {"Stress", 7, 9, 1, "Bending", common::kStressType}, {"Tb", 7, 15, 2, "0"},
     {"Output", 7, 9, 2, "Minimum", kOutput}
 };
 constexpr Column kMenu9004[] = {
@@ -54,7 +50,7 @@ constexpr Column kMenu9014[] = {
 constexpr Column kMenu9016[] = {{"Direction", 12, 28, 8}, {"% Annual Occurence", 20, 31, 3}};
 constexpr Column kMenu9015[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Do", 8, 15, 0}, {"Di", 8, 15, 3},
-    {"Recalculate", 10, 9, 2, "Yes", kYesNo}, {"A", 8, 15, 3}, {"Iyy", 8, 15, 3}, {"Izz", 6, 29, 1, "Iyy"}
+    {"Recalculate", 10, 9, 2, "Yes", common::kYesNo}, {"A", 8, 15, 3}, {"Iyy", 8, 15, 3}, {"Izz", 6, 29, 1, "Iyy"}
 };
 constexpr Column kMenu9026[] = {{"HsTz HsTp", 7, 10, 1, "0"}};
 constexpr Column kMenu9030[] = {{"Pellion-3D File", 17, 10, 3}};

@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -11,12 +12,7 @@ namespace {
 
 // Choice lists: {display text in the GUI input file, keyword the writers print}.
 constexpr Choice kProbabilityDensityFunction[] = {{"Rayleigh", "RAYLEIGH"}, {"Dirlik", "DIRLIK"}};
-constexpr Choice kLocalNodeOrAll[] = {
-    {"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}, {"All", "ALL"}
-};
 constexpr Choice kStressHistogram[] = {{"No Stress Histogram", "NO"}, {"Create Stress Histogram", "YES"}};
-constexpr Choice kStressType[] = {{"Bending", "BENDING"}, {"Axial", "AXIAL"}, {"Combined", "COMBINED"}};
-constexpr Choice kLocalNode[] = {{"First node", "1"}, {"Midpoint", "2"}, {"Last node", "3"}};
 
 // Columns of each menu, named after the menu id.
 constexpr Column kMenu7000[] = {{"File Name", 30, 10, 0}, {"Percentage Occurance", 30, 31, 0}};
@@ -43,7 +39,7 @@ constexpr Column kMenu7017[] = {
 };
 constexpr Column kMenu7018[] = {{"Curve Name", 10, 10, 3}, {"S", 7, 12, 0}, {"N", 7, 12, 0}};
 constexpr Column kMenu7012[] = {
-    {"Set Name", 10, 27, 3}, {"Elements", 10, 10, 0}, {"Local node", 6, 9, 1, "First node", kLocalNodeOrAll}
+    {"Set Name", 10, 27, 3}, {"Elements", 10, 10, 0}, {"Local node", 6, 9, 1, "First node", common::kLocalNodeOrAll}
 };
 constexpr Column kMenu7013[] = {
     {"Set Name", 14, 10, 0}, {"Stress Histogram", 14, 9, 2, "Create Stress Histogram", kStressHistogram},
@@ -51,7 +47,7 @@ constexpr Column kMenu7013[] = {
 };
 constexpr Column kMenu7014[] = {
     {"Set Name", 14, 10, 0}, {"S-N Curve", 14, 10, 0}, {"SCF", 14, 12, 1, "1"},
-    {"Stress Type", 14, 9, 1, "Combined", kStressType}, {"Threshold Thickness", 14, 15, 1, "0.0"},
+    {"Stress Type", 14, 9, 1, "Combined", common::kStressType}, {"Threshold Thickness", 14, 15, 1, "0.0"},
     {"Exponent", 14, 15, 1, "4"}
 };
 constexpr Column kMenu7015[] = {
@@ -61,11 +57,11 @@ constexpr Column kMenu7015[] = {
 constexpr Column kMenu7501[] = {{"m", 14, 12, 0}, {"K", 14, 12, 0}, {"Endurance Limit", 14, 15, 1, "0.0"}};
 constexpr Column kMenu7502[] = {{"m", 7, 12, 0}, {"K", 7, 12, 0}, {"N1", 7, 12, 0}, {"N2", 7, 12, 0}};
 constexpr Column kMenu7503[] = {
-    {"Stress Concentration Factor", 14, 12, 0}, {"Stress Type", 14, 9, 1, "Combined", kStressType},
+    {"Stress Concentration Factor", 14, 12, 0}, {"Stress Type", 14, 9, 1, "Combined", common::kStressType},
     {"Threshold Thickness", 14, 15, 1, "0.0"}, {"Stress Histogram Range Index", 14, 12, 1, "1"}
 };
 constexpr Column kMenu7504[] = {
-    {"Element", 10, 11, 0}, {"Local Node", 10, 9, 2, "First node", kLocalNode}, {"De", 10, 15, 3},
+    {"Element", 10, 11, 0}, {"Local Node", 10, 9, 2, "First node", common::kLocalNode}, {"De", 10, 15, 3},
     {"A", 10, 15, 3}, {"I", 10, 15, 3}, {"Di", 10, 15, 3},
     {"Stress Histogram", 16, 9, 2, "No Stress Histogram", kStressHistogram}, {"Stress Point", 12, 44, 3}
 };

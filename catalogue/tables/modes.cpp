@@ -3,6 +3,7 @@
 // A column is {name, width, value type, requirement kind, default, choices}: a
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
+#include "catalogue/tables/common_choices.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -10,12 +11,8 @@ namespace kv3d::tables {
 namespace {
 
 // Choice lists: {display text in the GUI input file, keyword the writers print}.
-constexpr Choice kYesNo[] = {{"Yes", "YES"}, {"No", "NO"}};
 constexpr Choice kPlane[] = {{"In-Plane", "IN-PLANE"}, {"Out-of-Plane", "OUT-OF-PLANE"}};
 constexpr Choice kRiserType[] = {{"TTR", "TTR"}, {"SCR", "SCR"}};
-constexpr Choice kBuoyancy[] = {{"Default", ""}, {"Distributed", "BUOYANCY=DISTRIBUTED"}};
-constexpr Choice kMassType[] = {{"Mass", "MASS"}, {"Rotary Inertia", "ROTARY INERTIA"}};
-constexpr Choice kYesNoDigit[] = {{"Yes", "1"}, {"No", "0"}};
 
 // Columns of each menu, named after the menu id.
 constexpr Column kMenu5000[] = {{"Title", 72, 10, 0}};
@@ -30,7 +27,7 @@ constexpr Column kMenu5003[] = {
 constexpr Column kMenu5004[] = {{"Restart File Name", 30, 10, 0}};
 constexpr Column kMenu5002[] = {{"Add any Extra Comments Below", 30, 10, 3}};
 constexpr Column kMenu5006[] = {
-    {"Eigenpairs", 35, 10, 3}, {"Static Solution", 35, 9, 1, "No", kYesNo}, {"Set Name", 10, 10, 1, "All"},
+    {"Eigenpairs", 35, 10, 3}, {"Static Solution", 35, 9, 1, "No", common::kYesNo}, {"Set Name", 10, 10, 1, "All"},
     {"Scale Factor for Stress Output", 14, 12, 1, "1"}
 };
 constexpr Column kMenu5007[] = {
@@ -60,7 +57,7 @@ constexpr Column kMenu5022[] = {{"Restart File Name", 30, 10, 0}};
 constexpr Column kMenu5023[] = {
     {"Riser Type", 10, 9, 1, "TTR", kRiserType}, {"No. of Modes", 10, 45, 1, "0"},
     {"No. of Segments", 10, 11, 0}, {"Set Name", 10, 10, 1, "All"}, {"Exclude Modes", 10, 10, 1, ""},
-    {"Repeat Run", 10, 9, 1, "No", kYesNo}
+    {"Repeat Run", 10, 9, 1, "No", common::kYesNo}
 };
 constexpr Column kMenu5048[] = {
     {"Number of Steps", 8, 11, 1, "1"}, {"Required Tolerance Measure", 14, 12, 1, "0.0025"},
@@ -83,12 +80,12 @@ constexpr Column kMenu5027[] = {
 constexpr Column kMenu5028[] = {
     {"Set Name", 10, 10, 1, "All"}, {"EIyy", 8, 10, 2}, {"EIzz", 8, 10, 2}, {"GJ", 8, 10, 2},
     {"EA", 8, 10, 2}, {"m", 6, 15, 2}, {"p", 6, 14, 2}, {"Di", 5, 15, 2, "0.0"}, {"Dd", 5, 15, 2},
-    {"Db", 5, 15, 2}, {"Do", 5, 15, 2}, {"Buoyancy", 10, 9, 1, "Default", kBuoyancy}
+    {"Db", 5, 15, 2}, {"Do", 5, 15, 2}, {"Buoyancy", 10, 9, 1, "Default", common::kBuoyancy}
 };
 constexpr Column kMenu5029[] = {
     {"Set Name", 10, 10, 1, "All"}, {"E", 8, 12, 2}, {"G", 8, 12, 2}, {"Do", 8, 12, 2}, {"Di", 8, 15, 2},
     {"rho", 6, 15, 2}, {"A", 6, 15, 3}, {"I", 5, 15, 3}, {"J", 5, 15, 3}, {"Dd", 5, 15, 2}, {"Db", 5, 15, 2},
-    {"Buoyancy", 10, 9, 1, "Default", kBuoyancy}
+    {"Buoyancy", 10, 9, 1, "Default", common::kBuoyancy}
 };
 constexpr Column kMenu5030[] = {
     {"Curve Name", 10, 10, 3}, {"Generalised Stress", 8, 14, 0}, {"Generalised Strain", 8, 14, 0}
@@ -103,7 +100,7 @@ constexpr Column kMenu5033[] = {
 };
 constexpr Column kMenu5034[] = {{"Element Number", 14, 11, 0}, {"Rotational Stiffness", 20, 15, 0}};
 constexpr Column kMenu5035[] = {
-    {"Node", 6, 11, 0}, {"Mass or Inertia", 15, 12, 0}, {"Type", 16, 9, 1, "Mass", kMassType}
+    {"Node", 6, 11, 0}, {"Mass or Inertia", 15, 12, 0}, {"Type", 16, 9, 1, "Mass", common::kMassType}
 };
 constexpr Column kMenu5036[] = {{"Node", 6, 11, 0}, {"DOF", 6, 19, 0}, {"Stiffness", 12, 12, 0}};
 constexpr Column kMenu5037[] = {
@@ -130,7 +127,7 @@ constexpr Column kMenu5042[] = {{"Node", 6, 11, 6}, {"DOF", 5, 19, 0}, {"Displac
 constexpr Column kMenu5043[] = {
     {"Set Name", 10, 10, 1, "All"}, {"Level Above Mudline", 21, 14, 0}, {"Mass Density", 14, 15, 0},
     {"Internal Pressure", 14, 15, 1, "0.0"}, {"Velocity", 14, 15, 1, "0.0"},
-    {"Coriolis Force", 15, 9, 2, "Yes", kYesNoDigit}, {"Inertial Contribution", 15, 9, 2, "Yes", kYesNoDigit}
+    {"Coriolis Force", 15, 9, 2, "Yes", common::kYesNoDigit}, {"Inertial Contribution", 15, 9, 2, "Yes", common::kYesNoDigit}
 };
 constexpr Column kMenu5044[] = {
     {"Element Set", 13, 10, 0}, {"Coefficient of Expansion", 26, 12, 0}, {"Temperature Variation", 22, 14, 0}
