@@ -22,7 +22,7 @@ constexpr const char* kMenuHeader = "***** MENU *****";
 constexpr const char* kOptionHeader = "***** OPTION *****";
 // A dims line may promise more rows than the file holds: room is made for at most
 // this many ahead, the rest as the rows really come.
-constexpr long long kRowsReservedAtMost = 1 << 20;
+constexpr long long kRowsReservedAtMost = 4096;
 
 struct Item {
     std::string header;
