@@ -53,6 +53,12 @@ void MessageLog::error(const char* menu, int row, std::string_view text) {
 
 void MessageLog::warning(const Menu& menu, std::string_view text) { warning(menu.name, 0, text); }
 void MessageLog::error(const Menu& menu, std::string_view text) { error(menu.name, 0, text); }
+void MessageLog::warning(const Menu* menu, std::string_view text) {
+    warning(menu ? menu->name : nullptr, 0, text);
+}
+void MessageLog::error(const Menu* menu, std::string_view text) {
+    error(menu ? menu->name : nullptr, 0, text);
+}
 void MessageLog::warning(const Menu& menu, int row, std::string_view text) {
     warning(menu.name, row, text);
 }

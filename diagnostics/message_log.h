@@ -34,6 +34,9 @@ public:
     void error(const Menu& menu, std::string_view text);
     void warning(const Menu& menu, int row, std::string_view text);
     void error(const Menu& menu, int row, std::string_view text);
+    // Menu-qualified when a menu is given, plain when it is null.
+    void warning(const Menu* menu, std::string_view text);
+    void error(const Menu* menu, std::string_view text);
     void warning(std::string_view text) { warning(nullptr, 0, text); }
     void error(std::string_view text) { error(nullptr, 0, text); }
 

@@ -33,20 +33,6 @@ bool startsWithDigit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
-void warn(Conversion& conversion, const Menu* menu, std::string_view text) {
-    if (menu)
-        conversion.log.warning(*menu, text);
-    else
-        conversion.log.warning(text);
-}
-
-void fail(Conversion& conversion, const Menu* menu, std::string_view text) {
-    if (menu)
-        conversion.log.error(*menu, text);
-    else
-        conversion.log.error(text);
-}
-
 // One set being expanded: the row whose member text is being cut into items, the
 // normalised copy of that text and the position of the next item in it.
 struct Frame {
@@ -89,14 +75,14 @@ bool expandName(Conversion& conversion, TextFile& out, const std::string& name) 
     auto enter = [&](const std::string& setName) {
         std::string upper = toUpper(setName);
         if (sets.onPath.count(upper)) {
-            fail(conversion, sets.qualifying,
+            conversion.log.error(sets.qualifying,
                  format("Set %s has a circular definition.", sets.stack.front().c_str()));
             return false;
         }
         sets.used.insert(upper);
         const auto found = sets.firstRow.find(upper);
         if (found == sets.firstRow.end()) {
-            warn(conversion, sets.qualifying, format("Set %s is not defined.", setName.c_str()));
+            conversion.log.warning(sets.qualifying, format("Set %s is not defined.", setName.c_str()));
             return true;
         }
         sets.stack.push_back(setName);

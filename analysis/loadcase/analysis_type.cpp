@@ -31,8 +31,7 @@ bool writeAnalysisType(Conversion& conversion, TextFile& out) {
             const char* text =
                 "Quasi-Static analyses usually include damping.\n"
                 "No damping has been specified in this model";
-            if (damping) conversion.log.warning(*damping, text);
-            else conversion.log.warning(text);
+            conversion.log.warning(damping, text);
         }
         break;
     }

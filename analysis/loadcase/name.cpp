@@ -14,8 +14,7 @@ bool writeName(Conversion& conversion, TextFile& out) {
     }
     const char* text = conversion.restart ? "Data must be specified for a Restart analysis."
                                           : "Data must be specified.";
-    if (title) conversion.log.error(*title, text);
-    else conversion.log.error(text);
+    conversion.log.error(title, text);
     return false;
 }
 

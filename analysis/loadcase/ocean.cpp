@@ -12,8 +12,7 @@ bool writeOcean(Conversion& conversion, TextFile& out) {
         out.print("\n*%s\n", "OCEAN");
         return printRows(conversion, out, nullptr, *ocean);
     }
-    if (ocean) conversion.log.error(*ocean, "No water depth specified.");
-    else conversion.log.error("No water depth specified.");
+    conversion.log.error(ocean, "No water depth specified.");
     return false;
 }
 

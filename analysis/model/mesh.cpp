@@ -18,17 +18,12 @@ constexpr const char* kDataMustBeSpecified = "Data must be specified.";
 constexpr const char* kCablesFirst = "You must define cables before you can use this option.";
 constexpr int kItemsPerLine = 20;
 
-void logError(Conversion& conversion, const Menu* menu, const char* text) {
-    if (menu) conversion.log.error(*menu, text);
-    else conversion.log.error(text);
-}
-
 // A mandatory table with its generation lines under it (NODE, ELEMENT).
 bool writeMeshTable(Conversion& conversion, TextFile& out, int directId, int generateId,
                     const char* keyword) {
     const Menu* direct = findMenu(conversion, directId);
     if (!holdsData(conversion, direct)) {
-        logError(conversion, direct, kDataMustBeSpecified);
+        conversion.log.error(direct, kDataMustBeSpecified);
         return false;
     }
     out.print("\n*%s\n", keyword);
@@ -163,11 +158,11 @@ bool writeCables(Conversion& conversion, TextFile& out) {
     if (!holdsData(conversion, cables)) {
         bool ok = true;
         if (holdsData(conversion, nodes)) {
-            logError(conversion, nodes, kCablesFirst);
+            conversion.log.error(nodes, kCablesFirst);
             ok = false;
         }
         if (holdsData(conversion, generated)) {
-            logError(conversion, generated, kCablesFirst);
+            conversion.log.error(generated, kCablesFirst);
             ok = false;
         }
         return ok;
