@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "catalogue/text.h"
+#include "base/text.h"
 
 namespace kv3d {
 

@@ -1,15 +1,17 @@
 #include "entry/driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "catalogue/line_reader.h"
-#include "catalogue/reader.h"
-#include "catalogue/text.h"
-#include "entry/conversion.h"
+#include "catalogue/reader/reader.h"
+#include "base/text.h"
+#include "conversion/conversion.h"
 #include "entry/modules.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "writer_common/keyword_file.h"
 
 namespace kv3d {
 
@@ -62,84 +64,34 @@ public:
         return result;
     }
 
-    bool plain(int slot, const char* extension, FileWriter writer) {
-        return wrap(slot, extension, [&](TextFile& file) {
-            return writer ? writer(conversion_, file) : true;
-        });
-    }
-
-    bool withFolder(int slot, const char* extension, FolderFileWriter writer) {
-        return wrap(slot, extension, [&](TextFile& file) {
-            return writer ? writer(conversion_, file, conversion_.folder) : true;
-        });
-    }
-
+    // Writes the module's outputs whose conditions hold, in registry order.
     void writeOutputs() {
-        const FileWriters& w = fileWriters();
-        switch (conversion_.moduleId) {
-        case 1: withFolder(1, ".KEY", w.analysis); outcome_.count = 1; break;
-        case 2: plain(1, ".PST", w.databaseExtraction); outcome_.count = 1; break;
-        case 3: outcome_.count = 0; break;
-        case 4: plain(1, ".PST", w.frequencyDomainExtraction); outcome_.count = 1; break;
-        case 5: withFolder(1, ".LPT", w.parameterStudy); outcome_.count = 1; break;
-        case 6: plain(1, ".KYM", w.modes); outcome_.count = 1; break;
-        case 7: plain(1, ".PMO", w.modesPostprocessing); outcome_.count = 1; break;
-        case 8: {
-            const std::string base = conversion_.fileName.substr(0, conversion_.fileName.rfind('.'));
-            wrap(1, ".CLR", [&](TextFile& file) {
-                return w.clearance ? w.clearance(conversion_, file, std::string(), base) : true;
-            });
-            outcome_.count = 1;
-            break;
-        }
-        case 9: {
-            plain(1, ".SEA", w.lifetimeSeaStates);
-            const bool mode1 = conversion_.catalogue.optionValue(7000) == 7008;
-            plain(2, ".LFK", mode1 ? w.lifetimeMode1 : w.lifetimeMode2);
-            outcome_.count = 2;
-            break;
-        }
-        case 10: {
-            plain(1, ".FAT", w.lifeFrequencyFatigue);
-            const int mode = conversion_.catalogue.optionValue(9029);
-            if (mode == 9018) {
-                plain(2, ".FIL", w.lifeFrequencyAnalysisList);
-                outcome_.count = 2;
-            } else if (mode == 9019) {
-                plain(2, ".SEA", w.lifeFrequencySeaStates);
-                outcome_.count = 2;
-            } else {  // 9017 "Stand-alone Mode", also when the option was never set
-                modelKey(2);
-                plain(3, ".SEA", w.lifeFrequencySeaStates);
-                outcome_.count = 3;
+        int count = 0;
+        for (const ModuleOutput& output : moduleOutputs()) {
+            if (output.module != conversion_.moduleId || !output.when.holds(conversion_)) continue;
+            count = std::max(count, output.slot);
+            if (output.kind == OutputKind::OwnFile && output.producer) {
+                produce(output);
+                continue;
             }
-            break;
+            const bool result = wrap(output.slot, output.extension, [&](TextFile& file) {
+                if (!output.writer) return true;  // not built yet: left empty
+                return writeKeywordFile(conversion_, file, output.file, output.writer);
+            });
+            if (output.reportedOnlyOnSuccess && !result) name(output.slot).clear();
         }
-        case 11: {
-            plain(1, ".HIS", w.histogram);
-            if (!plain(2, ".FIL", w.histogramAnalysisList)) name(2).clear();
-            outcome_.count = 2;
-            break;
-        }
-        default: outcome_.count = 0; break;
-        }
+        outcome_.count = count;
     }
 
 private:
     std::string& name(int slot) { return outcome_.names[slot - 1]; }
 
-    // The life-frequency model keyword file: its producer opens the file itself.
-    void modelKey(int slot) {
-        const std::string path = outputPath(conversion_.fullPath, ".KEY");
-        ModelKeyProducer producer = fileWriters().lifeFrequencyModel;
-        if (producer) {
-            // False when the model file or the output could not be opened: then no
-            // keyword file was written and none is reported.
-            if (producer(conversion_, path, conversion_.folder)) name(slot) = path;
-            else name(slot).clear();
-            return;
-        }
-        wrap(slot, ".KEY", [](TextFile&) { return true; });
+    // An output whose producer opens the file itself: false when its input or
+    // the output could not be opened, and then no file is reported.
+    void produce(const ModuleOutput& output) {
+        const std::string path = outputPath(conversion_.fullPath, output.extension);
+        if (output.producer(conversion_, path)) name(output.slot) = path;
+        else name(output.slot).clear();
     }
 
     Conversion& conversion_;

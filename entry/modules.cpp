@@ -2,7 +2,8 @@
 
 #include "analysis/model/frame.h"
 #include "catalogue/tables/tables.h"
-#include "catalogue/text.h"
+#include "base/text.h"
+#include "catalogue/tables/ids.h"
 
 namespace kv3d {
 
@@ -20,6 +21,49 @@ constexpr Module kModules[] = {
     {9, "LifeTime", &tables::kLifeTime, 19, 3, nullptr, ".LFT"},
     {10, "LifeFrequency", &tables::kLifeFrequency, 17, 7, nullptr, ".LF3"},
     {11, "Histogram", &tables::kHistogram, 10, 2, nullptr, ".HS3"},
+};
+
+// Life-frequency "Mode of Operation" neither of the two postprocessor modes (also
+// when the option was never set): the stand-alone mode, which writes the model.
+bool lifeFrequencyStandAlone(const Conversion& conversion) {
+    const int mode = conversion.catalogue.optionValue(ids::life_frequency::option::kModeOfOperation_9029);
+    return mode != ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithStressSpectraMode &&
+           mode != ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithRAOsMode;
+}
+
+constexpr ModuleOutput kOutputs[] = {
+    {.module = 1, .slot = 1, .extension = ".KEY", .writer = writeAnalysisBlocks,
+     .file = kAnalysisFileSettings},
+    {.module = 2, .slot = 1, .extension = ".PST"},
+    // Module 3 has no outputs.
+    {.module = 4, .slot = 1, .extension = ".PST"},
+    {.module = 5, .slot = 1, .extension = ".LPT"},
+    {.module = 6, .slot = 1, .extension = ".KYM"},
+    {.module = 7, .slot = 1, .extension = ".PMO"},
+    {.module = 8, .slot = 1, .extension = ".CLR"},
+    {.module = 9, .slot = 1, .extension = ".SEA"},
+    // The lifetime keyword file has one writer per "LifeTime Mode".
+    {.module = 9, .slot = 2, .extension = ".LFK",
+     .when = optionIs(ids::lifetime::option::kLifeTimeMode, ids::lifetime::value::LifeTimeMode::kMode1)},
+    {.module = 9, .slot = 2, .extension = ".LFK",
+     .when = optionIsNot(ids::lifetime::option::kLifeTimeMode, ids::lifetime::value::LifeTimeMode::kMode1)},
+    {.module = 10, .slot = 1, .extension = ".FAT"},
+    // The second output depends on the "Mode of Operation".
+    {.module = 10, .slot = 2, .extension = ".FIL",
+     .when = optionIs(ids::life_frequency::option::kModeOfOperation_9029,
+                      ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithStressSpectraMode)},
+    {.module = 10, .slot = 2, .extension = ".SEA",
+     .when = optionIs(ids::life_frequency::option::kModeOfOperation_9029,
+                      ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithRAOsMode)},
+    // Stand-alone: the model's analysis file, which its producer opens itself (it
+    // is reported only when the model could be read and the file written), then
+    // the sea states.
+    {.module = 10, .slot = 2, .extension = ".KEY", .when = when(lifeFrequencyStandAlone),
+     .kind = OutputKind::OwnFile},
+    {.module = 10, .slot = 3, .extension = ".SEA", .when = when(lifeFrequencyStandAlone)},
+    {.module = 11, .slot = 1, .extension = ".HIS"},
+    // The histogram's analysis list is reported only when it was written whole.
+    {.module = 11, .slot = 2, .extension = ".FIL", .reportedOnlyOnSuccess = true},
 };
 
 // Extensions are tried in this order.
@@ -51,13 +95,6 @@ void selectModule(Conversion& conversion, const Module& module) {
     conversion.conversionRoutine = module.routine;
 }
 
-const FileWriters& fileWriters() {
-    static const FileWriters writers = [] {
-        FileWriters w;
-        w.analysis = writeAnalysisFile;
-        return w;
-    }();
-    return writers;
-}
+std::span<const ModuleOutput> moduleOutputs() { return kOutputs; }
 
 }  // namespace kv3d

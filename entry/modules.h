@@ -1,16 +1,16 @@
 // The module registry: the eleven kinds of job, their catalogues, conversion
-// routines and input extensions; and the file writers of their outputs.
+// routines and input extensions; and the outputs each module writes, as data.
 #pragma once
 
 #include <span>
 #include <string>
 
 #include "catalogue/model.h"
-#include "entry/conversion.h"
+#include "conversion/conversion.h"
+#include "writer_common/block_context.h"
+#include "writer_common/keyword_file.h"
 
 namespace kv3d {
-
-class TextFile;
 
 struct Module {
     int id;
@@ -30,34 +30,32 @@ const Module* moduleForExtension(const std::string& extension);
 // Installs the module as the conversion's current catalogue (emptying the old one).
 void selectModule(Conversion& conversion, const Module& module);
 
-using FileWriter = bool (*)(Conversion&, TextFile&);
-using FolderFileWriter = bool (*)(Conversion&, TextFile&, const std::string& folder);
-using ClearanceFileWriter = bool (*)(Conversion&, TextFile&, const std::string& prefix,
-                                     const std::string& baseName);
-using ModelKeyProducer = bool (*)(Conversion&, const std::string& outputPath,
-                                  const std::string& folder);
-
-// The file writer of every output; an entry stays null until its writer is built,
-// and its output file is then created and left empty.
-struct FileWriters {
-    FolderFileWriter analysis = nullptr;             // ".KEY" of module 1
-    FileWriter databaseExtraction = nullptr;         // ".PST" of module 2
-    FileWriter frequencyDomainExtraction = nullptr;  // ".PST" of module 4
-    FolderFileWriter parameterStudy = nullptr;       // ".LPT"
-    FileWriter modes = nullptr;                      // ".KYM"
-    FileWriter modesPostprocessing = nullptr;        // ".PMO"
-    ClearanceFileWriter clearance = nullptr;         // ".CLR"
-    FileWriter lifetimeSeaStates = nullptr;          // ".SEA" of module 9
-    FileWriter lifetimeMode1 = nullptr;              // ".LFK", option 7000 at "Mode 1"
-    FileWriter lifetimeMode2 = nullptr;              // ".LFK", any other mode
-    FileWriter lifeFrequencyFatigue = nullptr;       // ".FAT"
-    ModelKeyProducer lifeFrequencyModel = nullptr;   // ".KEY" of module 10 (opens its own file)
-    FileWriter lifeFrequencyAnalysisList = nullptr;  // ".FIL" of module 10
-    FileWriter lifeFrequencySeaStates = nullptr;     // ".SEA" of module 10
-    FileWriter histogram = nullptr;                  // ".HIS"
-    FileWriter histogramAnalysisList = nullptr;      // ".FIL" of module 11
+// One output of a module: the driver writes it when its condition holds, in
+// registry order, and reports its path in its slot. The module's output count is
+// the highest slot among its outputs whose condition holds.
+enum class OutputKind {
+    KeywordFile,  // the driver creates the file and runs the writer (the file's blocks)
+                  // inside the keyword-file service with the row's settings
+    OwnFile,      // the producer creates the file itself; reported only when it did
 };
 
-const FileWriters& fileWriters();
+// A producer that opens its output itself (the life-frequency model file).
+using OwnFileProducer = bool (*)(Conversion& conversion, const std::string& outputPath);
+
+struct ModuleOutput {
+    int module;
+    int slot;                        // 1 to 3: the buffer its path goes to
+    const char* extension;           // replaces the input's
+    BlockWriter writer = nullptr;    // the file's blocks; none: created and left empty
+    Condition when = kAlways;
+    KeywordFileSettings file = {};   // element sets and unused-set report
+    OutputKind kind = OutputKind::KeywordFile;
+    OwnFileProducer producer = nullptr;  // OwnFile: none until it is built (then the
+                                         // driver creates the file and leaves it empty)
+    bool reportedOnlyOnSuccess = false;  // a false result reports the empty path
+};
+
+// Every output of every module, grouped by module in output order.
+std::span<const ModuleOutput> moduleOutputs();
 
 }  // namespace kv3d

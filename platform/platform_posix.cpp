@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "catalogue/text.h"
+#include "base/text.h"
 #include "platform/platform.h"
 
 namespace kv3d::platform {

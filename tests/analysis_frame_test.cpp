@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/loadcase/analysis_kind.h"
 #include "analysis/model/frame.h"
-#include "catalogue/reader.h"
-#include "entry/conversion.h"
+#include "catalogue/reader/reader.h"
+#include "conversion/conversion.h"
 #include "entry/driver.h"
 #include "entry/modules.h"
 #include "platform/text_file.h"
@@ -49,7 +50,7 @@ protected:
         TextFile file;
         EXPECT_TRUE(file.create(output.string()));
         Written w;
-        w.result = writeAnalysisFile(conversion, file, dir().string(), model, loadCase);
+        w.result = writeAnalysisFile(conversion, file, model, loadCase);
         EXPECT_TRUE(file.close());
         w.text = test::readFile(output);
         return w;
@@ -215,19 +216,27 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // The frame over tables of stub writers.
 
-// Prints its keyword as a block line; fails when its flag is set.
-bool stubBlock(Conversion&, TextFile& out, const std::string&, const BlockArguments& args) {
-    out.print("\n*%s\n", args.keyword);
-    return args.flag == 0;
+// Print their row's keyword as a block line; the second fails.
+bool stubBlock(BlockContext& context) {
+    context.out.print("\n*%s\n", context.arguments.keyword);
+    return true;
 }
-bool checkHolds(Conversion&) { return true; }
-bool checkFails(Conversion&) { return false; }
+bool failingStubBlock(BlockContext& context) {
+    stubBlock(context);
+    return false;
+}
+bool checkHolds(BlockContext&) { return true; }
+bool checkFails(BlockContext&) { return false; }
 
-BlockRow stub(const char* keyword, BlockCondition when = BlockCondition::Always, int fail = 0) {
-    BlockRow row{.label = keyword, .when = when};
-    row.writeWithArguments = stubBlock;
-    row.arguments = {.keyword = keyword, .flag = fail};
-    return row;
+enum class Stub { Holds, Fails };
+
+BlockRow stub(const char* keyword, Condition when = kAlways, Stub kind = Stub::Holds,
+              bool failsWhenSkipped = false) {
+    return BlockRow{.label = keyword,
+                    .write = kind == Stub::Fails ? failingStubBlock : stubBlock,
+                    .when = when,
+                    .arguments = {.keyword = keyword},
+                    .failsWhenSkipped = failsWhenSkipped};
 }
 
 enum class Check { Holds, Fails, Unbuilt };
@@ -251,22 +260,29 @@ TEST_P(FrameConditionTest, CallsTheRowsWhoseConditionsHold) {
     auto conversion = std::make_unique<Conversion>();
     read(*conversion, write("frame.kv3", gui.text()));
 
-    using enum BlockCondition;
     BlockRow check{.label = "damping check", .role = BlockRole::DampingCheck};
-    if (c.check == Check::Holds) check.check = checkHolds;
-    if (c.check == Check::Fails) check.check = checkFails;
+    if (c.check == Check::Holds) check.write = checkHolds;
+    if (c.check == Check::Fails) check.write = checkFails;
+    using namespace ids::analysis;
+    const Condition drift = optionIs(option::kVesselMotionDriftTypeOptions,
+                                     value::VesselMotionDriftTypeOptions::kDrift);
+    const Condition noDrift = optionIsNot(option::kVesselMotionDriftTypeOptions,
+                                          value::VesselMotionDriftTypeOptions::kDrift);
     const std::vector<BlockRow> loadCase = {
         stub("FIRST"),
         BlockRow{.label = "not built yet"},
         check,
-        stub("DAMPING", DampingAllowed),
-        stub("DAMPING RATIO", DampingAllowed),
-        stub("TIME STEPPING", NotFrequencyDomain),
-        stub("NONLINEAR STATIC", FrequencyDomain),
-        stub("DATABASE", DatabaseOption),
-        BlockRow{.label = "NO OPTIMISE", .when = NoOptimisation, .write = writeNoOptimise},
-        stub("DRIFT", DriftOption),
-        stub("VESSEL TIMETRACE", NotDriftOption),
+        stub("DAMPING", when(dampingAllowed), Stub::Holds, true),
+        stub("DAMPING RATIO", when(dampingAllowed), Stub::Holds, true),
+        stub("TIME STEPPING", unless(isFrequencyDomain)),
+        stub("NONLINEAR STATIC", when(isFrequencyDomain)),
+        stub("DATABASE", when(databaseRequested)),
+        BlockRow{.label = "NO OPTIMISE",
+                 .write = writeNoOptimise,
+                 .when = optionIs(option::kBandwidthOptimisationOption,
+                                  value::BandwidthOptimisationOption::kNoOptimisation)},
+        stub("DRIFT", drift),
+        stub("VESSEL TIMETRACE", noDrift),
     };
 
     const Written w = write(*conversion, {}, loadCase);
@@ -307,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnalysisFileTest, AFailingWriterDoesNotStopTheFrame) {
     auto conversion = std::make_unique<Conversion>();
     read(*conversion, write("frame.kv3", test::GuiFile().text()));
-    const std::vector<BlockRow> model = {stub("FAILS", BlockCondition::Always, 1),
+    const std::vector<BlockRow> model = {stub("FAILS", kAlways, Stub::Fails),
                                          BlockRow{.label = "not built yet"}, stub("AFTER")};
     const std::vector<BlockRow> loadCase = {stub("LOADS")};
     const Written w = write(*conversion, model, loadCase);
@@ -333,11 +349,10 @@ TEST_F(AnalysisFileTest, NothingIsWrittenWhenTheLogCannotBeOpened) {
 
 // The element-set state belongs to one keyword file: the sets used in the first
 // file do not count as used in the second, written from the same conversion.
-bool expandStub(Conversion& conversion, TextFile& out, const std::string&,
-                const BlockArguments& args) {
-    out.print("\n*%s\n", "EXPAND");
-    const bool ok = expandSet(conversion, out, nullptr, args.keyword);
-    endItemLine(conversion, out);
+bool expandStub(BlockContext& context) {
+    context.out.print("\n*%s\n", "EXPAND");
+    const bool ok = expandSet(context.conversion, context.out, nullptr, context.arguments.keyword);
+    endItemLine(context.conversion, context.out);
     return ok;
 }
 
@@ -349,10 +364,8 @@ TEST_F(AnalysisFileTest, ElementSetStateIsPerFile) {
             .text();
     };
     const auto expanding = [](const char* name) {
-        BlockRow row{.label = "expand"};
-        row.writeWithArguments = expandStub;
-        row.arguments = {.keyword = name};
-        return std::vector<BlockRow>{row};
+        return std::vector<BlockRow>{
+            BlockRow{.label = "expand", .write = expandStub, .arguments = {.keyword = name}}};
     };
 
     read(*conversion, write("first.kv3", sets({"A", "B"}, {"1 2", "3"})));

@@ -458,8 +458,9 @@ TEST_F(BadInputTest, SizesFromTheFileAllocateOnlyWhatTheFileHolds) {
 TEST_F(BadInputTest, KeptFuzzFindingsConvertCleanly) {
     // Every input that once crashed the conversion or upset a sanitizer, kept
     // under its own module's extension (any other extension reads as analysis).
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(test::fixture("regressions"), ec)) {
+    const fs::path folder = test::fixture("regressions");
+    ASSERT_TRUE(fs::is_directory(folder)) << folder << " is missing";
+    for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string file = entry.path().filename().string();
         if (!entry.is_regular_file() || file[0] == '.' || file == "README") continue;
         std::string extension = entry.path().extension().string();

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/reader.h"
+#include "catalogue/reader/reader.h"
 #include "catalogue/tables/tables.h"
-#include "entry/conversion.h"
+#include "conversion/conversion.h"
 
 namespace kv3d {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "entry/conversion.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "tests/test_support.h"
 #include "writer_common/element_sets.h"

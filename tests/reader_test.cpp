@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "catalogue/line_reader.h"
-#include "catalogue/reader.h"
-#include "entry/conversion.h"
+#include "catalogue/reader/reader.h"
+#include "conversion/conversion.h"
 #include "tests/test_support.h"
 
 namespace kv3d {

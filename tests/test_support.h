@@ -60,7 +60,7 @@ private:
 
 }  // namespace kv3d::test
 
-#include "entry/conversion.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 
 namespace kv3d::test {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "catalogue/text.h"
+#include "base/text.h"
 
 namespace kv3d {
 

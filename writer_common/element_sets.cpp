@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "catalogue/text.h"
-#include "entry/conversion.h"
+#include "base/text.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "validation/value_check.h"
 #include "writer_common/menu_access.h"

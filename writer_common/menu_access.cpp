@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "catalogue/text.h"
-#include "entry/conversion.h"
+#include "base/text.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 
 namespace kv3d {
@@ -239,6 +239,28 @@ bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const 
     return true;
 }
 
+bool writeBlockOrError(BlockContext& context, int menuId, const char* keyword,
+                       std::string_view error) {
+    Conversion& conversion = context.conversion;
+    const Menu* menu = findMenu(conversion, menuId);
+    if (!holdsData(conversion, menu)) {
+        if (error.empty()) return true;
+        conversion.log.error(menu, error);
+        return false;
+    }
+    context.out.print("\n*%s\n", keyword);
+    return printRows(conversion, context.out, nullptr, *menu);
+}
+
+bool writeOptionalBlock(BlockContext& context, int menuId, const char* keyword) {
+    return writeBlockOrError(context, menuId, keyword, {});
+}
+
+const char* dataRequiredText(const Conversion& conversion) {
+    return conversion.restart ? messages::kDataMustBeSpecifiedForRestart
+                              : messages::kDataMustBeSpecified;
+}
+
 bool writeSimpleBlock(Conversion& conversion, TextFile& out, const Menu& menu,
                       const char* keyword, bool required) {
     if (!restartUse(conversion, menu, required, 0)) return false;
@@ -257,22 +279,18 @@ bool restartUse(Conversion& conversion, const Menu& menu, bool required, int mod
     }
     if (!required) return true;
     if (!conversion.restart) {
-        conversion.log.error(menu, "Data must be specified.");
+        conversion.log.error(menu, messages::kDataMustBeSpecified);
         return false;
     }
     if (mode == 0) {
-        conversion.log.error(menu, "Data must be specified for a Restart analysis.");
+        conversion.log.error(menu, messages::kDataMustBeSpecifiedForRestart);
         return false;
     }
     return true;
 }
 
 void reportRestartMisuse(Conversion& conversion, const Menu* menu) {
-    static constexpr std::string_view kText = "This menu cannot be used in a Restart analysis.";
-    if (menu)
-        conversion.log.error(*menu, kText);
-    else
-        conversion.log.error(kText);
+    conversion.log.error(menu, messages::kRestartMisuse);
 }
 
 bool checkStartEnd(Conversion& conversion, std::size_t start, std::size_t end, const Menu& menu) {

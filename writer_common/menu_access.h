@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "catalogue/model.h"
-#include "writer_common/writer_state.h"
+#include "conversion/writer_state.h"
+#include "writer_common/block_context.h"
+#include "writer_common/messages.h"
 
 namespace kv3d {
 
@@ -43,6 +45,18 @@ bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
 // Generic row printer: per row, " %s" with the prefix when given, then each value
 // as " %s%s" with "," after every value but the last, then "\n".
 bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const Menu& menu);
+
+// Block-or-error writer: "\n*%s\n" with the keyword and the menu's rows when the
+// menu holds data; otherwise logs `error` qualified by the menu and returns false,
+// or, with no error text, prints nothing and returns true.
+bool writeBlockOrError(BlockContext& context, int menuId, const char* keyword,
+                       std::string_view error);
+// The same for an optional block: nothing and true when the menu holds no data.
+bool writeOptionalBlock(BlockContext& context, int menuId, const char* keyword);
+
+// The text a mandatory menu's ERROR takes: "Data must be specified." or, in a
+// restart analysis, "Data must be specified for a Restart analysis.".
+const char* dataRequiredText(const Conversion& conversion);
 
 // Simple block writer: restart-use check (mode 0), then "\n*%s\n" and the rows
 // when the menu holds data.

@@ -3,10 +3,9 @@
 
 namespace kv3d {
 
-struct Conversion;
-class TextFile;
+struct BlockContext;
 
 // Prints the block from options 1006, 1005 and 1007; always true.
-bool writeAnalysisType(Conversion& conversion, TextFile& out);
+bool writeAnalysisType(BlockContext& context);
 
 }  // namespace kv3d

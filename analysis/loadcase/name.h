@@ -3,10 +3,9 @@
 
 namespace kv3d {
 
-struct Conversion;
-class TextFile;
+struct BlockContext;
 
 // "\n*NAME\n" and the title rows; without a title an ERROR and false.
-bool writeName(Conversion& conversion, TextFile& out);
+bool writeName(BlockContext& context);
 
 }  // namespace kv3d

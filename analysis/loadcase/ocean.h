@@ -3,10 +3,9 @@
 
 namespace kv3d {
 
-struct Conversion;
-class TextFile;
+struct BlockContext;
 
 // Prints menu 1047 "Ocean - Properties"; an ERROR and false when it holds no data.
-bool writeOcean(Conversion& conversion, TextFile& out);
+bool writeOcean(BlockContext& context);
 
 }  // namespace kv3d

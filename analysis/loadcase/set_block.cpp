@@ -1,6 +1,6 @@
 #include "analysis/loadcase/set_block.h"
 
-#include "entry/conversion.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 

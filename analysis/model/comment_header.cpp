@@ -1,6 +1,7 @@
 #include "analysis/model/comment_header.h"
 
-#include "entry/conversion.h"
+#include "catalogue/tables/ids.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 
@@ -35,8 +36,8 @@ bool writeComments(Conversion& conversion, TextFile& out, const Menu& commentsMe
 }
 
 bool writeCommentHeader(Conversion& conversion, TextFile& out) {
-    const Menu* qa = findMenu(conversion, 1148);
-    const Menu* comments = findMenu(conversion, 1149);
+    const Menu* qa = findMenu(conversion, ids::analysis::menu::kQAInformationSpecify);
+    const Menu* comments = findMenu(conversion, ids::analysis::menu::kAdditionalCommentsSpecify);
     const bool hasQa = holdsData(conversion, qa);
     const bool hasComments = holdsData(conversion, comments);
     if (!hasQa && !hasComments) return true;

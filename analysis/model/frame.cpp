@@ -1,189 +1,192 @@
 #include "analysis/model/frame.h"
 
+#include "analysis/loadcase/analysis_kind.h"
 #include "analysis/loadcase/analysis_type.h"
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
 #include "analysis/model/comment_header.h"
 #include "analysis/model/mesh.h"
-#include "entry/conversion.h"
+#include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
-#include "writer_common/element_sets.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d {
 
 namespace {
 
-using enum BlockCondition;
+using namespace ids::analysis;
 
 // The model section, in the order the engines expect its blocks. Rows with only a
-// label are blocks whose writers are not built yet; "(folder)" marks the writers
-// that will also receive the input's folder.
+// label are blocks whose writers are not built yet.
 constexpr BlockRow kModelRows[] = {
     {.label = "OCEAN", .write = writeOcean},
     {.label = "NODE", .write = writeNodes},
     {.label = "EQUIVALENT", .write = writeEquivalences},
     {.label = "CABLE, NODE,CURVILINEAR", .write = writeCables},
     {.label = "ELEMENT", .write = writeElements},
-    {.label = "GEOMETRIC SETS, TAPER"},                // not built yet
-    {.label = "BENDING HYSTERESIS"},                   // not built yet
-    {.label = "HYDRODYNAMIC SETS"},                    // not built yet
-    {.label = "DRAG LIFT"},                            // not built yet
-    {.label = "STRESS/STRAIN"},                        // not built yet
-    {.label = "STRESS/STRAIN DIRECT"},                 // not built yet
+    {.label = "GEOMETRIC SETS, TAPER"},
+    {.label = "BENDING HYSTERESIS"},
+    {.label = "HYDRODYNAMIC SETS"},
+    {.label = "DRAG LIFT"},
+    {.label = "STRESS/STRAIN"},
+    {.label = "STRESS/STRAIN DIRECT"},
     {.label = "NODE,AUXILIARY", .write = writeAuxiliaryNodes},
     {.label = "ELEMENT,AUXILIARY", .write = writeAuxiliaryElements},
     {.label = "AUXILIARY", .write = writeAuxiliaryBodies},
     {.label = "PANEL,AUXILIARY", .write = writeAuxiliaryPanels},
     {.label = "PANEL SECTIONS,AUXILIARY", .write = writePanelSections},
-    {.label = "PROPERTIES"},                           // not built yet
-    {.label = "HINGE"},                                // not built yet
-    {.label = "NODE SPRING"},                          // not built yet
-    {.label = "STIFFENER"},                            // not built yet
-    {.label = "LOCAL AXIS SYSTEM"},                    // not built yet
-    {.label = "POINT BUOY"},                           // not built yet
-    {.label = "SPRING ELEMENT"},                       // not built yet
-    {.label = "DRAG CHAIN"},                           // not built yet
-    {.label = "RIGID SURFACE (folder)"},               // not built yet
-    {.label = "ELASTIC SURFACE (folder)"},             // not built yet
-    {.label = "MASS"},                                 // not built yet
-    {.label = "POISSON"},                              // not built yet
-    {.label = "COATINGS"},                             // not built yet
-    {.label = "MOONPOOL"},                             // not built yet
-    {.label = "NONLINEAR STIFFENER"},                  // not built yet
-    {.label = "GUIDE"},                                // not built yet
-    {.label = "ELEMENT SETS"},                         // not built yet
-    {.label = "VESSEL"},                               // not built yet
-    {.label = "CALM MODEL (folder)"},                  // not built yet
-    {.label = "MOORED VESSEL"},                        // not built yet
-    {.label = "DAMPER"},                               // not built yet
-    {.label = "DAMPER DATA"},                          // not built yet
-    {.label = "FLEX JOINT"},                           // not built yet
-    {.label = "P-Y"},                                  // not built yet
-    {.label = "PIP SECTION"},                          // not built yet
-    {.label = "PIP CONNECTION"},                       // not built yet
-    {.label = "PIP STIFFNESS"},                        // not built yet
-    {.label = "CLASHING"},                             // not built yet
-    {.label = "EMBEDMENT"},                            // not built yet
-    {.label = "FLOATING BODY"},                        // not built yet
-    {.label = "WAMIT"},                                // not built yet
-    {.label = "ADDED MASS"},                           // not built yet
-    {.label = "RADIATION DAMPING"},                    // not built yet
-    {.label = "VISCOUS DRAG (folder)"},                // not built yet
-    {.label = "HYDRODYNAMIC COUPLING"},                // not built yet
-    {.label = "RAO FORMAT"},                           // not built yet
+    {.label = "PROPERTIES"},
+    {.label = "HINGE"},
+    {.label = "NODE SPRING"},
+    {.label = "STIFFENER"},
+    {.label = "LOCAL AXIS SYSTEM"},
+    {.label = "POINT BUOY"},
+    {.label = "SPRING ELEMENT"},
+    {.label = "DRAG CHAIN"},
+    {.label = "RIGID SURFACE"},
+    {.label = "ELASTIC SURFACE"},
+    {.label = "MASS"},
+    {.label = "POISSON"},
+    {.label = "COATINGS"},
+    {.label = "MOONPOOL"},
+    {.label = "NONLINEAR STIFFENER"},
+    {.label = "GUIDE"},
+    {.label = "ELEMENT SETS"},
+    {.label = "VESSEL"},
+    {.label = "CALM MODEL"},
+    {.label = "MOORED VESSEL"},
+    {.label = "DAMPER"},
+    {.label = "DAMPER DATA"},
+    {.label = "FLEX JOINT"},
+    {.label = "P-Y"},
+    {.label = "PIP SECTION"},
+    {.label = "PIP CONNECTION"},
+    {.label = "PIP STIFFNESS"},
+    {.label = "CLASHING"},
+    {.label = "EMBEDMENT"},
+    {.label = "FLOATING BODY"},
+    {.label = "WAMIT"},
+    {.label = "ADDED MASS"},
+    {.label = "RADIATION DAMPING"},
+    {.label = "VISCOUS DRAG"},
+    {.label = "HYDRODYNAMIC COUPLING"},
+    {.label = "RAO FORMAT"},
 };
 
-// The load-case section. The damping check (a check, no stream) decides whether
-// DAMPING and DAMPING RATIO are written; while its writer is not built it counts
-// as holding.
+// The load-case section. The damping check prints nothing: its result decides
+// whether DAMPING and DAMPING RATIO are written; while its writer is not built it
+// counts as holding.
 constexpr BlockRow kLoadCaseRows[] = {
     {.label = "NAME", .write = writeName},
     {.label = "ANALYSIS TYPE", .write = writeAnalysisType},
-    {.label = "BOUNDARY"},                              // not built yet
-    {.label = "LOAD (constant, distributed, harmonic)"},  // not built yet
-    {.label = "LOAD (subroutine)"},                     // not built yet
-    {.label = "RAO,LOAD (folder)"},                     // not built yet
-    {.label = "WINCH"},                                 // not built yet
-    {.label = "wave blocks"},                           // not built yet
-    {.label = "current blocks"},                        // not built yet
-    {.label = "INTERNAL FLUID"},                        // not built yet
-    {.label = "TEMPERATURE"},                           // not built yet
-    {.label = "CLASHING SOLUTION"},                     // not built yet
-    {.label = "RAO (folder)"},                          // not built yet
-    {.label = "damping check", .role = BlockRole::DampingCheck},  // not built yet: holds
-    {.label = "DAMPING", .when = DampingAllowed},       // not built yet
-    {.label = "DAMPING RATIO", .when = DampingAllowed},  // not built yet
-    {.label = "TIME"},                                  // not built yet
-    {.label = "TIME STEPPING", .when = NotFrequencyDomain},  // not built yet
-    {.label = "RESTART"},                               // not built yet
-    {.label = "NONLINEAR STATIC", .when = FrequencyDomain},  // not built yet
-    {.label = "DATABASE", .when = DatabaseOption},      // not built yet
-    {.label = "NO OPTIMISE", .when = NoOptimisation, .write = writeNoOptimise},
-    {.label = "NO SCAN"},                               // not built yet
-    {.label = "TIMETRACE"},                             // not built yet
-    {.label = "INTEGRATION"},                           // not built yet
-    {.label = "PRINT"},                                 // not built yet
-    {.label = "TOLERANCE"},                             // not built yet
-    {.label = "CONSTRAINT"},                            // not built yet
-    {.label = "WAKE INTERFERENCE"},                     // not built yet
-    {.label = "UPSTREAM STRUCTURE"},                    // not built yet
-    {.label = "VIV EFFECTS"},                           // not built yet
-    {.label = "VIV DRAG"},                              // not built yet
-    {.label = "SLUG"},                                  // not built yet
-    {.label = "OFFSET"},                                // not built yet
-    {.label = "CALM LOAD"},                             // not built yet
-    {.label = "DRIFT", .when = DriftOption},            // not built yet
-    {.label = "VESSEL TIMETRACE", .when = NotDriftOption},  // not built yet
-    {.label = "VESSEL VELOCITY"},                       // not built yet
-    {.label = "NO FRICTION or FRICTION"},               // not built yet
-    // Coefficient files of menu 1135 "Moored Vessel - Files - Specify" (folder).
-    {.label = "QTF", .arguments = {.keyword = "QTF", .menuId = 1135, .column = "QTF File"}},
+    {.label = "BOUNDARY"},
+    {.label = "LOAD (constant, distributed, harmonic)"},
+    {.label = "LOAD (subroutine)"},
+    {.label = "RAO,LOAD"},
+    {.label = "WINCH"},
+    {.label = "wave blocks"},
+    {.label = "current blocks"},
+    {.label = "INTERNAL FLUID"},
+    {.label = "TEMPERATURE"},
+    {.label = "CLASHING SOLUTION"},
+    {.label = "RAO"},
+    {.label = "damping check", .role = BlockRole::DampingCheck},
+    {.label = "DAMPING", .when = when(dampingAllowed), .failsWhenSkipped = true},
+    {.label = "DAMPING RATIO", .when = when(dampingAllowed), .failsWhenSkipped = true},
+    {.label = "TIME"},
+    {.label = "TIME STEPPING", .when = unless(isFrequencyDomain)},
+    {.label = "RESTART"},
+    {.label = "NONLINEAR STATIC", .when = when(isFrequencyDomain)},
+    {.label = "DATABASE", .when = when(databaseRequested)},
+    {.label = "NO OPTIMISE",
+     .write = writeNoOptimise,
+     .when = optionIs(option::kBandwidthOptimisationOption,
+                      value::BandwidthOptimisationOption::kNoOptimisation)},
+    {.label = "NO SCAN"},
+    {.label = "TIMETRACE"},
+    {.label = "INTEGRATION"},
+    {.label = "PRINT"},
+    {.label = "TOLERANCE"},
+    {.label = "CONSTRAINT"},
+    {.label = "WAKE INTERFERENCE"},
+    {.label = "UPSTREAM STRUCTURE"},
+    {.label = "VIV EFFECTS"},
+    {.label = "VIV DRAG"},
+    {.label = "SLUG"},
+    {.label = "OFFSET"},
+    {.label = "CALM LOAD"},
+    {.label = "DRIFT",
+     .when = optionIs(option::kVesselMotionDriftTypeOptions,
+                      value::VesselMotionDriftTypeOptions::kDrift)},
+    {.label = "VESSEL TIMETRACE",
+     .when = optionIsNot(option::kVesselMotionDriftTypeOptions,
+                         value::VesselMotionDriftTypeOptions::kDrift)},
+    {.label = "VESSEL VELOCITY"},
+    {.label = "NO FRICTION or FRICTION"},
+    // Coefficient files of the moored vessels.
+    {.label = "QTF",
+     .arguments = {.keyword = "QTF", .menuId = menu::kMooredVesselFilesSpecify, .column = "QTF File"}},
     {.label = "WIND COEFF",
-     .arguments = {.keyword = "WIND COEFF", .menuId = 1135, .column = "Wind Coefficient File"}},
+     .arguments = {.keyword = "WIND COEFF", .menuId = menu::kMooredVesselFilesSpecify,
+                   .column = "Wind Coefficient File"}},
     {.label = "CURRENT COEFF",
-     .arguments = {.keyword = "CURRENT COEFF", .menuId = 1135,
+     .arguments = {.keyword = "CURRENT COEFF", .menuId = menu::kMooredVesselFilesSpecify,
                    .column = "Current Coefficient File"}},
-    {.label = "WIND"},                                  // not built yet
-    {.label = "THRUSTER"},                              // not built yet
-    {.label = "MOMENTS"},                               // not built yet
-    // Floating-body file blocks (folder): keyword, menu and flag.
-    {.label = "FORCE RAO", .arguments = {.keyword = "FORCE RAO", .menuId = 1209, .flag = 1}},
+    {.label = "WIND"},
+    {.label = "THRUSTER"},
+    {.label = "MOMENTS"},
+    // Floating-body coefficient files: keyword, menu and WAMIT flag.
+    {.label = "FORCE RAO",
+     .arguments = {.keyword = "FORCE RAO", .menuId = menu::kCharacteristicsForceRAOFile_1209, .wamit = true}},
     {.label = "WIND COEFF FB",
-     .arguments = {.keyword = "WIND COEFF FB", .menuId = 1210, .flag = 0}},
+     .arguments = {.keyword = "WIND COEFF FB", .menuId = menu::kCharacteristicsWindForceCoefficientsFile_1210}},
     {.label = "CURRENT COEFF FB",
-     .arguments = {.keyword = "CURRENT COEFF FB", .menuId = 1211, .flag = 0}},
-    {.label = "QTF FB", .arguments = {.keyword = "QTF FB", .menuId = 1212, .flag = 1}},
+     .arguments = {.keyword = "CURRENT COEFF FB",
+                   .menuId = menu::kCharacteristicsCurrentForceCoefficientsFile_1211}},
+    {.label = "QTF FB",
+     .arguments = {.keyword = "QTF FB", .menuId = menu::kCharacteristicsQTFCoefficientsFile_1212, .wamit = true}},
     {.label = "QTF CALIBRATION FB",
-     .arguments = {.keyword = "QTF CALIBRATION FB", .menuId = 1213, .flag = 1}},
+     .arguments = {.keyword = "QTF CALIBRATION FB",
+                   .menuId = menu::kCharacteristicsQTFCalibrationCoefficientsFile, .wamit = true}},
 };
-
-struct FrameState {
-    bool frequencyDomain = false;
-    bool dampingHeld = true;  // the damping check's result; true until it has run
-    int databaseOption = 0;
-    int optimisationOption = 0;
-    int driftOption = 0;
-};
-
-bool conditionHolds(BlockCondition when, const FrameState& state) {
-    switch (when) {
-    case Always: return true;
-    case DampingAllowed: return state.dampingHeld || state.frequencyDomain;
-    case NotFrequencyDomain: return !state.frequencyDomain;
-    case FrequencyDomain: return state.frequencyDomain;
-    case DatabaseOption: return !state.frequencyDomain && state.databaseOption == 1170;
-    case NoOptimisation: return state.optimisationOption == 1177;
-    case DriftOption: return state.driftOption == 1115;
-    case NotDriftOption: return state.driftOption != 1115;
-    }
-    return false;
-}
 
 // Calls the rows in order and ANDs their results into `ok`. A row whose condition
-// fails is not called and contributes nothing, except that the damping blocks left
-// out by a failed damping check make the file's result false.
-void runRows(Conversion& conversion, TextFile& out, const std::string& folder,
-             std::span<const BlockRow> rows, FrameState& state, bool& ok) {
+// fails is not called and contributes nothing, unless it fails when skipped.
+void runRows(BlockContext& context, std::span<const BlockRow> rows, bool& ok) {
+    Conversion& conversion = context.conversion;
     for (const BlockRow& row : rows) {
-        if (!conditionHolds(row.when, state)) {
-            if (row.when == DampingAllowed) ok = false;
+        if (!row.when.holds(conversion)) {
+            if (row.failsWhenSkipped) ok = false;
             continue;
         }
-        if (row.role == BlockRole::DampingCheck) {
-            // An unbuilt damping check holds.
-            state.dampingHeld = row.check ? row.check(conversion) : true;
-            continue;
-        }
-        bool result = true;
-        if (row.write) result = row.write(conversion, out);
-        else if (row.writeWithFolder) result = row.writeWithFolder(conversion, out, folder);
-        else if (row.writeWithArguments)
-            result = row.writeWithArguments(conversion, out, folder, row.arguments);
-        else if (row.check) result = row.check(conversion);
-        // else: the block's writer is not built yet; nothing is written.
-        ok = ok && result;
+        if (!row.write) continue;  // not built yet: nothing is written
+        BlockContext rowContext = context.with(row.arguments);
+        const bool result = row.write(rowContext);
+        if (row.role == BlockRole::DampingCheck) conversion.writer.analysis.dampingHeld = result;
+        else ok = ok && result;
     }
+}
+
+struct Sections {
+    std::span<const BlockRow> model;
+    std::span<const BlockRow> loadCase;
+};
+
+bool writeSections(BlockContext& context, const Sections& sections) {
+    Conversion& conversion = context.conversion;
+    conversion.frequencyDomain = isFrequencyDomain(conversion);
+    conversion.restart = holdsData(conversion, context.menu(menu::kRestart));
+    conversion.writer.analysis = {};
+
+    bool ok = true;
+    if (!conversion.restart) {
+        context.out.print("\n%s\n", "$MODEL");
+        ok = writeCommentHeader(conversion, context.out);
+        runRows(context, sections.model, ok);
+    }
+    context.out.print("\n%s\n", "$LOAD CASE");
+    runRows(context, sections.loadCase, ok);
+    return ok;
 }
 
 }  // namespace
@@ -191,45 +194,24 @@ void runRows(Conversion& conversion, TextFile& out, const std::string& folder,
 std::span<const BlockRow> modelBlockRows() { return kModelRows; }
 std::span<const BlockRow> loadCaseBlockRows() { return kLoadCaseRows; }
 
-bool writeNoOptimise(Conversion&, TextFile& out) {
-    out.print("\n*%s\n", "NO OPTIMISE");
+bool writeNoOptimise(BlockContext& context) {
+    context.out.print("\n*%s\n", "NO OPTIMISE");
     return true;
 }
 
-bool writeAnalysisFile(Conversion& conversion, TextFile& out, const std::string& folder) {
-    return writeAnalysisFile(conversion, out, folder, kModelRows, kLoadCaseRows);
+bool writeAnalysisBlocks(BlockContext& context) {
+    return writeSections(context, Sections{kModelRows, kLoadCaseRows});
 }
 
-bool writeAnalysisFile(Conversion& conversion, TextFile& out, const std::string& folder,
-                       std::span<const BlockRow> modelRows,
+bool writeAnalysisFile(Conversion& conversion, TextFile& out) {
+    return writeKeywordFile(conversion, out, kAnalysisFileSettings, writeAnalysisBlocks);
+}
+
+bool writeAnalysisFile(Conversion& conversion, TextFile& out, std::span<const BlockRow> modelRows,
                        std::span<const BlockRow> loadCaseRows) {
-    if (!conversion.log.open()) return false;
-
-    const Catalogue& catalogue = conversion.catalogue;
-    FrameState state;
-    state.frequencyDomain = catalogue.optionValue(1006) == 1185;
-    state.databaseOption = catalogue.optionValue(1009);
-    state.optimisationOption = catalogue.optionValue(1020);
-    state.driftOption = catalogue.optionValue(1010);
-    conversion.frequencyDomain = state.frequencyDomain;
-    conversion.restart = holdsData(conversion, findMenu(conversion, 1153));
-
-    registerElementSets(conversion, findMenu(conversion, 1007));  // its result is not used
-
-    bool ok = true;
-    if (!conversion.restart) {
-        out.print("\n%s\n", "$MODEL");
-        ok = writeCommentHeader(conversion, out);
-        runRows(conversion, out, folder, modelRows, state, ok);
-    }
-
-    out.print("\n%s\n", "$LOAD CASE");
-    runRows(conversion, out, folder, loadCaseRows, state, ok);
-
-    reportUnusedSets(conversion, ok);
-    conversion.log.restoreCursor();
-    const bool logged = conversion.log.errorBlock(&out);
-    return ok && logged;
+    const Sections sections{modelRows, loadCaseRows};
+    return writeKeywordFile(conversion, out, kAnalysisFileSettings,
+                            [&](BlockContext& context) { return writeSections(context, sections); });
 }
 
 }  // namespace kv3d

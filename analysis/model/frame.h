@@ -3,82 +3,63 @@
 // unused-set report and the error block.
 //
 // The two sections are data: ordered tables of block rows, each naming the block,
-// the condition under which the frame calls it and its writer. A row whose writer
-// has not been built yet keeps a null writer and is skipped by the frame.
+// its writer, the condition under which the frame calls it and the fixed inputs
+// the writer reads. A row whose writer has not been built yet has none and is
+// skipped. Adding a block is one writer in its family's source and one row here.
 #pragma once
 
 #include <span>
-#include <string>
+
+#include "catalogue/tables/ids.h"
+#include "writer_common/block_context.h"
+#include "writer_common/keyword_file.h"
 
 namespace kv3d {
 
-struct Conversion;
 class TextFile;
-
-// When the frame calls a row's writer.
-enum class BlockCondition {
-    Always,
-    DampingAllowed,      // the damping check held, or the analysis is frequency-domain
-    NotFrequencyDomain,
-    FrequencyDomain,
-    DatabaseOption,      // not frequency-domain and option 1009 at 1170 "Database"
-    NoOptimisation,      // option 1020 at 1177 "No optimisation"
-    DriftOption,         // option 1010 at 1115 "Drift"
-    NotDriftOption,      // option 1010 at any other value
-};
 
 // What a row's result means to the frame.
 enum class BlockRole {
     Block,         // a keyword block: its result is ANDed into the file's result
-    DampingCheck,  // its result decides the DampingAllowed rows instead
+    DampingCheck,  // prints nothing; its result is kept for the dampingAllowed rows
 };
 
-// Fixed inputs of writers that serve several rows (file blocks, coefficient files).
-struct BlockArguments {
-    const char* keyword = nullptr;
-    int menuId = 0;
-    const char* column = nullptr;
-    int flag = 0;
-};
-
-using BlockWriter = bool (*)(Conversion&, TextFile&);
-using FolderBlockWriter = bool (*)(Conversion&, TextFile&, const std::string& folder);
-using ArgumentBlockWriter = bool (*)(Conversion&, TextFile&, const std::string& folder,
-                                     const BlockArguments&);
-using BlockCheck = bool (*)(Conversion&);  // prints nothing
-
-// One row of a section table. At most one of the writer fields is set; a row with
-// none set is a block whose writer is not built yet, and the frame skips it.
 struct BlockRow {
     const char* label;
-    BlockCondition when = BlockCondition::Always;
-    BlockRole role = BlockRole::Block;
-    BlockWriter write = nullptr;
-    FolderBlockWriter writeWithFolder = nullptr;
-    ArgumentBlockWriter writeWithArguments = nullptr;
+    BlockWriter write = nullptr;  // none: not built yet, skipped
+    Condition when = kAlways;
     BlockArguments arguments = {};
-    BlockCheck check = nullptr;
-
-    bool filled() const {
-        return write || writeWithFolder || writeWithArguments || check;
-    }
+    BlockRole role = BlockRole::Block;
+    // When the condition fails the row contributes false instead of nothing (the
+    // damping blocks that a failed damping check leaves out).
+    bool failsWhenSkipped = false;
 };
 
 // The model-section table (after the comment header) and the load-case table.
 std::span<const BlockRow> modelBlockRows();
 std::span<const BlockRow> loadCaseBlockRows();
 
+// The settings of the analysis file in the keyword-file service: element sets of
+// menu "Define Element Sets", registered without counting its result.
+inline constexpr KeywordFileSettings kAnalysisFileSettings = {
+    .setMenu = ids::analysis::menu::kDefineElementSets,
+    .registration = SetRegistration::Ignored,
+};
+
+// The analysis file's body (the blocks between the log's opening and the error
+// block), over the frame's own tables.
+bool writeAnalysisBlocks(BlockContext& context);
+
 // The analysis file writer: true when every block writer called returned true, the
 // damping check held (or the analysis is frequency-domain) and no ERROR was logged.
 // Writes nothing and returns false when the message log cannot be opened.
-bool writeAnalysisFile(Conversion& conversion, TextFile& out, const std::string& folder);
+bool writeAnalysisFile(Conversion& conversion, TextFile& out);
 
 // The same frame over the given section tables.
-bool writeAnalysisFile(Conversion& conversion, TextFile& out, const std::string& folder,
-                       std::span<const BlockRow> modelRows,
+bool writeAnalysisFile(Conversion& conversion, TextFile& out, std::span<const BlockRow> modelRows,
                        std::span<const BlockRow> loadCaseRows);
 
-// The block the frame prints itself for option 1020 at 1177: "\n*NO OPTIMISE\n".
-bool writeNoOptimise(Conversion& conversion, TextFile& out);
+// The block the frame prints itself when bandwidth optimisation is off.
+bool writeNoOptimise(BlockContext& context);
 
 }  // namespace kv3d

@@ -5,40 +5,30 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/text.h"
-#include "entry/conversion.h"
+#include "base/text.h"
+#include "catalogue/tables/ids.h"
+#include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d {
 
+using namespace ids::analysis;
+
 namespace {
 
-constexpr const char* kDataMustBeSpecified = "Data must be specified.";
 constexpr const char* kCablesFirst = "You must define cables before you can use this option.";
 constexpr int kItemsPerLine = 20;
 
 // A mandatory table with its generation lines under it (NODE, ELEMENT).
-bool writeMeshTable(Conversion& conversion, TextFile& out, int directId, int generateId,
-                    const char* keyword) {
-    const Menu* direct = findMenu(conversion, directId);
-    if (!holdsData(conversion, direct)) {
-        conversion.log.error(direct, kDataMustBeSpecified);
+bool writeMeshTable(BlockContext& context, int directId, int generateId, const char* keyword) {
+    if (!writeBlockOrError(context, directId, keyword, messages::kDataMustBeSpecified))
         return false;
-    }
-    out.print("\n*%s\n", keyword);
-    if (!printRows(conversion, out, nullptr, *direct)) return false;
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
     const Menu* generate = findMenu(conversion, generateId);
     if (holdsData(conversion, generate)) return printRows(conversion, out, "GEN=", *generate);
     return true;
-}
-
-// An optional table printed row by row under its keyword.
-bool writeOptionalTable(Conversion& conversion, TextFile& out, int menuId, const char* keyword) {
-    const Menu* menu = findMenu(conversion, menuId);
-    if (!holdsData(conversion, menu)) return true;
-    out.print("\n*%s\n", keyword);
-    return printRows(conversion, out, nullptr, *menu);
 }
 
 // The items of an element list: cut at every comma and every blank; runs of
@@ -118,8 +108,9 @@ int colourValue(const std::string& text) {
 }
 
 // AUXILIARY and PANEL SECTIONS,AUXILIARY: body rows with their element lists.
-bool writeBodyList(Conversion& conversion, TextFile& out, int menuId, const char* keyword,
-                   ListForm form) {
+bool writeBodyList(BlockContext& context, int menuId, const char* keyword, ListForm form) {
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
     const Menu* menu = findMenu(conversion, menuId);
     if (!holdsData(conversion, menu)) return true;
     MenuValues values;
@@ -142,18 +133,20 @@ bool writeBodyList(Conversion& conversion, TextFile& out, int menuId, const char
 
 }  // namespace
 
-bool writeNodes(Conversion& conversion, TextFile& out) {
-    return writeMeshTable(conversion, out, 1000, 1001, "NODE");
+bool writeNodes(BlockContext& context) {
+    return writeMeshTable(context, menu::kNodesDefineDirectly, menu::kNodesGenerateOnALine, "NODE");
 }
 
-bool writeEquivalences(Conversion& conversion, TextFile& out) {
-    return writeOptionalTable(conversion, out, 1026, "EQUIVALENT");
+bool writeEquivalences(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kNodesEquivalent, "EQUIVALENT");
 }
 
-bool writeCables(Conversion& conversion, TextFile& out) {
-    const Menu* cables = findMenu(conversion, 1004);
-    const Menu* nodes = findMenu(conversion, 1005);
-    const Menu* generated = findMenu(conversion, 1006);
+bool writeCables(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
+    const Menu* cables = context.menu(menu::kCablesDefineCables);
+    const Menu* nodes = context.menu(menu::kCableDefineNodes);
+    const Menu* generated = context.menu(menu::kCableGenerateNodes);
 
     if (!holdsData(conversion, cables)) {
         bool ok = true;
@@ -188,28 +181,29 @@ bool writeCables(Conversion& conversion, TextFile& out) {
     return true;
 }
 
-bool writeElements(Conversion& conversion, TextFile& out) {
-    return writeMeshTable(conversion, out, 1002, 1003, "ELEMENT");
+bool writeElements(BlockContext& context) {
+    return writeMeshTable(context, menu::kElementsDefineDirectly, menu::kElementsGenerate, "ELEMENT");
 }
 
-bool writeAuxiliaryNodes(Conversion& conversion, TextFile& out) {
-    return writeOptionalTable(conversion, out, 1027, "NODE,AUXILIARY");
+bool writeAuxiliaryNodes(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kAuxiliaryNodesDefine, "NODE,AUXILIARY");
 }
 
-bool writeAuxiliaryElements(Conversion& conversion, TextFile& out) {
-    return writeOptionalTable(conversion, out, 1028, "ELEMENT,AUXILIARY");
+bool writeAuxiliaryElements(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kAuxiliaryElementsDefine, "ELEMENT,AUXILIARY");
 }
 
-bool writeAuxiliaryBodies(Conversion& conversion, TextFile& out) {
-    return writeBodyList(conversion, out, 1029, "AUXILIARY", ListForm::Auxiliary);
+bool writeAuxiliaryBodies(BlockContext& context) {
+    return writeBodyList(context, menu::kAuxiliaryBodiesDefine, "AUXILIARY", ListForm::Auxiliary);
 }
 
-bool writeAuxiliaryPanels(Conversion& conversion, TextFile& out) {
-    return writeOptionalTable(conversion, out, 1106, "PANEL,AUXILIARY");
+bool writeAuxiliaryPanels(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kAuxiliaryPanelsDefine, "PANEL,AUXILIARY");
 }
 
-bool writePanelSections(Conversion& conversion, TextFile& out) {
-    return writeBodyList(conversion, out, 1107, "PANEL SECTIONS,AUXILIARY", ListForm::Panel);
+bool writePanelSections(BlockContext& context) {
+    return writeBodyList(context, menu::kAuxiliaryPanelBodiesDefine, "PANEL SECTIONS,AUXILIARY",
+                         ListForm::Panel);
 }
 
 }  // namespace kv3d

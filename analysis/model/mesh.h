@@ -6,17 +6,16 @@
 
 namespace kv3d {
 
-struct Conversion;
-class TextFile;
+struct BlockContext;
 
-bool writeNodes(Conversion& conversion, TextFile& out);              // NODE (mandatory)
-bool writeEquivalences(Conversion& conversion, TextFile& out);       // EQUIVALENT
-bool writeCables(Conversion& conversion, TextFile& out);             // CABLE, NODE,CURVILINEAR
-bool writeElements(Conversion& conversion, TextFile& out);           // ELEMENT (mandatory)
-bool writeAuxiliaryNodes(Conversion& conversion, TextFile& out);     // NODE,AUXILIARY
-bool writeAuxiliaryElements(Conversion& conversion, TextFile& out);  // ELEMENT,AUXILIARY
-bool writeAuxiliaryBodies(Conversion& conversion, TextFile& out);    // AUXILIARY
-bool writeAuxiliaryPanels(Conversion& conversion, TextFile& out);    // PANEL,AUXILIARY
-bool writePanelSections(Conversion& conversion, TextFile& out);      // PANEL SECTIONS,AUXILIARY
+bool writeNodes(BlockContext& context);  // NODE (mandatory)
+bool writeEquivalences(BlockContext& context);  // EQUIVALENT
+bool writeCables(BlockContext& context);  // CABLE, NODE,CURVILINEAR
+bool writeElements(BlockContext& context);  // ELEMENT (mandatory)
+bool writeAuxiliaryNodes(BlockContext& context);  // NODE,AUXILIARY
+bool writeAuxiliaryElements(BlockContext& context);  // ELEMENT,AUXILIARY
+bool writeAuxiliaryBodies(BlockContext& context);  // AUXILIARY
+bool writeAuxiliaryPanels(BlockContext& context);  // PANEL,AUXILIARY
+bool writePanelSections(BlockContext& context);  // PANEL SECTIONS,AUXILIARY
 
 }  // namespace kv3d

@@ -1,4 +1,4 @@
-#include "catalogue/reader.h"
+#include "catalogue/reader/reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "catalogue/line_reader.h"
-#include "catalogue/text.h"
-#include "entry/conversion.h"
+#include "base/text.h"
+#include "conversion/conversion.h"
 #include "validation/value_check.h"
 
 namespace kv3d {

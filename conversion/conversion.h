@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue.h"
 #include "diagnostics/message_log.h"
-#include "writer_common/writer_state.h"
+#include "conversion/writer_state.h"
 
 namespace kv3d {
 

@@ -47,8 +47,14 @@ struct ElementSetState {
     DefinedSetNames defined;                                // cache of the set-defined check
 };
 
+// State of the analysis file being written, read by the frame's row conditions.
+struct AnalysisFileState {
+    bool dampingHeld = true;  // the damping check's result; true until it has run
+};
+
 struct WriterState {
     ElementSetState sets;
+    AnalysisFileState analysis;
 };
 
 }  // namespace kv3d

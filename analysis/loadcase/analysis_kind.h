@@ -1,0 +1,17 @@
+// Analysis-kind predicates: what kind of analysis the job asks for, each by its
+// own definition. The frame's row conditions and the block writers both ask here.
+#pragma once
+
+namespace kv3d {
+
+struct Conversion;
+
+// Option "Analysis Type" at "Frequency Domain Dynamic".
+bool isFrequencyDomain(const Conversion& conversion);
+// Not frequency-domain and option "Database Option" at "Database".
+bool databaseRequested(const Conversion& conversion);
+// The damping check held, or the analysis is frequency-domain: DAMPING and
+// DAMPING RATIO are written.
+bool dampingAllowed(const Conversion& conversion);
+
+}  // namespace kv3d
