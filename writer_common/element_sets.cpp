@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/text.h"
+#include "catalogue/tables/ids.h"
+#include "writer_common/items.h"
 #include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "validation/value_check.h"
@@ -17,8 +19,7 @@ namespace kv3d {
 
 namespace {
 
-constexpr int kItemsPerLine = 20;
-constexpr int kSetMenuId = 1007;
+constexpr int kSetMenuId = ids::analysis::menu::kDefineElementSets;
 
 // Everything of the set state goes back to its state at the start of a file.
 void resetSets(ElementSetState& sets) { sets = ElementSetState{}; }
@@ -48,17 +49,13 @@ void loadRow(ElementSetState& sets, Frame& frame) {
     normaliseBlanks(frame.text);
 }
 
-// The next item of the frame's text: items are cut at every comma or blank, and
-// empty pieces between separators are no items.
-bool nextItem(Frame& frame, std::string& item) {
-    const std::string& text = frame.text;
-    auto separator = [](char c) { return c == ',' || c == ' '; };
-    while (frame.pos < text.size() && separator(text[frame.pos])) ++frame.pos;
-    if (frame.pos >= text.size()) return false;
-    const std::size_t begin = frame.pos;
-    while (frame.pos < text.size() && !separator(text[frame.pos])) ++frame.pos;
-    item.assign(text, begin, frame.pos - begin);
-    return true;
+// A set name met a second time among the property rows: logs the row's ERROR.
+bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, const Menu& menu,
+                 int row, const std::string& name) {
+    if (seen.insert(toUpper(name)).second) return true;
+    conversion.log.error(
+        menu, row, format("The set name %s has already got properties assigned to it.", name.c_str()));
+    return false;
 }
 
 // Expands `name` with its nested sets in place. The path of sets being expanded
@@ -93,13 +90,13 @@ bool expandName(Conversion& conversion, TextFile& out, const std::string& name) 
     };
 
     if (!enter(name)) return false;
-    std::string item;
+    std::string_view piece;
     while (!frames.empty()) {
         Frame& frame = frames.back();
-        if (nextItem(frame, item)) {
-            if (startsWithDigit(item)) {
-                printRangeItem(conversion, out, item);
-            } else if (!enter(item)) {
+        if (nextItem(frame.text, frame.pos, piece)) {
+            if (startsWithDigit(piece)) {
+                printRangeItem(conversion, out, piece);
+            } else if (!enter(std::string(piece))) {
                 return false;
             }
             continue;
@@ -161,20 +158,16 @@ bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
 
 bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item) {
     ElementSetState& sets = conversion.writer.sets;
-    const std::size_t dash = item.find('-');
-    if (dash != std::string_view::npos) {
+    RangeParts range;
+    if (parseRange(item, range)) {
         closeLine(sets, out);
-        const std::string_view rest = item.substr(dash + 1);
-        const std::size_t second = rest.find('-');
         out.put(" GEN=");
-        out.put(item.substr(0, dash));
+        out.put(range.first);
         out.put(' ');
-        if (second == std::string_view::npos) {
-            out.put(rest);
-        } else {
-            out.put(rest.substr(0, second));
+        out.put(range.second);
+        if (range.hasThird) {
             out.put(' ');
-            out.put(rest.substr(second + 1));
+            out.put(range.third);
         }
         out.put('\n');
         return true;
@@ -202,15 +195,8 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
     for (std::size_t i = 0; i < names->size() && result; ++i) {
         const std::string& name = (*names)[i];
         if (name.empty()) continue;
-        std::string upper = toUpper(name);
-        if (seen.count(upper)) {
-            conversion.log.error(
-                menu, static_cast<int>(i) + 1,
-                format("The set name %s has already got properties assigned to it.", name.c_str()));
-            result = false;
-        } else {
-            seen.insert(upper);
-        }
+        if (!noteSetName(conversion, seen, menu, static_cast<int>(i) + 1, name)) result = false;
+        const std::string upper = toUpper(name);
         if (!sets.printed.count(upper)) {
             out.print(" SET=%s\n", name.c_str());
             sets.printed.insert(upper);
@@ -268,16 +254,7 @@ bool setPropertiesUnique(Conversion& conversion, std::span<const Menu* const> me
             if (name.empty()) continue;
             const int row = static_cast<int>(i) + 1;
             setDefined(conversion, name, *menu, row);
-            std::string upper = toUpper(name);
-            if (seen.count(upper)) {
-                conversion.log.error(*menu, row,
-                                     format("The set name %s has already got properties "
-                                            "assigned to it.",
-                                            name.c_str()));
-                result = false;
-            } else {
-                seen.insert(std::move(upper));
-            }
+            if (!noteSetName(conversion, seen, *menu, row, name)) result = false;
         }
     }
     return result;

@@ -9,6 +9,7 @@
 #include "catalogue/tables/ids.h"
 #include "conversion/conversion.h"
 #include "platform/text_file.h"
+#include "writer_common/items.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d {
@@ -18,7 +19,6 @@ using namespace ids::analysis;
 namespace {
 
 constexpr const char* kCablesFirst = "You must define cables before you can use this option.";
-constexpr int kItemsPerLine = 20;
 
 // A mandatory table with its generation lines under it (NODE, ELEMENT).
 bool writeMeshTable(BlockContext& context, int directId, int generateId, const char* keyword) {
@@ -31,44 +31,25 @@ bool writeMeshTable(BlockContext& context, int directId, int generateId, const c
     return true;
 }
 
-// The items of an element list: cut at every comma and every blank; runs of
-// separators yield no empty items.
-std::vector<std::string_view> splitItems(std::string_view text) {
-    std::vector<std::string_view> items;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t end = text.find_first_of(", ", begin);
-        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-        if (stop > begin) items.push_back(text.substr(begin, stop - begin));
-        begin = stop + 1;
-    }
-    return items;
-}
-
 bool isRange(std::string_view item) { return item.find('-') != std::string_view::npos; }
 
 // Auxiliary item printer: a single item as " %s"; a range "a-b" as the line
 // " GEN=a, b" and "a-b-c" as " GEN=a, b, c".
 void printAuxiliaryItem(TextFile& out, std::string_view item) {
-    const std::size_t first = item.find('-');
-    if (first == std::string_view::npos) {
+    RangeParts range;
+    if (!parseRange(item, range)) {
         out.put(" ");
         out.put(item);
         return;
     }
     out.put(" GEN=");
-    out.put(item.substr(0, first));
-    std::string_view rest = item.substr(first + 1);
-    const std::size_t second = rest.find('-');
-    out.put(",");
-    if (second != std::string_view::npos) {
-        out.put(" ");
-        out.put(rest.substr(0, second));
-        out.put(",");
-        rest = rest.substr(second + 1);
+    out.put(range.first);
+    out.put(", ");
+    out.put(range.second);
+    if (range.hasThird) {
+        out.put(", ");
+        out.put(range.third);
     }
-    out.put(" ");
-    out.put(rest);
     out.put("\n");
 }
 

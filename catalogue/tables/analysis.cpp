@@ -4,6 +4,7 @@
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
 #include "catalogue/tables/common_choices.h"
+#include "catalogue/tables/common_columns.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -224,10 +225,6 @@ constexpr Column kMenu1293[] = {
     {"Z: CmHI", 10, 15, 3}, {"Z: CaHI", 10, 15, 3}
 };
 constexpr Column kMenu1034[] = {{"Node at Buoy COG", 6, 11, 0}, {"Matrix Data File Name", 30, 10, 0}};
-constexpr Column kMenu1047[] = {
-    {"Water Depth", 14, 15, 0}, {"Water Density", 14, 15, 1, "1025.0"},
-    {"Acceleration due to Gravity", 14, 15, 1, "9.81"}, {"Water Kinematic Viscosity", 14, 15, 1, "1.3E-6"}
-};
 constexpr Column kMenu1048[] = {
     {"Node", 6, 11, 0}, {"Coordinate Direction", 20, 22, 0}, {"Load Value", 11, 14, 0}
 };
@@ -284,21 +281,11 @@ constexpr Column kMenu1077[] = {
     {"Geometric Progression Factor ", 14, 12, 1, "0.02"}, {"No. of Wave Directions", 14, 11, 1, "1"},
     {"Dominant Direction", 14, 26, 1, "0.0"}, {"Wave Spreading Exponent", 14, 46, 1, "2"}
 };
-constexpr Column kMenu1236[] = {
-    {"Wave Height", 10, 12, 0}, {"Wave Period", 10, 12, 0}, {"Direction", 10, 26, 1, "0.0"},
-    {"Eulerian Current Velocity", 10, 15, 1, "0.0"}, {"Order of Expansion", 10, 11, 1, "15"},
-    {"Max Iterations", 10, 11, 1, "100"}, {"Number of Ramp Steps", 10, 11, 1, "5"}
-};
 constexpr Column kMenu1237[] = {
     {"Wave Height", 10, 12, 0}, {"Wave Period", 10, 12, 0}, {"Direction", 10, 26, 1, "0.0"},
     {"Eulerian Current Velocity", 10, 15, 1, "0.0"}, {"Order of Expansion", 10, 11, 1, "15"},
     {"Max Iterations", 10, 11, 1, "100"}, {"Number of Ramp Steps", 10, 11, 1, "5"},
     {"Equivalent Airy Wave Amplitude", 10, 12, 0}, {"Equivalent Airy Wave Period", 10, 12, 0}
-};
-constexpr Column kMenu1238[] = {
-    {"Wave Height", 10, 12, 0}, {"Wave Period", 10, 12, 0}, {"Direction", 10, 26, 1, "0.0"},
-    {"Eulerian Current Velocity", 10, 15, 1, "0.0"}, {"Order of Expansion", 10, 11, 1, "15"},
-    {"Max Iterations", 10, 11, 1, "100"}, {"Number of Ramp Steps", 10, 11, 1, "5"}
 };
 constexpr Column kMenu1064[] = {
     {"Wave Height", 14, 12, 0}, {"Peak Period", 14, 12, 0}, {"Max Frequency Increment", 14, 12, 1, "0.05"},
@@ -1054,7 +1041,7 @@ constexpr Menu kMenus[] = {
     {1294, "Local Axes - Define", 1, 2, kMenu1294},
     {1293, "Buoy Properties - Rotational", 1, 2, kMenu1293},
     {1034, "Calm Buoy Properties - Define", 1, 1, kMenu1034},
-    {1047, "Ocean - Properties", 1, 1, kMenu1047},
+    {1047, "Ocean - Properties", 1, 1, common::kOceanColumns},
     {1048, "Constant Loads - Point", 1, 2, kMenu1048},
     {1049, "Constant Loads - Distributed", 1, 2, kMenu1049},
     {1183, "Harmonic Loads", 1, 2, kMenu1183},
@@ -1073,9 +1060,9 @@ constexpr Menu kMenus[] = {
     {1076, "Wave - Stokes V - Superposition of Harmonics", 1, 1, kMenu1076},
     {1063, "Wave - Pierson Moskowitz", 2, 2, kMenu1063},
     {1077, "Wave - Pierson Moskowitz - Geometric Progression", 2, 2, kMenu1077},
-    {1236, "Wave - Deans Stream - Multiple Order", 1, 1, kMenu1236},
+    {1236, "Wave - Deans Stream - Multiple Order", 1, 1, common::kDeansStreamColumns},
     {1237, "Wave - Deans Stream - Equivalent Airy", 1, 1, kMenu1237},
-    {1238, "Wave - Deans Stream - Superposition of Harmonics", 1, 1, kMenu1238},
+    {1238, "Wave - Deans Stream - Superposition of Harmonics", 1, 1, common::kDeansStreamColumns},
     {1064, "Wave - Pierson Moskowitz - Hs/Tp", 2, 2, kMenu1064},
     {1078, "Wave - Pierson Moskowitz - Hs/Tp - Geometric Progression", 2, 2, kMenu1078},
     {1065, "Wave - Jonswap", 2, 2, kMenu1065},

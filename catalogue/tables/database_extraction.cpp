@@ -21,15 +21,8 @@ constexpr Choice kAngle[] = {
 constexpr Choice kClearanceParameter[] = {
     {"Minimum Clearance", "1"}, {"Reaction Force", "2"}, {"Clashing Impulse", "3"}
 };
-constexpr Choice kRaoForceDof[] = {
-    {"Axial force", "1"}, {"Effective tension", "7"}, {"Local-y shear force", "2"},
-    {"Local-z shear force", "3"}, {"Resultant shear force", "10"}, {"Torque", "4"},
-    {"Local-y bending moment", "5"}, {"Local-z bending moment", "6"}, {"Resultant bending moment", "8"},
-    {"Axial stress", "11"}, {"Bending stress", "12"}, {"Von Mises stress", "13"},
-    {"Von Mises stress (API-2RD)", "18"}, {"Hoop stress", "14"}, {"Local-y curvature", "16"},
-    {"Local-z curvature", "17"}, {"Resultant curvature", "9"}, {"Bending radius", "15"},
-    {"Axial strain", "20"}, {"Bending strain", "19"}
-};
+// The force dofs of an RAO: those of the force dof list up to "Bending strain".
+constexpr std::span<const Choice> kRaoForceDof = std::span(common::kForceDof).first<20>();
 constexpr Choice kSuperpose[] = {{"No", " "}, {"Yes", ",GRAPH=SAME"}};
 
 // Columns of each menu, named after the menu id.

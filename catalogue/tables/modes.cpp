@@ -4,6 +4,7 @@
 // missing default is none (nullptr), which differs from the empty default "".
 // Names, defaults and keywords are exact texts, blanks included.
 #include "catalogue/tables/common_choices.h"
+#include "catalogue/tables/common_columns.h"
 #include "catalogue/tables/tables.h"
 
 namespace kv3d::tables {
@@ -112,10 +113,6 @@ constexpr Column kMenu5038[] = {
     {"Dos", 10, 15, 0}, {"Doe", 10, 15, 0}, {"Die", 10, 15, 0}, {"Dbs", 10, 15, 0}, {"Dbe", 10, 15, 0},
     {"Dds", 10, 15, 0}, {"Dde", 10, 15, 0}
 };
-constexpr Column kMenu5039[] = {
-    {"Water Depth", 14, 15, 0}, {"Water Density", 14, 15, 1, "1025.0"},
-    {"Acceleration due to Gravity", 14, 15, 1, "9.81"}, {"Water Kinematic Viscosity", 14, 15, 1, "1.3E-6"}
-};
 constexpr Column kMenu5040[] = {
     {"Node", 6, 11, 0}, {"Coordinate Direction", 20, 22, 0}, {"Load Value", 11, 14, 0}
 };
@@ -174,7 +171,7 @@ constexpr Menu kMenus[] = {
     {5036, "Node Springs", 1, 2, kMenu5036},
     {5037, "Stiffener Properties", 1, 2, kMenu5037},
     {5038, "Tapered Joints", 1, 2, kMenu5038},
-    {5039, "Ocean - Properties", 1, 1, kMenu5039},
+    {5039, "Ocean - Properties", 1, 1, common::kOceanColumns},
     {5040, "Loads - Constant", 1, 2, kMenu5040},
     {5041, "Loads - Distributed", 1, 2, kMenu5041},
     {5042, "Boundary - Constant", 1, 2, kMenu5042},
