@@ -15,6 +15,7 @@
 #include "catalogue/reader/reader.h"
 #include "catalogue/tables/ids.h"
 #include "conversion/conversion.h"
+#include "entry/driver.h"
 #include "entry/modules.h"
 #include "tests/test_support.h"
 
@@ -746,6 +747,16 @@ TEST_F(LegacyConversionTest, LegacyMenuFailingItsCheckKeepsItsDataAndTheOthersSt
               "messages:\n"
               "Winch Elements: ERROR: Row 1: You must enter a value for Velocity.\n");
     conversion.catalogue.uninstall();
+}
+
+// Through the driver: the conversion's messages open the error block of the .KEY,
+// before the file's own, and change neither the count nor the names reported.
+TEST_F(LegacyConversionTest, ConversionMessagesReachTheKeywordFilesErrorBlock) {
+    const auto input = write("failed_check.kv3", test::readFixture("legacy/failed_check.kv3"));
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 1);
+    EXPECT_EQ(outcome.names[0], path("failed_check.KEY").string());
+    EXPECT_EQ(test::readFile(path("failed_check.KEY")), test::readFixture("legacy/failed_check.KEY"));
 }
 
 TEST_F(LegacyConversionTest, RoutineResultIsFalseOnlyWhenALegacyMenuCannotBeResolved) {
