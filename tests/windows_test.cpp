@@ -19,7 +19,7 @@
 #include <string>
 
 #include "diagnostics/message_log.h"
-#include "entry/kv3d.h"
+#include "kv3d/kv3d.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
 
