@@ -46,7 +46,12 @@ std::string dump(const Conversion& conversion, const std::vector<int>& options) 
     for (int id : options)
         text += "option " + std::to_string(id) + " = " +
                 std::to_string(conversion.catalogue.optionValue(id)) + "\n";
-    if (!conversion.carriedMessages.empty()) text += "messages:\n" + conversion.carriedMessages;
+    if (!conversion.carriedMessages.empty()) text += "messages:\n";
+    for (const LoggedMessage& message : conversion.carriedMessages) {
+        if (!message.menu.empty())
+            text += message.menu + (message.row >= 1 ? ", row " + std::to_string(message.row) : "") + ": ";
+        text += (message.error ? "ERROR: " : "WARNING: ") + message.text + "\n";
+    }
     return text;
 }
 
@@ -757,6 +762,12 @@ TEST_F(LegacyConversionTest, ConversionMessagesReachTheKeywordFilesErrorBlock) {
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.names[0], path("failed_check.KEY").string());
     EXPECT_EQ(test::readFile(path("failed_check.KEY")), test::readFixture("legacy/failed_check.KEY"));
+    // The output's diagnostics hold them as records too.
+    ASSERT_EQ(outcome.messages[0].size(), 2u);
+    EXPECT_FALSE(outcome.messages[0][0].error);
+    EXPECT_TRUE(outcome.messages[0][1].error);
+    EXPECT_EQ(outcome.messages[0][1].menu, "Winch Elements");
+    EXPECT_EQ(outcome.messages[0][1].text, "Row 1: You must enter a value for Velocity.");
 }
 
 TEST_F(LegacyConversionTest, RoutineResultIsFalseOnlyWhenALegacyMenuCannotBeResolved) {
