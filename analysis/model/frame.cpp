@@ -5,6 +5,7 @@
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
 #include "analysis/model/comment_header.h"
+#include "analysis/model/geometric_properties.h"
 #include "analysis/model/mesh.h"
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
@@ -24,18 +25,18 @@ constexpr BlockRow kModelRows[] = {
     {.label = "EQUIVALENT", .write = writeEquivalences},
     {.label = "CABLE, NODE,CURVILINEAR", .write = writeCables},
     {.label = "ELEMENT", .write = writeElements},
-    {.label = "GEOMETRIC SETS, TAPER"},
-    {.label = "BENDING HYSTERESIS"},
+    {.label = "GEOMETRIC SETS, TAPER", .write = writeGeometricSets},
+    {.label = "BENDING HYSTERESIS", .write = writeBendingHysteresis},
     {.label = "HYDRODYNAMIC SETS"},
     {.label = "DRAG LIFT"},
-    {.label = "STRESS/STRAIN"},
-    {.label = "STRESS/STRAIN DIRECT"},
+    {.label = "STRESS/STRAIN", .write = writeStressStrain},
+    {.label = "STRESS/STRAIN DIRECT", .write = writeStressStrainDirect},
     {.label = "NODE,AUXILIARY", .write = writeAuxiliaryNodes},
     {.label = "ELEMENT,AUXILIARY", .write = writeAuxiliaryElements},
     {.label = "AUXILIARY", .write = writeAuxiliaryBodies},
     {.label = "PANEL,AUXILIARY", .write = writeAuxiliaryPanels},
     {.label = "PANEL SECTIONS,AUXILIARY", .write = writePanelSections},
-    {.label = "PROPERTIES"},
+    {.label = "PROPERTIES", .write = writeStressProperties},
     {.label = "HINGE"},
     {.label = "NODE SPRING"},
     {.label = "STIFFENER"},

@@ -1,0 +1,430 @@
+// The property, attachment and contact blocks of the model section: small GUI
+// input files read by the reader and written through the frame's own rows of
+// those blocks (and nothing else), compared byte for byte with outputs written by
+// hand; and the number rule of the damper coefficients.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/model/curves.h"
+#include "analysis/model/frame.h"
+#include "catalogue/reader/reader.h"
+#include "conversion/conversion.h"
+#include "entry/modules.h"
+#include "platform/text_file.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace kv3d {
+namespace {
+
+using Columns = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+struct MenuData {
+    std::string name;
+    Columns columns;
+    int version = 0;  // 0: the file gives none (version 1)
+};
+
+struct OptionData {
+    std::string name;
+    std::string value;
+};
+
+struct BlockCase {
+    const char* label;
+    std::vector<std::string> rows;  // labels of the frame's model rows to run, in frame order
+    std::vector<MenuData> menus;
+    std::vector<OptionData> options;
+    std::string blocks;  // what the rows print between "$MODEL" and "$LOAD CASE"
+    std::vector<std::string> log;  // the error block's lines, without their "C "
+    bool result;
+};
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.label; }
+
+std::string errorBlock(const std::vector<std::string>& lines) {
+    if (lines.empty()) return "";
+    std::string text = "C\nC Errors encountered during file generation:\nC\n";
+    for (const std::string& line : lines) text += "C " + line + "\n";
+    return text + "C\n";
+}
+
+class ModelBlockTest : public test::ScratchTest, public ::testing::WithParamInterface<BlockCase> {
+protected:
+    struct Written {
+        bool result = false;
+        std::string text;
+    };
+
+    // The frame's model rows with the given labels, in the frame's order.
+    static std::vector<BlockRow> rowsLabelled(const std::vector<std::string>& labels) {
+        std::vector<BlockRow> rows;
+        for (const BlockRow& row : modelBlockRows())
+            for (const std::string& label : labels)
+                if (label == row.label) rows.push_back(row);
+        EXPECT_EQ(rows.size(), labels.size()) << "a label names no row of the frame";
+        return rows;
+    }
+
+    Written convert(const BlockCase& c) {
+        test::GuiFile gui;
+        for (const MenuData& menu : c.menus) gui.menu(menu.name, menu.columns, menu.version);
+        for (const OptionData& option : c.options) gui.option(option.name, option.value);
+        const fs::path input = write("case.kv3", gui.text());
+
+        auto conversion = std::make_unique<Conversion>();
+        selectModule(*conversion, *findModule(1));
+        std::FILE* f = std::fopen(input.string().c_str(), "r");
+        EXPECT_NE(f, nullptr);
+        if (!f) return {};
+        readGuiFile(*conversion, f);
+        std::fclose(f);
+
+        const std::vector<BlockRow> rows = rowsLabelled(c.rows);
+        const fs::path output = path("case.KEY");
+        TextFile file;
+        EXPECT_TRUE(file.create(output.string()));
+        Written w;
+        w.result = writeAnalysisFile(*conversion, file, rows, {});
+        EXPECT_TRUE(file.close());
+        w.text = test::readFile(output);
+        return w;
+    }
+};
+
+TEST_P(ModelBlockTest, WritesTheBlocksAndTheirErrors) {
+    const BlockCase& c = GetParam();
+    const Written w = convert(c);
+    EXPECT_EQ(w.text, "\n$MODEL\n" + c.blocks + "\n$LOAD CASE\n" + errorBlock(c.log));
+    EXPECT_EQ(w.result, c.result);
+}
+
+std::string caseName(const ::testing::TestParamInfo<BlockCase>& info) { return info.param.label; }
+
+// ---------------------------------------------------------------------------
+// Geometric and material properties.
+
+const std::vector<std::string> kGeometricRows = {"GEOMETRIC SETS, TAPER", "BENDING HYSTERESIS",
+                                                 "STRESS/STRAIN", "STRESS/STRAIN DIRECT"};
+
+// A flexible set of one row; the stiffness columns as given.
+MenuData flexibleSet(const std::string& name, const std::string& bending, const std::string& eiyy,
+                     const std::string& eizz, const std::string& gj, const std::string& ea) {
+    return {"Geometric Properties",
+            {{"Set Name", {name}},
+             {"Bending Stiffness", {bending}},
+             {"EIyy", {eiyy}},
+             {"EIzz", {eizz}},
+             {"GJ", {gj}},
+             {"EA", {ea}}},
+            2};
+}
+
+const MenuData kGeneralisedCurves = {
+    "Generalised Stress/Strain Curves",
+    {{"Curve Name", {"CURVEA", "", "CurveB"}},
+     {"Generalised Stress", {"1.0", "2.0", "3.0"}},
+     {"Generalised Strain", {"0.1", "0.2", "0.3"}}}};
+const char* const kGeneralisedBlock =
+    "\n*STRESS/STRAIN\n CURVE=CURVEA\n 1.0, 0.1\n 2.0, 0.2\n CURVE=CurveB\n 3.0, 0.3\n";
+
+const char* const kStiffnessDataLine = " 1.0E6, 1.0E6, 5.0E5, 2.0E9, , , 0.0, , , , \n";
+
+INSTANTIATE_TEST_SUITE_P(
+    GeometricProperties, ModelBlockTest,
+    ::testing::Values(
+        BlockCase{"LinearFlexibleSet",
+                  kGeometricRows,
+                  {{"Geometric Properties",
+                    {{"Set Name", {"RISER", "FLOAT"}},
+                     {"Bending Stiffness", {"Linear", "Linear"}},
+                     {"EIyy", {"1.0E6", "2.0E6"}},
+                     {"EIzz", {"1.0E6", "2.0E6"}},
+                     {"GJ", {"5.0E5", "6.0E5"}},
+                     {"EA", {"2.0E9", "3.0E9"}},
+                     {"m", {"100.0", ""}},
+                     {"p", {"0.1", "0.2"}},
+                     {"Di", {"0.2", ""}},
+                     {"Dd", {"0.3", "0.4"}},
+                     {"Db", {"0.3", "0.5"}},
+                     {"Do", {"0.35", ""}},
+                     {"Dc", {"0.0", "0.1"}},
+                     {"Buoyancy", {"Default", "Distributed"}}},
+                    2}},
+                  {},
+                  "\n*GEOMETRIC SETS\n"
+                  " OPTION=FLEXIBLE\n SET=RISER, \n"
+                  " 1.0E6, 1.0E6, 5.0E5, 2.0E9, 100.0, 0.1, 0.2, 0.3, 0.3, 0.35, 0.0\n"
+                  " OPTION=FLEXIBLE\n SET=FLOAT, BUOYANCY=DISTRIBUTED\n"
+                  // m and Di carry the values above; Do is optional
+                  " 2.0E6, 2.0E6, 6.0E5, 3.0E9, 100.0, 0.2, 0.2, 0.4, 0.5, , 0.1\n",
+                  {},
+                  true},
+        // Rigid sets come first; curve names of the curve menus in any letter case
+        // become keywords and empty data values.
+        BlockCase{"CurvesRigidSetsAndTaper",
+                  kGeometricRows,
+                  {{"Geometric Properties",
+                    {{"Set Name", {"PIPE", "BEND"}},
+                     {"Bending Stiffness", {"Asymmetric Non-Linear", "Symmetric Non-Linear"}},
+                     {"EIyy", {"CurveA", "CURVEA"}},
+                     {"EIzz", {"CurveB", "CURVEA"}},
+                     {"GJ", {"curvea", "1.0E5"}},
+                     {"EA", {"2.0E9", "1.0E9"}},
+                     {"m", {"50", ""}},
+                     {"Buoyancy", {"Distributed", ""}}},
+                    2},
+                   {"Rigid Riser Geometric Properties",
+                    {{"Set Name", {"STEEL"}},
+                     {"E", {"Steel"}},
+                     {"G", {"8.0E10"}},
+                     {"Do", {"0.3"}},
+                     {"Di", {"0.25"}},
+                     {"rho", {"7850"}}}},
+                   {"Tapered Joints",
+                    {{"Set Name", {"JOINT"}},
+                     {"E", {"2.1E11"}},
+                     {"G", {"8.0E10"}},
+                     {"rho", {"7850"}},
+                     {"Dis", {"0.3"}},
+                     {"Dos", {"0.4"}},
+                     {"Doe", {"0.35"}}}},
+                   kGeneralisedCurves,
+                   {"Direct Stress/Strain Curves",
+                    {{"Curve Name", {"STEEL"}}, {"Stress", {"100"}}, {"Strain", {"0.001"}}}}},
+                  {},
+                  "\n*GEOMETRIC SETS\n"
+                  " OPTION=RIGID\n SET=STEEL, , E=Steel\n"
+                  " , 8.0E10, 0.3, 0.25, 7850, , , , , , \n"
+                  " OPTION=FLEXIBLE\n SET=PIPE, BUOYANCY=DISTRIBUTED, EIYY=CurveA, EIZZ=CurveB, GJ=curvea\n"
+                  " , , , 2.0E9, 50, , 0.0, , , , \n"
+                  " OPTION=FLEXIBLE\n SET=BEND, , EI=CURVEA\n"
+                  " , , 1.0E5, 1.0E9, 50, , 0.0, , , , \n"
+                  "\n*TAPER\n SET=JOINT\n 2.1E11, 8.0E10, 7850, 0.3, 0.4, 0.35, , , , , \n" +
+                      std::string(kGeneralisedBlock) +
+                      "\n*STRESS/STRAIN DIRECT\n CURVE=STEEL\n 100, 0.001\n",
+                  {},
+                  true},
+        BlockCase{"OnlyTaperedJoints",
+                  kGeometricRows,
+                  {{"Tapered Joints",
+                    {{"Set Name", {"JOINT"}},
+                     {"E", {"2.1E11"}},
+                     {"G", {"8.0E10"}},
+                     {"rho", {"7850"}},
+                     {"Dis", {"0.3"}},
+                     {"Dos", {"0.4"}},
+                     {"Doe", {"0.35"}},
+                     {"Die", {"0.3"}}}}},
+                  {},
+                  "\n*TAPER\n SET=JOINT\n 2.1E11, 8.0E10, 7850, 0.3, 0.4, 0.35, 0.3, , , , \n",
+                  {},
+                  true},
+        // A hysteresis set takes its curve from EIyy, else from EIzz; a word that is
+        // no curve is not checked as a number there.
+        BlockCase{"HysteresisSetsDynamicOnly",
+                  kGeometricRows,
+                  {{"Geometric Properties",
+                    {{"Set Name", {"HYST", "H2"}},
+                     {"Bending Stiffness", {"Hysteresis", "Hysteresis"}},
+                     {"EIyy", {"Hyst1", "Foo"}},
+                     {"EIzz", {"", "HYST1"}},
+                     {"GJ", {"1.0E5", "1.0E5"}},
+                     {"EA", {"1.0E9", "1.0E9"}}},
+                    2},
+                   {"Hysteresis Moment/Curvature Curves",
+                    {{"Curve Name", {"Hyst1", ""}}, {"Moment, M", {"1.0E4", "2.0E4"}},
+                     {"Curvature, k", {"0.01", "0.02"}}},
+                    2}},
+                  {{"Hysteresis Dynamic Option", "Dynamic Only"}},
+                  "\n*GEOMETRIC SETS\n"
+                  " OPTION=FLEXIBLE\n SET=HYST, , HYSTERESIS=Hyst1\n"
+                  " , , 1.0E5, 1.0E9, , , 0.0, , , , \n"
+                  " OPTION=FLEXIBLE\n SET=H2, , HYSTERESIS=HYST1\n"
+                  " Foo, , 1.0E5, 1.0E9, , , 0.0, , , , \n"
+                  "\n*BENDING HYSTERESIS\n OPTION=DYNAMIC\n CURVE=Hyst1\n 1.0E4, 0.01\n 2.0E4, 0.02\n",
+                  {},
+                  true},
+        BlockCase{"HysteresisStaticAndDynamic",
+                  {"BENDING HYSTERESIS"},
+                  {{"Hysteresis Moment/Curvature Curves",
+                    {{"Curve Name", {"H"}}, {"Moment, M", {"1.0"}}, {"Curvature, k", {"0.5"}}},
+                    2}},
+                  {{"Hysteresis Dynamic Option", "Static and Dynamic"}},
+                  "\n*BENDING HYSTERESIS\n CURVE=H\n 1.0, 0.5\n",
+                  {},
+                  true},
+        // A failing row ends the set line it began; the rows before it stay, the
+        // TAPER block is left out and the next block starts on a line of its own.
+        BlockCase{"LinearSetNamingACurveFails",
+                  kGeometricRows,
+                  {{"Geometric Properties",
+                    {{"Set Name", {"OK", "L"}},
+                     {"Bending Stiffness", {"Linear", "Linear"}},
+                     {"EIyy", {"1.0E6", "1.0E6"}},
+                     {"EIzz", {"1.0E6", "CURVEA"}},
+                     {"GJ", {"5.0E5", "5.0E5"}},
+                     {"EA", {"2.0E9", "2.0E9"}}},
+                    2},
+                   {"Tapered Joints",
+                    {{"Set Name", {"JOINT"}}, {"E", {"1"}}, {"G", {"1"}}, {"rho", {"1"}},
+                     {"Dis", {"1"}}, {"Dos", {"1"}}, {"Doe", {"1"}}}},
+                   kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n"
+                  " OPTION=FLEXIBLE\n SET=OK, \n" + std::string(kStiffnessDataLine) +
+                      " OPTION=FLEXIBLE\n SET=L, \n" + kGeneralisedBlock,
+                  {"Geometric Properties, row 2: ERROR: When the 'Linear' option is selected, EIzz "
+                   "must be a positive number."},
+                  false},
+        BlockCase{"SymmetricSetWithTwoCurvesFails",
+                  kGeometricRows,
+                  {flexibleSet("S", "Symmetric Non-Linear", "CURVEA", "CurveB", "1.0", "1.0"),
+                   kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=S, \n" + std::string(kGeneralisedBlock),
+                  {"Geometric Properties, row 1: ERROR: When the 'Symmetric' option is selected, both "
+                   "EIyy and EIzz must be defined in terms of a common Generalised Stress/Strain curve."},
+                  false},
+        BlockCase{"SymmetricSetWithANumberFails",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {flexibleSet("S", "Symmetric Non-Linear", "1.0E6", "CURVEA", "1.0", "1.0"),
+                   kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=S, \n",
+                  {"Geometric Properties, row 1: ERROR: When the 'Symmetric' option is selected, both "
+                   "EIyy and EIzz must be defined in terms of a common Generalised Stress/Strain curve."},
+                  false},
+        // The keywords printed before the failure stay on the line that is ended.
+        BlockCase{"HysteresisSetWithoutHysteresisCurveFails",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {flexibleSet("H", "Hysteresis", "CURVEA", "Foo", "CURVEA", "1.0"), kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=H, , GJ=CURVEA\n",
+                  {"Geometric Properties, row 1: ERROR: When the 'Hysteresis' option is selected, both "
+                   "EIyy and EIzz must be defined in terms of a common Hysteresis curve."},
+                  false},
+        // Each stiffness column: a text that is neither a curve nor a positive number.
+        BlockCase{"EIyyNeitherCurveNorNumber",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {flexibleSet("X", "Asymmetric Non-Linear", "abc", "1.0", "1.0", "1.0"), kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=X, \n",
+                  {"Geometric Properties, row 1: ERROR: EIyy must be either a valid Generalised "
+                   "Stress/Strain curve or a positive number."},
+                  false},
+        BlockCase{"EIzzNeitherCurveNorNumber",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {flexibleSet("X", "Asymmetric Non-Linear", "CURVEA", "-1.0", "1.0", "1.0"),
+                   kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=X, , EIYY=CURVEA\n",
+                  {"Geometric Properties, row 1: ERROR: EIZZ must be either a valid Generalised "
+                   "Stress/Strain curve or a positive number."},
+                  false},
+        BlockCase{"GJNeitherCurveNorNumber",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {flexibleSet("X", "Linear", "1.0", "1.0", "0", "1.0"), kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=X, \n",
+                  {"Geometric Properties, row 1: ERROR: GJ must be either a valid Generalised "
+                   "Stress/Strain curve or a positive number."},
+                  false},
+        BlockCase{"EANeitherCurveNorNumber",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {flexibleSet("X", "Linear", "1.0", "1.0", "CurveB", "Steel"), kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=X, , GJ=CurveB\n",
+                  {"Geometric Properties, row 1: ERROR: EA must be either a valid Generalised "
+                   "Stress/Strain curve or a positive number."},
+                  false},
+        BlockCase{"RigidENeitherCurveNorNumber",
+                  {"GEOMETRIC SETS, TAPER"},
+                  {{"Rigid Riser Geometric Properties",
+                    {{"Set Name", {"R1", "R2"}}, {"E", {"2.1E11", "CURVEA"}}, {"G", {"8.0E10", "8.0E10"}},
+                     {"Do", {"0.3", "0.3"}}, {"Di", {"0.2", "0.2"}}, {"rho", {"7850", "7850"}}}},
+                   flexibleSet("F", "Linear", "1.0", "1.0", "1.0", "1.0"),
+                   kGeneralisedCurves},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=RIGID\n SET=R1, \n 2.1E11, 8.0E10, 0.3, 0.2, 7850, , , , , , \n"
+                  " OPTION=RIGID\n SET=R2, \n",
+                  {"Rigid Riser Geometric Properties, row 2: ERROR: E must be either a valid Direct "
+                   "Stress/Strain curve or a positive number."},
+                  false},
+        // A curve menu that fails its check names no curve; its ERROR is logged once
+        // by the lookups, and again by its own block.
+        BlockCase{"FailedCurveMenuIsReportedOnce",
+                  {"GEOMETRIC SETS, TAPER", "STRESS/STRAIN"},
+                  {flexibleSet("X", "Asymmetric Non-Linear", "1.0E6", "1.0E6", "CURVEA", "1.0"),
+                   {"Generalised Stress/Strain Curves",
+                    {{"Curve Name", {"CURVEA"}}, {"Generalised Stress", {"1.0"}},
+                     {"Generalised Strain", {""}}}}},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=X, \n",
+                  {"Generalised Stress/Strain Curves: ERROR: Row 1: You must enter a value for "
+                   "Generalised Strain.",
+                   "Geometric Properties, row 1: ERROR: GJ must be either a valid Generalised "
+                   "Stress/Strain curve or a positive number.",
+                   "Generalised Stress/Strain Curves: ERROR: Row 1: You must enter a value for "
+                   "Generalised Strain."},
+                  false},
+        BlockCase{"FirstCurveRowWithoutName",
+                  kGeometricRows,
+                  {{"Generalised Stress/Strain Curves",
+                    {{"Curve Name", {"", "C"}}, {"Generalised Stress", {"1.0", "2.0"}},
+                     {"Generalised Strain", {"0.1", "0.2"}}}},
+                   {"Direct Stress/Strain Curves",
+                    {{"Curve Name", {"", "D"}}, {"Stress", {"1.0", "2.0"}}, {"Strain", {"0.1", "0.2"}}}}},
+                  {},
+                  "\n*STRESS/STRAIN\n\n*STRESS/STRAIN DIRECT\n",
+                  {"Generalised Stress/Strain Curves: ERROR: The first row must have a curve name supplied",
+                   "Direct Stress/Strain Curves: ERROR: The first row must have a curve name supplied"},
+                  false},
+        // Izz "Iyy" (its default) prints the Iyy value; a blank wall thickness ends
+        // the line after it.
+        BlockCase{"StressProperties",
+                  {"PROPERTIES"},
+                  {{"Define Element Sets", {{"Set Name", {"RISER"}}, {"Elements", {"1-10"}}}},
+                   {"Properties - Stress",
+                    {{"Set Name", {"RISER", "all"}},
+                     {"Do", {"0.3", "0.4"}},
+                     {"Di", {"", "0.1"}},
+                     {"A", {"0.01", "0.02"}},
+                     {"Iyy", {"1.0E-4", "2.0E-4"}},
+                     {"Izz", {"", "3.0E-4"}},
+                     {"Min. Wall Thickness", {"", "0.01"}}}}},
+                  {},
+                  "\n*PROPERTIES\n SET=RISER\n 0.3, 0.0, 0.01, 1.0E-4, 1.0E-4\n"
+                  " SET=all\n 0.4, 0.1, 0.02, 2.0E-4, 3.0E-4, 0.01\n",
+                  {},
+                  true},
+        BlockCase{"StressPropertiesWithoutElementSets",
+                  {"PROPERTIES"},
+                  {{"Properties - Stress", {{"Set Name", {"RISER"}}, {"Do", {"0.3"}}}}},
+                  {},
+                  "\n*PROPERTIES\n",
+                  {"Properties - Stress: ERROR: All sets for which data are specified must also",
+                   "appear in the Define Element Sets menu"},
+                  false},
+        BlockCase{"StressPropertiesOfAnUndefinedSet",
+                  {"PROPERTIES"},
+                  {{"Define Element Sets", {{"Set Name", {"OTHER"}}, {"Elements", {"1-10"}}}},
+                   {"Properties - Stress",
+                    {{"Set Name", {"All", "RISER"}}, {"Do", {"0.3", "0.3"}}, {"Iyy", {"1.0", "1.0"}}}}},
+                  {},
+                  "\n*PROPERTIES\n SET=All\n 0.3, 0.0, , 1.0, 1.0\n",
+                  {"Properties - Stress, row 2: ERROR: The set 'RISER' is not defined in the menu "
+                   "'Define Element Sets'.",
+                   "Properties - Stress: ERROR: All sets for which data are specified must also",
+                   "appear in the Define Element Sets menu"},
+                  false}),
+    caseName);
+
+}  // namespace
+}  // namespace kv3d
