@@ -156,7 +156,8 @@ TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
         .menu("Nodes - Define Directly",
               {{"Node", {"1"}}, {"X Coordinate", {"0.0"}}, {"Y Coordinate", {"0.0"}}})
         .menu("Elements - Define Directly",
-              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}});
+              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}})
+        .menu("Hydrodynamic Properties", {{"Normal Drag", {"1.0"}}, {"Normal Inertia", {"2.0"}}});
     if (c.damping) gui.menu("Damping", {{"Stiffness Damping Coefficient", {"0.01"}}}, 3);
     for (const auto& [name, value] : c.options) gui.option(name, value);
 
@@ -166,6 +167,7 @@ TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
                                      "\n*OCEAN\n 10.0, 1025.0, 9.81, 1.3E-6\n"
                                      "\n*NODE\n 1, 0.0, 0.0, 0\n"
                                      "\n*ELEMENT\n 1, 1, 2, , , , , , \n"
+                                     "\n*HYDRODYNAMIC SETS\n SET=All, TYPE=CONSTANT\n 1.0, 0.0, 2.0, 0.0, ,\n"
                                      "\n$LOAD CASE\n"
                                      "\n*NAME\n Case\n"
                                      "\n*ANALYSIS TYPE\n") +

@@ -426,5 +426,113 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     caseName);
 
+// ---------------------------------------------------------------------------
+// Hydrodynamic properties.
+
+const MenuData kBuoySet = {"Buoy Structure Hydrodynamic Properties",
+                           {{"Set Name", {"BUOY1"}}, {"Axis", {"Local"}}, {"X: CdAd", {"1"}},
+                            {"X: CmVin", {"2"}}, {"X: CaVin", {"3"}}, {"Y: CdAd", {"4"}},
+                            {"Y: CmVin", {"5"}}, {"Y: CaVin", {"6"}}, {"Z: CdAd", {"7"}},
+                            {"Z: CmVin", {"8"}}, {"Z: CaVin", {"9"}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    HydrodynamicProperties, ModelBlockTest,
+    ::testing::Values(
+        // A drag-lift text names a curve (in any letter case) or is passed on; an
+        // empty one leaves the comma after the fifth value.
+        BlockCase{"ConstantSetsAndDragLift",
+                  {"HYDRODYNAMIC SETS", "DRAG LIFT"},
+                  {{"Hydrodynamic Properties",
+                    {{"Set Name", {"RISER", "FLOAT", "BARE"}},
+                     {"Normal Drag", {"1.2", "1.0", "1.0"}},
+                     {"Tangential Drag", {"", "0.1", ""}},
+                     {"Normal Inertia", {"2.0", "0.5", "1.0"}},
+                     {"Tangential Added Mass", {"", "0.0", ""}},
+                     {"Normal Added Mass", {"", "0.8", ""}},
+                     {"Drag Lift", {"dl1", "Other", ""}}}},
+                   {"Non-linear Drag Lift",
+                    {{"Curve Name", {"DL1", ""}}, {"Ratio", {"0.0", "1.0"}},
+                     {"Drag Lift Coefficient", {"1.0", "0.5"}}}}},
+                  {{"Reynolds Number - Type", "Instantaneous"}},
+                  "\n*HYDRODYNAMIC SETS\n OPTION=INSTANTANEOUS\n"
+                  " SET=RISER, TYPE=CONSTANT\n 1.2, 0.0, 2.0, 0.0, , CURVE=dl1\n"
+                  " SET=FLOAT, TYPE=CONSTANT\n 1.0, 0.1, 0.5, 0.0, 0.8, Other\n"
+                  " SET=BARE, TYPE=CONSTANT\n 1.0, 0.0, 1.0, 0.0, ,\n"
+                  "\n*DRAG LIFT\n CURVE=DL1\n 0.0, 1.0\n 1.0, 0.5\n",
+                  {},
+                  true},
+        BlockCase{"InertiaBelowOneWithoutAddedMass",
+                  {"HYDRODYNAMIC SETS"},
+                  {{"Hydrodynamic Properties",
+                    {{"Set Name", {"X"}}, {"Normal Drag", {"1.0"}}, {"Normal Inertia", {"0.5"}}}},
+                   kBuoySet},
+                  {{"Reynolds Number - Type", "Constant"}},
+                  "\n*HYDRODYNAMIC SETS\n SET=X, TYPE=CONSTANT\n 1.0, 0.0, 0.5, 0.0, ,\n"
+                  " SET=BUOY1,TYPE=BUOY,AXIS=LOCAL\n 1, 2, 3\n 4, 5, 6\n 7, 8, 9\n",
+                  {"Hydrodynamic Properties, row 1: ERROR: Normal Inertia must be equal to or greater "
+                   "than 1.0 when Normal Added Mass is not specified."},
+                  false},
+        BlockCase{"ReynoldsSetWithContinuationRows",
+                  {"HYDRODYNAMIC SETS"},
+                  {{"Hydrodynamic Properties as a Function of Reynolds No.",
+                    {{"Set Name", {"R1", "", "", ""}},
+                     {"Reynolds No.", {"1E4", "1E5", "1E6", "1E7"}},
+                     {"Cd Normal", {"1.2", "1.0", "0.8", "0.6"}},
+                     {"Cd Tangential", {"", "0.1", "", ""}},
+                     {"Cm Normal", {"2.0", "2.0", "1.8", "1.8"}},
+                     {"Ca Normal", {"", "", "", "1.0"}}}}},
+                  {},
+                  "\n*HYDRODYNAMIC SETS\n SET=R1, TYPE=REYNOLDS\n 1E4, 1.2, 0.0, 2.0, 0.0, \n"
+                  " 1E5, 1.0, 0.1, 2.0, 0.0, \n 1E6, 0.8, 0.0, 1.8, 0.0, \n 1E7, 0.6, 0.0, 1.8, 0.0, 1.0\n",
+                  {},
+                  true},
+        BlockCase{"ReynoldsFirstRowUnnamed",
+                  {"HYDRODYNAMIC SETS"},
+                  {{"Hydrodynamic Properties as a Function of Reynolds No.",
+                    {{"Set Name", {"", "R", ""}},
+                     {"Reynolds No.", {"1", "2", "3"}},
+                     {"Cd Normal", {"1", "1", "1"}},
+                     {"Cm Normal", {"2", "2", "2"}}}}},
+                  {},
+                  "\n*HYDRODYNAMIC SETS\n SET=R, TYPE=REYNOLDS\n 2, 1, 0.0, 2, 0.0, \n 3, 1, 0.0, 2, 0.0, \n",
+                  {"Hydrodynamic Properties as a Function of Reynolds No., row 1: ERROR: There is no set "
+                   "name associated with this data."},
+                  false},
+        BlockCase{"OnlyMoonpoolSets",
+                  {"HYDRODYNAMIC SETS", "MOONPOOL"},
+                  {{"Moonpool Hydrodynamic Properties",
+                    {{"Set Name", {"MP"}}, {"Cd Normal", {"1.0"}}, {"Cm Normal", {"2.0"}}}},
+                   {"Moonpool Properties",
+                    {{"Vessel Name", {"FPSO"}}, {"X0", {"1"}}, {"Y0", {"2"}}, {"Z0", {"3"}},
+                     {"Theta", {"45"}}, {"Width", {"10"}}}}},
+                  {},
+                  "\n*HYDRODYNAMIC SETS\n SET=MP,TYPE=MOONPOOL\n 1.0, 0.0, 2.0, 0.0, \n"
+                  "\n*MOONPOOL\n VESSEL=FPSO\n 1, 2, 3, 45, 10\n",
+                  {},
+                  true},
+        // A menu that fails its check leaves out its own sets only.
+        BlockCase{"FailedBuoyMenu",
+                  {"HYDRODYNAMIC SETS"},
+                  {{"Hydrodynamic Properties",
+                    {{"Set Name", {"X"}}, {"Normal Drag", {"1.0"}}, {"Normal Inertia", {"1.5"}}}},
+                   {"Buoy Structure Hydrodynamic Properties",
+                    {{"Set Name", {"B"}}, {"X: CmVin", {"2"}}}},
+                   {"Moonpool Hydrodynamic Properties",
+                    {{"Set Name", {"MP"}}, {"Cd Normal", {"1.0"}}, {"Cm Normal", {"2.0"}}}}},
+                  {},
+                  "\n*HYDRODYNAMIC SETS\n SET=X, TYPE=CONSTANT\n 1.0, 0.0, 1.5, 0.0, ,\n"
+                  " SET=MP,TYPE=MOONPOOL\n 1.0, 0.0, 2.0, 0.0, \n",
+                  {"Buoy Structure Hydrodynamic Properties: ERROR: Row 1: You must enter a value for X: CdAd."},
+                  false},
+        BlockCase{"NoHydrodynamicData",
+                  {"HYDRODYNAMIC SETS", "DRAG LIFT"},
+                  {{"Non-linear Drag Lift",
+                    {{"Curve Name", {"D"}}, {"Ratio", {"0.0"}}, {"Drag Lift Coefficient", {"1.0"}}}}},
+                  {},
+                  "\n*DRAG LIFT\n CURVE=D\n 0.0, 1.0\n",
+                  {"Hydrodynamic Properties: ERROR:  hydrodynamic properties must be specified."},
+                  false}),
+    caseName);
+
 }  // namespace
 }  // namespace kv3d

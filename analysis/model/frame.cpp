@@ -6,6 +6,7 @@
 #include "analysis/loadcase/ocean.h"
 #include "analysis/model/comment_header.h"
 #include "analysis/model/geometric_properties.h"
+#include "analysis/model/hydrodynamic_properties.h"
 #include "analysis/model/mesh.h"
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
@@ -27,8 +28,8 @@ constexpr BlockRow kModelRows[] = {
     {.label = "ELEMENT", .write = writeElements},
     {.label = "GEOMETRIC SETS, TAPER", .write = writeGeometricSets},
     {.label = "BENDING HYSTERESIS", .write = writeBendingHysteresis},
-    {.label = "HYDRODYNAMIC SETS"},
-    {.label = "DRAG LIFT"},
+    {.label = "HYDRODYNAMIC SETS", .write = writeHydrodynamicSets},
+    {.label = "DRAG LIFT", .write = writeDragLift},
     {.label = "STRESS/STRAIN", .write = writeStressStrain},
     {.label = "STRESS/STRAIN DIRECT", .write = writeStressStrainDirect},
     {.label = "NODE,AUXILIARY", .write = writeAuxiliaryNodes},
@@ -49,7 +50,7 @@ constexpr BlockRow kModelRows[] = {
     {.label = "MASS"},
     {.label = "POISSON"},
     {.label = "COATINGS"},
-    {.label = "MOONPOOL"},
+    {.label = "MOONPOOL", .write = writeMoonpools},
     {.label = "NONLINEAR STIFFENER"},
     {.label = "GUIDE"},
     {.label = "ELEMENT SETS"},
