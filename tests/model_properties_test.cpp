@@ -534,5 +534,267 @@ INSTANTIATE_TEST_SUITE_P(
                   false}),
     caseName);
 
+// ---------------------------------------------------------------------------
+// Attachments and local axes.
+
+const MenuData kStiffenerCurves = {
+    "Stiffener Curves",
+    {{"Curve Name", {"CURVE1", ""}}, {"Stress", {"100", "200"}}, {"Strain", {"0.01", "0.02"}}}};
+const char* const kStiffenerCurveBlock = "\n*NONLINEAR STIFFENER\n CURVE=CURVE1\n 100, 0.01\n 200, 0.02\n";
+
+MenuData flexJoints(std::vector<std::string> elements, std::vector<std::string> stiffness) {
+    return {"Define Flex Joints",
+            {{"Element Set/Number", std::move(elements)}, {"Rotational Stiffness", std::move(stiffness)}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attachments, ModelBlockTest,
+    ::testing::Values(
+        BlockCase{"HingesAndNodeSprings",
+                  {"HINGE", "NODE SPRING"},
+                  {{"Define Hinges", {{"Element Number", {"5", "10"}}}},
+                   {"Node Springs",
+                    {{"Node", {"1", "1"}}, {"DOF", {"1", "6"}}, {"Stiffness", {"1.0E3", "2.0E3"}}}}},
+                  {},
+                  "\n*HINGE\n 5\n 10\n\n*NODE SPRING\n 1, 1, 1.0E3\n 1, 6, 2.0E3\n",
+                  {},
+                  true},
+        // A curve E leaves a blank in its slot; a mass that is not modelled is
+        // warned about and still printed.
+        BlockCase{"StiffenersAndTheirCurves",
+                  {"STIFFENER", "NONLINEAR STIFFENER"},
+                  {{"Stiffener Properties",
+                    {{"Set Name", {"BSR", "BSR2"}},
+                     {"Dfree", {"0.5", "0.5"}},
+                     {"Dfix", {"0.8", "0.8"}},
+                     {"E", {"Curve1", "2.0E11"}},
+                     {"m", {"10.0", ""}},
+                     {"Dint", {"", "0.3"}},
+                     {"Mass/Buoyancy", {"No", "Yes"}}}},
+                   kStiffenerCurves},
+                  {},
+                  "\n*STIFFENER\n SET=BSR, E=Curve1\n 0.5, 0.8,  , 10.0, , 0\n"
+                  " SET=BSR2\n 0.5, 0.8, 2.0E11, 0.0, 0.3, 1\n" +
+                      std::string(kStiffenerCurveBlock),
+                  {"Stiffener Properties, row 1: WARNING: The value supplied for 'm' will be ignored since "
+                   "you requested that mass and buoyancy are not to be modelled"},
+                  true},
+        // The failing row's set line is ended; the curve lookup reports the unknown name.
+        BlockCase{"StiffenerWithAnUnknownCurve",
+                  {"STIFFENER", "NONLINEAR STIFFENER"},
+                  {{"Stiffener Properties",
+                    {{"Set Name", {"BSR", "BAD", "LATER"}},
+                     {"Dfree", {"0.5", "0.5", "0.5"}},
+                     {"Dfix", {"0.8", "0.8", "0.8"}},
+                     {"E", {"2.0E11", "Nope", "2.0E11"}}}},
+                   kStiffenerCurves},
+                  {},
+                  "\n*STIFFENER\n SET=BSR\n 0.5, 0.8, 2.0E11, 0.0, , 0\n SET=BAD\n" +
+                      std::string(kStiffenerCurveBlock),
+                  {"Stiffener Curves: ERROR: The stress/strain curve \"Nope\", has not been defined.",
+                   "Stiffener Properties, row 2: ERROR: E must be either a valid Stiffener curve name or a "
+                   "positive number."},
+                  false},
+        // A text that begins like a number is no curve and is not reported as one.
+        BlockCase{"StiffenerWithABadNumber",
+                  {"STIFFENER"},
+                  {{"Stiffener Properties",
+                    {{"Set Name", {"BAD"}}, {"Dfree", {"0.5"}}, {"Dfix", {"0.8"}}, {"E", {".5x"}}}},
+                   kStiffenerCurves},
+                  {},
+                  "\n*STIFFENER\n SET=BAD\n",
+                  {"Stiffener Properties, row 1: ERROR: E must be either a valid Stiffener curve name or a "
+                   "positive number."},
+                  false},
+        // Buoy IDs match in any letter case. Rotational lines only when Ixx, Iyy and
+        // Izz are not all the text "0.0".
+        BlockCase{"LocalAxesAndPointBuoys",
+                  {"LOCAL AXIS SYSTEM", "POINT BUOY"},
+                  {{"Local Axes - Define",
+                    {{"Name", {"AX1"}}, {"X1", {"1"}}, {"Y1", {""}}, {"Z1", {""}}, {"X2", {""}},
+                     {"Y2", {"1"}}, {"Z2", {""}}}},
+                   {"Point Buoys",
+                    {{"Node", {"101", "102"}},
+                     {"Total Buoyancy", {"5000", "6000"}},
+                     {"Total Weight", {"1000", "1200"}},
+                     {"Buoy ID", {"b1", "B2"}},
+                     {"Axis", {"", "AX1"}},
+                     {"Ixx", {"", "0.0"}},
+                     {"Iyy", {"", "0"}},
+                     {"Izz", {"", "0.0"}}}},
+                   {"Buoy Properties",
+                    {{"Buoy ID", {"B1", "b2"}}, {"X: CdAd", {"1", "11"}}, {"X: CmVin", {"2", "12"}},
+                     {"X: CaVin", {"3", "13"}}, {"Y: CdAd", {"4", "14"}}, {"Y: CmVin", {"5", "15"}},
+                     {"Y: CaVin", {"6", "16"}}, {"Z: CdAd", {"7", "17"}}, {"Z: CmVin", {"8", "18"}},
+                     {"Z: CaVin", {"9", "19"}}}},
+                   {"Buoy Properties - Rotational",
+                    {{"Buoy ID", {"b2"}}, {"X: CdDMA", {"21"}}, {"X: CmHI", {"22"}}, {"X: CaHI", {"23"}},
+                     {"Y: CdDMA", {"24"}}, {"Y: CmHI", {"25"}}, {"Y: CaHI", {"26"}}, {"Z: CdDMA", {"27"}},
+                     {"Z: CmHI", {"28"}}, {"Z: CaHI", {"29"}}}}},
+                  {},
+                  "\n*LOCAL AXIS SYSTEM\n NAME=AX1\n 1, 0, 0, 0, 1, 0\n"
+                  "\n*POINT BUOY\n 101, 5000, 1000\n 1, 2, 3\n 4, 5, 6\n 7, 8, 9\n"
+                  " AXIS=AX1\n 102, 6000, 1200, 0.0, 0, 0.0\n 11, 12, 13\n 14, 15, 16\n 17, 18, 19\n"
+                  " 21, 22, 23\n 24, 25, 26\n 27, 28, 29\n",
+                  {},
+                  true},
+        BlockCase{"PointBuoysWithMissingProperties",
+                  {"POINT BUOY"},
+                  {{"Point Buoys",
+                    {{"Node", {"101", "102"}},
+                     {"Total Buoyancy", {"5000", "5000"}},
+                     {"Total Weight", {"1000", "1000"}},
+                     {"Buoy ID", {"x1", "b1"}},
+                     {"Iyy", {"", "1.0"}}}},
+                   {"Buoy Properties",
+                    {{"Buoy ID", {"B1"}}, {"X: CdAd", {"1"}}, {"X: CmVin", {"2"}}, {"X: CaVin", {"3"}},
+                     {"Y: CdAd", {"4"}}, {"Y: CmVin", {"5"}}, {"Y: CaVin", {"6"}}, {"Z: CdAd", {"7"}},
+                     {"Z: CmVin", {"8"}}, {"Z: CaVin", {"9"}}}}},
+                  {},
+                  "\n*POINT BUOY\n 101, 5000, 1000\n 102, 5000, 1000, 0.0, 1.0, 0.0\n 1, 2, 3\n 4, 5, 6\n 7, 8, 9\n",
+                  {"Point Buoys, row 1: ERROR: no Buoy Properties are defined for the point buoy with ID 'X1'.",
+                   "Buoy Properties - Rotational, row 2: ERROR: No Rotational Properties are defined for the "
+                   "point buoy with ID 'B1'."},
+                  false},
+        BlockCase{"PointBuoyWithoutBuoyProperties",
+                  {"POINT BUOY"},
+                  {{"Point Buoys",
+                    {{"Node", {"101"}}, {"Total Buoyancy", {"1"}}, {"Total Weight", {"1"}},
+                     {"Buoy ID", {"b7"}}, {"Ixx", {"2"}}}},
+                   {"Buoy Properties - Rotational", {{"Buoy ID", {"OTHER"}}, {"X: CdDMA", {"1"}}}}},
+                  {},
+                  "\n*POINT BUOY\n 101, 1, 1, 2, 0.0, 0.0\n",
+                  {"Point Buoys, row 1: ERROR: No Buoy Properties are defined for the point buoy with ID 'B7'.",
+                   "Buoy Properties - Rotational, row 1: ERROR: no Rotational Properties are defined for the "
+                   "point buoy with ID 'B7'."},
+                  false},
+        // Spring sets are not checked against the set menu; an unnamed non-linear
+        // row adds a point to the spring above it.
+        BlockCase{"SpringElementsAndDragChains",
+                  {"SPRING ELEMENT", "DRAG CHAIN"},
+                  {{"Linear Springs", {{"Element Set", {"RISER"}}, {"Stiffness", {"1.0E4"}}}},
+                   {"Non-linear Springs",
+                    {{"Element Set", {"S1", "", "S2"}},
+                     {"Displacement", {"0.0", "1.0", "0"}},
+                     {"Force", {"0.0", "100.0", "0"}}}},
+                   {"Drag Chains - Define Directly",
+                    {{"Node Number", {"10"}}, {"Total Chain Length", {"5.0"}}, {"Mass/Unit Length", {"100.0"}},
+                     {"Lift Coefficient", {"0.5"}}}},
+                   {"Drag Chains - Generate",
+                    {{"Master Node", {"10"}}, {"Number of Chains", {"3"}}, {"Node Increment", {""}}}}},
+                  {},
+                  "\n*SPRING ELEMENT\n SET=RISER\n TYPE=LINEAR\n 1.0E4\n"
+                  " SET=S1\n TYPE=NONLINEAR\n 0.0, 0.0\n 1.0, 100.0\n SET=S2\n TYPE=NONLINEAR\n 0, 0\n"
+                  "\n*DRAG CHAIN\n 10, 5.0, 100.0, 0.5\n GEN= 10, 3, 1\n",
+                  {},
+                  true},
+        // Generated drag chains without direct ones print nothing.
+        BlockCase{"NonlinearSpringWithoutFirstSet",
+                  {"SPRING ELEMENT", "DRAG CHAIN"},
+                  {{"Non-linear Springs",
+                    {{"Element Set", {"", "S"}}, {"Displacement", {"1.0", "2.0"}}, {"Force", {"2.0", "3.0"}}}},
+                   {"Drag Chains - Generate", {{"Master Node", {"10"}}, {"Number of Chains", {"3"}}}}},
+                  {},
+                  "\n*SPRING ELEMENT\n",
+                  {"Non-linear Springs: ERROR: You must specify an element set in row 1."},
+                  false},
+        // C1 comes first; a coefficient is bare when it is a whole decimal number,
+        // named when it is any other text.
+        BlockCase{"DampersAndDamperCurves",
+                  {"DAMPER", "DAMPER DATA"},
+                  {{"Damper Elements",
+                    {{"Element Number", {"7", "8", "9", "11"}},
+                     {"C0", {"0.0", "-1.0", "5.", "+2e-3"}},
+                     {"C1", {"Curve1", "1.0E3", "inf", "1 0"}},
+                     {"C2", {"2.5", ".5", "0x10", "e5"}}},
+                    2},
+                   {"Damper Data",
+                    {{"Curve Name", {"Curve1", ""}}, {"Time", {"0.0", "10.0"}}, {"Coefficient", {"1.0", "2.0"}}}}},
+                  {},
+                  "\n*DAMPER\n 7, C1=Curve1, 0.0, 2.5\n 8, 1.0E3, -1.0, .5\n 9, C1=inf, 5., C2=0x10\n"
+                  " 11, C1=1 0, +2e-3, C2=e5\n"
+                  "\n*DAMPER DATA\n NAME=Curve1\n 0.0, 1.0\n 10.0, 2.0\n",
+                  {},
+                  true},
+        BlockCase{"FlexJoints",
+                  {"FLEX JOINT"},
+                  {{"Define Element Sets", {{"Set Name", {"FJSET"}}, {"Elements", {"1-2"}}}},
+                   {"Define Flex Joints",
+                    {{"Element Set/Number", {"12", "fjset"}},
+                     {"Weight in Water", {"100", ""}},
+                     {"Weight in Air", {"120", ""}},
+                     {"Rotational Stiffness", {"1.0E6", "MA1"}}}},
+                   {"Moment Angle Curve",
+                    {{"Curve Name", {"ma1", "", "", "OTHER", ""}},
+                     {"Moment", {"0", "1000", "2000", "5", "6"}},
+                     {"Angle", {"0", "1", "2", "5", "6"}}}}},
+                  {},
+                  "\n*FLEX JOINT\n ELEMENT=12\n 100, 120\n TYPE=LINEAR\n 1.0E6\n"
+                  " SET=fjset\n 0.0, 0.0\n TYPE=NONLINEAR\n 0, 0\n 1000, 1\n 2000, 2\n",
+                  {},
+                  true},
+        BlockCase{"FlexJointOnAnUndefinedSet",
+                  {"FLEX JOINT"},
+                  {{"Define Element Sets", {{"Set Name", {"OTHER"}}, {"Elements", {"1"}}}},
+                   flexJoints({"12", "NOSET", "13"}, {"1.0E6", "1.0E6", "1.0E6"})},
+                  {},
+                  "\n*FLEX JOINT\n ELEMENT=12\n 0.0, 0.0\n TYPE=LINEAR\n 1.0E6\n",
+                  {"Define Flex Joints, row 2: ERROR: The set 'NOSET' is not defined in the menu 'Define "
+                   "Element Sets'.",
+                   "Define Flex Joints, row 2: ERROR: \"NOSET\" is neither an element number nor a valid set name"},
+                  false},
+        BlockCase{"FlexJointWithoutElementSets",
+                  {"FLEX JOINT"},
+                  {flexJoints({"NOSET"}, {"1.0E6"})},
+                  {},
+                  "\n*FLEX JOINT\n",
+                  {"Define Flex Joints, row 1: ERROR: \"NOSET\" is neither an element number nor a valid set name"},
+                  false},
+        BlockCase{"FlexJointStiffnessNeitherCurveNorNumber",
+                  {"FLEX JOINT"},
+                  {flexJoints({"12"}, {"abc"})},
+                  {},
+                  "\n*FLEX JOINT\n ELEMENT=12\n 0.0, 0.0\n",
+                  {"Define Flex Joints, row 1: ERROR: Rotational Stiffness must be either a valid Moment Angle "
+                   "curve name or a positive number."},
+                  false},
+        BlockCase{"PYCurvesByDepth",
+                  {"P-Y"},
+                  {{"P-y Curves - Defined by Depth",
+                    {{"Depth", {"10.0", ""}}, {"Soil Resistance, P", {"100", "200"}},
+                     {"Deflection, y", {"0.01", "0.02"}}}},
+                   {"P-y Curves - Defined by Node",
+                    {{"Node Number", {"5"}}, {"Soil Resistance, P", {"1"}}, {"Deflection, y", {"2"}}}}},
+                  {{"Soil Modelling - P-y Curves", "Depth"}},
+                  "\n*P-Y\n DEPTH=10.0\n 100, 0.01\n 200, 0.02\n",
+                  {},
+                  true},
+        BlockCase{"PYCurvesByNode",
+                  {"P-Y"},
+                  {{"P-y Curves - Defined by Node",
+                    {{"Node Number", {"5"}}, {"Soil Resistance, P", {"1"}}, {"Deflection, y", {"2"}}}}},
+                  {{"Soil Modelling - P-y Curves", "Node number"}},
+                  "\n*P-Y\n NODE=5\n 1, 2\n",
+                  {},
+                  true},
+        BlockCase{"PYByDepthWithOnlyNodeCurves",
+                  {"P-Y"},
+                  {{"P-y Curves - Defined by Node",
+                    {{"Node Number", {"5"}}, {"Soil Resistance, P", {"1"}}, {"Deflection, y", {"2"}}}}},
+                  {{"Soil Modelling - P-y Curves", "Depth"}},
+                  "",
+                  {},
+                  true}),
+    caseName);
+
+// The damper coefficients' number rule.
+TEST(DecimalNumber, TellsNumbersFromNames) {
+    for (const char* number : {"0", "1.0", "-1.0", "+2", "5.", ".5", "1.0E3", "1e-3", "-.5E+2", "007"})
+        EXPECT_TRUE(isDecimalNumber(number)) << number;
+    for (const char* name : {"", ".", "-", "+.", "E3", "1E", "1e+", "1.0.0", "inf", "nan", "0x10", " 1",
+                             "1 ", "1,0", "Curve1", "1-2"})
+        EXPECT_FALSE(isDecimalNumber(name)) << name;
+}
+
 }  // namespace
 }  // namespace kv3d
