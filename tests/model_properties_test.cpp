@@ -787,6 +787,167 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     caseName);
 
+// ---------------------------------------------------------------------------
+// Guides, pipe-in-pipe, clashing and embedment.
+
+// Flat guides: one row per set name, with the vessel names given and plain coordinates.
+MenuData flatGuides(std::vector<std::string> sets, std::vector<std::string> vessels) {
+    const std::vector<std::string> zeros(sets.size(), "0");
+    Columns columns = {{"Set Name", std::move(sets)}, {"Vessel Name", std::move(vessels)}};
+    for (const char* name : {"X0", "Y0", "Z0", "X1", "Y1", "Z1", "X2", "Y2", "Z2", "Height", "Width"})
+        columns.push_back({name, zeros});
+    return {"Guide Surfaces Properties", columns};
+}
+const char* const kFlatGuide = " 0, 0, 0\n 0, 0, 0, 0, 0, 0\n 0, 0\n 0.0, 0.0, \n";
+
+const MenuData kRiserSet = {"Define Element Sets", {{"Set Name", {"RISER"}}, {"Elements", {"1-10"}}}};
+const MenuData kVessel = {"Vessel - Initial Position",
+                          {{"Vessel", {"FPSO"}}, {"X", {"0"}}, {"Y", {"0"}}, {"Z", {"0"}}}};
+const MenuData kEmbedmentCurves = {
+    "Embedment", {{"Set Name", {"RISER", ""}}, {"Embedment Ratio", {"0.1", "0.2"}}, {"Seabed Force", {"100", "200"}}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    GuidesPipInPipeClashingEmbedment, ModelBlockTest,
+    ::testing::Values(
+        // An empty set name repeats the one above; vessel names match in any
+        // letter case and an empty one is NONE.
+        BlockCase{"FlatAndZeroGapGuides",
+                  {"GUIDE"},
+                  {kRiserSet,
+                   kVessel,
+                   {"Guide Surfaces Properties",
+                    {{"Set Name", {"RISER", ""}}, {"Vessel Name", {"", "fpso"}},
+                     {"X0", {"0", "1"}}, {"Y0", {"0", "1"}}, {"Z0", {"0", "1"}},
+                     {"X1", {"1", "2"}}, {"Y1", {"0", "2"}}, {"Z1", {"0", "2"}},
+                     {"X2", {"0", "3"}}, {"Y2", {"1", "3"}}, {"Z2", {"0", "3"}},
+                     {"Height", {"10", "4"}}, {"Width", {"5", "6"}},
+                     {"muLong", {"", "0.1"}}, {"muTran", {"", "0.2"}}, {"Stiffness", {"", "1.0E6"}}}},
+                   {"Zero-gap Guide Surfaces Properties",
+                    {{"Set Name", {"All"}}, {"Vessel Name", {"FPSO"}},
+                     {"X0", {"0"}}, {"Y0", {"0"}}, {"Z0", {"0"}}, {"X1", {"1"}}, {"Y1", {"1"}}, {"Z1", {"1"}},
+                     {"Height", {"2"}}}}},
+                  {},
+                  "\n*GUIDE\n"
+                  " TYPE=FLAT\n VESSEL=NONE, SET=RISER\n 0, 0, 0\n 1, 0, 0, 0, 1, 0\n 10, 5\n 0.0, 0.0, \n"
+                  " TYPE=FLAT\n VESSEL=fpso, SET=RISER\n 1, 1, 1\n 2, 2, 2, 3, 3, 3\n 4, 6\n 0.1, 0.2, 1.0E6\n"
+                  " TYPE=ZEROGAP\n VESSEL=FPSO, SET=All\n 0, 0, 0\n 1, 1, 1\n 2\n 0.0, 0.0\n",
+                  {},
+                  true},
+        BlockCase{"GuideWithAVesselThatIsNotDefined",
+                  {"GUIDE"},
+                  {kRiserSet, kVessel, flatGuides({"RISER", "RISER"}, {"FPSO", "BARGE"})},
+                  {},
+                  "\n*GUIDE\n TYPE=FLAT\n VESSEL=FPSO, SET=RISER\n" + std::string(kFlatGuide),
+                  {"Guide Surfaces Properties, row 2: ERROR: Vessel name BARGE, does not exist. Please "
+                   "specify a valid vessel name"},
+                  false},
+        BlockCase{"GuideWithoutVessels",
+                  {"GUIDE"},
+                  {kRiserSet, flatGuides({"RISER"}, {"FPSO"})},
+                  {},
+                  "\n*GUIDE\n",
+                  {"Guide Surfaces Properties, row 1: ERROR: Vessel name FPSO, does not exist. Please "
+                   "specify a valid vessel name"},
+                  false},
+        // Without any element set the guide says which set it misses.
+        BlockCase{"GuideWithoutElementSets",
+                  {"GUIDE"},
+                  {flatGuides({"RISER"}, {""})},
+                  {},
+                  "\n*GUIDE\n",
+                  {"Guide Surfaces Properties, row 1: ERROR: The set 'RISER' is not defined in the menu "
+                   "'Define Element Sets'."},
+                  false},
+        BlockCase{"GuideOnAnUndefinedSet",
+                  {"GUIDE"},
+                  {{"Define Element Sets", {{"Set Name", {"OTHER"}}, {"Elements", {"1"}}}},
+                   flatGuides({"All", "RISER"}, {"", ""})},
+                  {},
+                  "\n*GUIDE\n TYPE=FLAT\n VESSEL=NONE, SET=All\n" + std::string(kFlatGuide),
+                  {"Guide Surfaces Properties, row 2: ERROR: The set 'RISER' is not defined in the menu "
+                   "'Define Element Sets'."},
+                  false},
+        // Curve names match in any letter case and are printed as typed.
+        BlockCase{"PipInPipe",
+                  {"PIP SECTION", "PIP CONNECTION", "PIP STIFFNESS"},
+                  {{"Pipe-in-Pipe Sections", {{"Outer Element Set", {"OUTER"}}, {"Inner Element Set", {"INNER"}}}},
+                   {"Define Pipe-in-Pipe Connections",
+                    {{"Outer Node", {"1", "2"}}, {"Inner Node", {"101", "102"}},
+                     {"Stiffness", {"pipcurve", "1.0E5"}}}},
+                   {"Generate Pipe-in-Pipe Connections",
+                    {{"Outer Start Node", {"3"}}, {"Outer End Node", {"10"}}, {"Inner Start Node", {"103"}},
+                     {"Inner End Node", {"110"}}, {"Stiffness", {"PIPCURVE"}}}},
+                   {"Pipe-in-Pipe Stiffness",
+                    {{"Curve Name", {"PIPCurve", ""}}, {"Deflection", {"0.0", "0.1"}}, {"Force", {"0.0", "1000"}}}}},
+                  {},
+                  "\n*PIP SECTION\n OUTER=OUTER, INNER=INNER\n"
+                  "\n*PIP CONNECTION\n 1, 101, CURVE=pipcurve\n 2, 102, STIFFNESS=1.0E5\n"
+                  " GEN=3, 10, 1, GEN=103, 110, 1, CURVE=PIPCURVE\n"
+                  "\n*PIP STIFFNESS\n CURVE=PIPCurve\n 0.0, 0.0\n 0.1, 1000\n",
+                  {},
+                  true},
+        BlockCase{"OnlyGeneratedPipConnections",
+                  {"PIP CONNECTION"},
+                  {{"Generate Pipe-in-Pipe Connections",
+                    {{"Outer Start Node", {"3"}}, {"Outer End Node", {"10"}}, {"Outer Increment", {"2"}},
+                     {"Inner Start Node", {"103"}}, {"Inner End Node", {"110"}}, {"Inner Increment", {"2"}},
+                     {"Stiffness", {"5.0E4"}}}}},
+                  {},
+                  "\n*PIP CONNECTION\n GEN=3, 10, 2, GEN=103, 110, 2, STIFFNESS=5.0E4\n",
+                  {},
+                  true},
+        BlockCase{"PipConnectionStiffnessErrors",
+                  {"PIP CONNECTION"},
+                  {{"Define Pipe-in-Pipe Connections",
+                    {{"Outer Node", {"1", "2", "3"}}, {"Inner Node", {"101", "102", "103"}},
+                     {"Stiffness", {"1.0", "0", "2.0"}}}},
+                   {"Generate Pipe-in-Pipe Connections",
+                    {{"Outer Start Node", {"3"}}, {"Outer End Node", {"10"}}, {"Inner Start Node", {"103"}},
+                     {"Inner End Node", {"110"}}, {"Stiffness", {"abc"}}}}},
+                  {},
+                  "\n*PIP CONNECTION\n 1, 101, STIFFNESS=1.0\n",
+                  {"Define Pipe-in-Pipe Connections: ERROR: Stiffness must be either a valid force deflection "
+                   "curve name or a number",
+                   "Generate Pipe-in-Pipe Connections: ERROR: Stiffness must be either a valid force "
+                   "deflection curve name or a number"},
+                  false},
+        BlockCase{"ClashingWithDefaultDamping",
+                  {"CLASHING"},
+                  {{"Clashing Regions",
+                    {{"First Element Set", {"RISER", "A"}}, {"Second Element Set", {"MOORING", "B"}},
+                     {"Contact Stiffness", {"1.0E6", "2.0E6"}}, {"Contact Damping", {"", "0.5"}}}}},
+                  {},
+                  "\n*CLASHING\n FIRST=RISER, SECOND=MOORING, STIFFNESS=1.0E6 , DAMPING=0.0\n"
+                  " FIRST=A, SECOND=B, STIFFNESS=2.0E6 , DAMPING=0.5\n",
+                  {},
+                  true},
+        BlockCase{"EmbedmentWithoutElasticSeabed",
+                  {"EMBEDMENT"},
+                  {kEmbedmentCurves},
+                  {},
+                  "",
+                  {"Embedment: WARNING: An elastic seabed has not been specified. All embedment curves will "
+                   "be ignored."},
+                  true},
+        // The set name's default "All" fills the second row.
+        BlockCase{"EmbedmentWithASeabedStiffness",
+                  {"EMBEDMENT"},
+                  {kEmbedmentCurves, {"Elastic Surface", {{"Seabed Stiffness", {"1.0E5"}}}, 3}},
+                  {},
+                  "\n*EMBEDMENT\n SET=RISER\n 0.1, 100\n SET=All\n 0.2, 200\n",
+                  {"Elastic Surface: WARNING: Both a linear stiffness and embedment curves have been "
+                   "specified. Where seabed contact occurs, the embedment curves will take priority."},
+                  true},
+        BlockCase{"EmbedmentOnAnElasticSeabed",
+                  {"EMBEDMENT"},
+                  {{"Embedment", {{"Set Name", {"RISER"}}, {"Embedment Ratio", {"0.1"}}, {"Seabed Force", {"100"}}}},
+                   {"Elastic Surface", {{"Seabed Stiffness", {""}}, {"Slope", {"0.0"}}}, 3}},
+                  {},
+                  "\n*EMBEDMENT\n SET=RISER\n 0.1, 100\n",
+                  {},
+                  true}),
+    caseName);
+
 // The damper coefficients' number rule.
 TEST(DecimalNumber, TellsNumbersFromNames) {
     for (const char* number : {"0", "1.0", "-1.0", "+2", "5.", ".5", "1.0E3", "1e-3", "-.5E+2", "007"})

@@ -7,6 +7,7 @@
 #include "analysis/model/attachments.h"
 #include "analysis/model/comment_header.h"
 #include "analysis/model/geometric_properties.h"
+#include "analysis/model/guides.h"
 #include "analysis/model/hydrodynamic_properties.h"
 #include "analysis/model/mesh.h"
 #include "catalogue/tables/ids.h"
@@ -53,7 +54,7 @@ constexpr BlockRow kModelRows[] = {
     {.label = "COATINGS"},
     {.label = "MOONPOOL", .write = writeMoonpools},
     {.label = "NONLINEAR STIFFENER", .write = writeNonlinearStiffeners},
-    {.label = "GUIDE"},
+    {.label = "GUIDE", .write = writeGuides},
     {.label = "ELEMENT SETS"},
     {.label = "VESSEL"},
     {.label = "CALM MODEL"},
@@ -62,11 +63,11 @@ constexpr BlockRow kModelRows[] = {
     {.label = "DAMPER DATA", .write = writeDamperData},
     {.label = "FLEX JOINT", .write = writeFlexJoints},
     {.label = "P-Y", .write = writePYCurves},
-    {.label = "PIP SECTION"},
-    {.label = "PIP CONNECTION"},
-    {.label = "PIP STIFFNESS"},
-    {.label = "CLASHING"},
-    {.label = "EMBEDMENT"},
+    {.label = "PIP SECTION", .write = writePipInPipeSections},
+    {.label = "PIP CONNECTION", .write = writePipInPipeConnections},
+    {.label = "PIP STIFFNESS", .write = writePipInPipeStiffness},
+    {.label = "CLASHING", .write = writeClashing},
+    {.label = "EMBEDMENT", .write = writeEmbedment},
     {.label = "FLOATING BODY"},
     {.label = "WAMIT"},
     {.label = "ADDED MASS"},
