@@ -374,6 +374,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "Generalised Stress/Strain Curves: ERROR: Row 1: You must enter a value for "
                    "Generalised Strain."},
                   false},
+        // Names are printed whole, whatever their length.
+        BlockCase{"LongCurveNamesAreNotCut",
+                  {"GEOMETRIC SETS, TAPER", "STRESS/STRAIN"},
+                  {flexibleSet(std::string(600, 'S'), "Asymmetric Non-Linear", std::string(600, 'c'), "1.0",
+                               "1.0", "1.0"),
+                   {"Generalised Stress/Strain Curves",
+                    {{"Curve Name", {std::string(600, 'C')}}, {"Generalised Stress", {"1.0"}},
+                     {"Generalised Strain", {"0.1"}}}}},
+                  {},
+                  "\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=" + std::string(600, 'S') + ", , EIYY=" +
+                      std::string(600, 'c') + "\n , 1.0, 1.0, 1.0, , , 0.0, , , , \n\n*STRESS/STRAIN\n CURVE=" +
+                      std::string(600, 'C') + "\n 1.0, 0.1\n",
+                  {},
+                  true},
         BlockCase{"FirstCurveRowWithoutName",
                   kGeometricRows,
                   {{"Generalised Stress/Strain Curves",
@@ -947,6 +961,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   true}),
     caseName);
+
+// The bundled example job: its properties and attachments, and nothing to report.
+class ExampleJobTest : public test::ScratchTest {};
+
+TEST_F(ExampleJobTest, RiserShowsItsPropertiesAndAttachments) {
+    const fs::path input =
+        write("riser.kv3", test::readFile(test::fixture("../../examples/riser.kv3")));
+    ASSERT_EQ(test::generate(input).count, 1);
+    const std::string text = test::readFile(path("riser.KEY"));
+    const std::string blocks =
+        "\n*GEOMETRIC SETS\n"
+        " OPTION=FLEXIBLE\n SET=TOUCHDOWN, \n 1.2E7, 1.2E7, 9.2E6, 3.5E9, 150.0, 0.0, 0.2, 0.3, , , \n"
+        " OPTION=FLEXIBLE\n SET=SAGBEND, \n 1.2E7, 1.2E7, 9.2E6, 3.5E9, 150.0, 0.0, 0.2, 0.3, , , \n"
+        " OPTION=FLEXIBLE\n SET=HANGOFF, , EI=HANGOFF-EI\n , , 1.8E7, 5.1E9, 210.0, 0.0, 0.2, 0.35, , , \n"
+        "\n*HYDRODYNAMIC SETS\n SET=All, TYPE=CONSTANT\n 1.2, 0.008, 2.0, 0.0, 1.0,\n"
+        "\n*STRESS/STRAIN\n CURVE=HANGOFF-EI\n 0.0, 0.0\n 2.4E5, 0.01\n 3.0E5, 0.02\n"
+        "\n*HINGE\n 60\n"
+        "\n*NODE SPRING\n 61, 5, 1.0E6\n"
+        "\n*POINT BUOY\n 30, 50000, 10000\n 1.5, 2.0, 1.0\n 1.5, 2.0, 1.0\n 1.2, 2.0, 1.0\n";
+    EXPECT_NE(text.find(" GEN= 1, 60, 1\n" + blocks), std::string::npos) << text;
+    EXPECT_EQ(text.find("Errors encountered"), std::string::npos) << text;
+}
 
 // The damper coefficients' number rule.
 TEST(DecimalNumber, TellsNumbersFromNames) {
