@@ -119,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"cable_errors", false},
         // Auxiliary nodes, elements, bodies, panels and panel bodies: list forms,
         // line breaks, unnamed continuation rows and colours.
-        FixtureCase{"auxiliary", true}),
+        FixtureCase{"auxiliary", true},
+        // A block of every property, attachment and contact family, in the frame's
+        // order; embedment curves without an elastic seabed are only warned about.
+        FixtureCase{"properties", true}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 // Two files converted one after the other in one process: the restart file leaves
