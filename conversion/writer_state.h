@@ -57,12 +57,12 @@ struct CurveNames {
 // State of the analysis file being written, read by the frame's row conditions.
 struct AnalysisFileState {
     bool dampingHeld = true;  // the damping check's result; true until it has run
-    std::unordered_map<int, CurveNames> curves;  // by menu id, once read
 };
 
 struct WriterState {
     ElementSetState sets;
     AnalysisFileState analysis;
+    std::unordered_map<int, CurveNames> curves;  // by menu id, once a lookup has read it
 };
 
 }  // namespace kv3d

@@ -8,6 +8,7 @@ namespace kv3d {
 bool writeKeywordFile(Conversion& conversion, TextFile& out, const KeywordFileSettings& settings,
                       const FileBody& body) {
     if (!conversion.log.open()) return false;
+    conversion.writer.curves.clear();  // names read from this file's catalogue afresh
 
     bool ok = true;
     if (settings.registration != SetRegistration::None) {
