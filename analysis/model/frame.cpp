@@ -8,6 +8,7 @@
 #include "analysis/model/mesh.h"
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
+#include "writer_common/file_blocks.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d {
@@ -68,7 +69,10 @@ constexpr BlockRow kModelRows[] = {
     {.label = "WAMIT"},
     {.label = "ADDED MASS"},
     {.label = "RADIATION DAMPING"},
-    {.label = "VISCOUS DRAG"},
+    {.label = "VISCOUS DRAG",
+     .write = writeFileBlock,
+     .arguments = {.keyword = "VISCOUS DRAG",
+                   .menuId = menu::kViscousDragViscousDragCoefficientsFile_1217}},
     {.label = "HYDRODYNAMIC COUPLING"},
     {.label = "RAO FORMAT"},
 };
@@ -137,15 +141,20 @@ constexpr BlockRow kLoadCaseRows[] = {
     {.label = "MOMENTS"},
     // Floating-body coefficient files: keyword, menu and WAMIT flag.
     {.label = "FORCE RAO",
+     .write = writeFileBlock,
      .arguments = {.keyword = "FORCE RAO", .menuId = menu::kCharacteristicsForceRAOFile_1209, .wamit = true}},
     {.label = "WIND COEFF FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "WIND COEFF FB", .menuId = menu::kCharacteristicsWindForceCoefficientsFile_1210}},
     {.label = "CURRENT COEFF FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "CURRENT COEFF FB",
                    .menuId = menu::kCharacteristicsCurrentForceCoefficientsFile_1211}},
     {.label = "QTF FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "QTF FB", .menuId = menu::kCharacteristicsQTFCoefficientsFile_1212, .wamit = true}},
     {.label = "QTF CALIBRATION FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "QTF CALIBRATION FB",
                    .menuId = menu::kCharacteristicsQTFCalibrationCoefficientsFile, .wamit = true}},
 };
