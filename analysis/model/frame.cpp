@@ -5,7 +5,9 @@
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
 #include "analysis/model/comment_header.h"
+#include "analysis/model/floating_bodies.h"
 #include "analysis/model/mesh.h"
+#include "analysis/model/vessels.h"
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "writer_common/file_blocks.h"
@@ -52,10 +54,10 @@ constexpr BlockRow kModelRows[] = {
     {.label = "MOONPOOL"},
     {.label = "NONLINEAR STIFFENER"},
     {.label = "GUIDE"},
-    {.label = "ELEMENT SETS"},
-    {.label = "VESSEL"},
-    {.label = "CALM MODEL"},
-    {.label = "MOORED VESSEL"},
+    {.label = "ELEMENT SETS", .write = writeElementSets},
+    {.label = "VESSEL", .write = writeVessels},
+    {.label = "CALM MODEL", .write = writeCalmModel},
+    {.label = "MOORED VESSEL", .write = writeMooredVessel},
     {.label = "DAMPER"},
     {.label = "DAMPER DATA"},
     {.label = "FLEX JOINT"},
@@ -65,16 +67,16 @@ constexpr BlockRow kModelRows[] = {
     {.label = "PIP STIFFNESS"},
     {.label = "CLASHING"},
     {.label = "EMBEDMENT"},
-    {.label = "FLOATING BODY"},
-    {.label = "WAMIT"},
-    {.label = "ADDED MASS"},
-    {.label = "RADIATION DAMPING"},
+    {.label = "FLOATING BODY", .write = writeFloatingBodies},
+    {.label = "WAMIT", .write = writeWamit},
+    {.label = "ADDED MASS", .write = writeAddedMass},
+    {.label = "RADIATION DAMPING", .write = writeRadiationDamping},
     {.label = "VISCOUS DRAG",
      .write = writeFileBlock,
      .arguments = {.keyword = "VISCOUS DRAG",
                    .menuId = menu::kViscousDragViscousDragCoefficientsFile_1217}},
-    {.label = "HYDRODYNAMIC COUPLING"},
-    {.label = "RAO FORMAT"},
+    {.label = "HYDRODYNAMIC COUPLING", .write = writeHydrodynamicCoupling},
+    {.label = "RAO FORMAT", .write = writeRaoFormat},
 };
 
 // The load-case section. The damping check prints nothing: its result decides
