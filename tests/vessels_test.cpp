@@ -133,7 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Bodies in other orders and letter cases, WAMIT files overriding added mass
         // and force RAO rows, cut-off files, type conflicts, couplings with and
         // without their radiation-damping partner, file blocks and a missing file.
-        FixtureCase{"floating_bodies", false}),
+        FixtureCase{"floating_bodies", false},
+        // A rigid surface from a CR LF surface file; RAO files found by their
+        // extensions, a REFERENCE line dropped; the vessel-load RAO file found
+        // upper-cased; drift by the option, vessel motions, friction, moored-vessel
+        // coefficient files (one missing), wind, thrusters (a bad time) and moments.
+        FixtureCase{"seabed_motions", false}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
