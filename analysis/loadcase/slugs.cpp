@@ -114,38 +114,42 @@ bool spanKnown(const Slug& s) { return !std::isnan(s.start) && !std::isnan(s.cle
 
 }  // namespace
 
-bool checkSlugs(const std::vector<SlugRow>& rows, std::string& report) {
-    long long total = 0;
-    for (const SlugRow& row : rows) total += row.count;
-    report = "Errors have occurred in defining slugs. Please\ncheck the slug table below for the source of the\n"
-             "problem.\n\n";
-    report += format("Total number of slugs: %lld\n", total);
+namespace {
 
-    // The timing table first: start and clear time of every slug, and its set.
+// The timing table: start and clear time of every slug, and its set.
+struct TimingTable {
     std::vector<Slug> slugs;
-    slugs.reserve(static_cast<std::size_t>(total));
-    std::unordered_map<std::string, std::size_t> groupOf;  // upper-cased set name -> group
     std::vector<SetIndex> groups;
+};
+
+TimingTable timingTable(const std::vector<SlugRow>& rows, long long total) {
+    TimingTable table;
+    table.slugs.reserve(static_cast<std::size_t>(total));
+    std::unordered_map<std::string, std::size_t> groupOf;  // upper-cased set name -> group
     for (const SlugRow& row : rows) {
         const float length = readFloat(row.length);
         const float speed = readFloat(row.velocity);
         const float lag = row.lag.empty() ? 0.0f : readFloat(row.lag);
-        auto [it, added] = groupOf.try_emplace(toUpper(row.set), groups.size());
-        if (added) groups.emplace_back();
+        auto [it, added] = groupOf.try_emplace(toUpper(row.set), table.groups.size());
+        if (added) table.groups.emplace_back();
         float start = readFloat(row.start);
         for (long long i = 0; i < row.count; ++i) {
             Slug slug;
             slug.start = start;
             slug.clear = speed != 0.0f ? start + length / speed : 1.0e10f;
             slug.group = it->second;
-            groups[slug.group].add(slugs.size());
-            slugs.push_back(slug);
+            table.groups[slug.group].add(table.slugs.size());
+            table.slugs.push_back(slug);
             start = start + lag;
         }
     }
-    for (SetIndex& group : groups) group.build(slugs);
+    for (SetIndex& group : table.groups) group.build(table.slugs);
+    return table;
+}
 
-    // Then the report, row by row, with the overlaps of each slug.
+// Runs the check over the table. With a report, every row is reported; without
+// one, the run stops at the first row that fails.
+bool runCheck(const std::vector<SlugRow>& rows, TimingTable& table, std::string* report) {
     bool ok = true;
     std::string groupSet;
     bool groupOpen = false;
@@ -157,39 +161,67 @@ bool checkSlugs(const std::vector<SlugRow>& rows, std::string& report) {
         const float speed = readFloat(row.velocity);
         const bool still = speed == 0.0f;
         bool overlapped = false;
-        if (!row.set.empty() && (!groupOpen || !equalsNoCase(row.set, groupSet))) {
-            report += format("\nElement set %s\n", row.set.c_str());
-            report += "Slug\t  Start\t Length\t  Speed\t  Clear\t Overlaps\n";
+        if (report && !row.set.empty() && (!groupOpen || !equalsNoCase(row.set, groupSet))) {
+            *report += format("\nElement set %s\n", row.set.c_str());
+            *report += "Slug\t  Start\t Length\t  Speed\t  Clear\t Overlaps\n";
             groupSet = row.set;
             groupOpen = true;
         }
         for (long long i = 0; i < row.count; ++i, ++k) {
-            const Slug& slug = slugs[k];
-            report += format("%4d\t%7.3f\t%7.3f\t%7.3f\t", static_cast<int>(k + 1), static_cast<double>(slug.start),
-                             static_cast<double>(length), static_cast<double>(speed));
-            if (!still) report += format("%7.3f\t", static_cast<double>(slug.clear));
-            else report += "Infinity\t";
-            SetIndex& group = groups[slug.group];
+            const Slug& slug = table.slugs[k];
+            if (report) {
+                *report += format("%4d\t%7.3f\t%7.3f\t%7.3f\t", static_cast<int>(k + 1),
+                                  static_cast<double>(slug.start), static_cast<double>(length),
+                                  static_cast<double>(speed));
+                if (!still) *report += format("%7.3f\t", static_cast<double>(slug.clear));
+                else *report += "Infinity\t";
+            }
+            SetIndex& group = table.groups[slug.group];
             if (spanKnown(slug)) {
                 found.clear();
                 group.candidates(slug, found);
                 overlapping.clear();
                 for (const std::size_t j : found)
-                    if (overlaps(slug, slugs[j])) overlapping.push_back(j);
-                std::sort(overlapping.begin(), overlapping.end());
-                for (const std::size_t j : overlapping) report += format(" %d", static_cast<int>(j + 1));
+                    if (overlaps(slug, table.slugs[j])) overlapping.push_back(j);
                 if (!overlapping.empty()) overlapped = true;
+                if (report) {
+                    std::sort(overlapping.begin(), overlapping.end());
+                    for (const std::size_t j : overlapping) *report += format(" %d", static_cast<int>(j + 1));
+                }
                 group.insert(k, slug);
             }
-            report += "\n";
+            if (report) *report += "\n";
+        }
+        if (still || overlapped) {
+            ok = false;
+            if (!report) return false;
         }
         if (still)
-            report += "\nError:\tElement sets containing slugs must contain\n\tinternal fluid with a non-zero "
-                      "velocity.\n";
-        if (overlapped) report += "\nError:\tSlugs in Kelvane cannot overlap with\n\tothers in the same element set.\n";
-        if (still || overlapped) ok = false;
+            *report += "\nError:\tElement sets containing slugs must contain\n\tinternal fluid with a non-zero "
+                       "velocity.\n";
+        if (overlapped)
+            *report += "\nError:\tSlugs in Kelvane cannot overlap with\n\tothers in the same element set.\n";
     }
     return ok;
+}
+
+}  // namespace
+
+bool checkSlugs(const std::vector<SlugRow>& rows, std::string& report) {
+    long long total = 0;
+    for (const SlugRow& row : rows) total += row.count;
+    report.clear();
+    {
+        TimingTable table = timingTable(rows, total);
+        if (runCheck(rows, table, nullptr)) return true;
+    }
+    // A row failed: the report lists the whole table.
+    report = "Errors have occurred in defining slugs. Please\ncheck the slug table below for the source of the\n"
+             "problem.\n\n";
+    report += format("Total number of slugs: %lld\n", total);
+    TimingTable table = timingTable(rows, total);
+    runCheck(rows, table, &report);
+    return false;
 }
 
 bool writeSlugs(BlockContext& context) {

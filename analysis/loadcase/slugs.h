@@ -30,7 +30,7 @@ struct SlugRow {
 
 // The slug check: true when no slug sits in fluid at rest and no two slugs of one
 // set (names compared without regard to case) overlap in time. Otherwise false,
-// with the report of the timing table in `report`.
+// with the report of the timing table in `report` (left empty when it passes).
 bool checkSlugs(const std::vector<SlugRow>& rows, std::string& report);
 
 }  // namespace kv3d
