@@ -2,8 +2,12 @@
 
 #include "analysis/loadcase/analysis_kind.h"
 #include "analysis/loadcase/analysis_type.h"
+#include "analysis/loadcase/damping.h"
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
+#include "analysis/loadcase/output_requests.h"
+#include "analysis/loadcase/solution_control.h"
+#include "analysis/loadcase/winches_viv.h"
 #include "analysis/model/comment_header.h"
 #include "analysis/model/mesh.h"
 #include "catalogue/tables/ids.h"
@@ -83,35 +87,38 @@ constexpr BlockRow kLoadCaseRows[] = {
     {.label = "LOAD (constant, distributed, harmonic)"},
     {.label = "LOAD (subroutine)"},
     {.label = "RAO,LOAD"},
-    {.label = "WINCH"},
+    {.label = "WINCH", .write = writeWinch},
     {.label = "wave blocks"},
     {.label = "current blocks"},
     {.label = "INTERNAL FLUID"},
     {.label = "TEMPERATURE"},
-    {.label = "CLASHING SOLUTION"},
+    {.label = "CLASHING SOLUTION", .write = writeClashingSolution},
     {.label = "RAO"},
-    {.label = "damping check", .role = BlockRole::DampingCheck},
-    {.label = "DAMPING", .when = when(dampingAllowed), .failsWhenSkipped = true},
-    {.label = "DAMPING RATIO", .when = when(dampingAllowed), .failsWhenSkipped = true},
-    {.label = "TIME"},
-    {.label = "TIME STEPPING", .when = unless(isFrequencyDomain)},
-    {.label = "RESTART"},
-    {.label = "NONLINEAR STATIC", .when = when(isFrequencyDomain)},
-    {.label = "DATABASE", .when = when(databaseRequested)},
+    {.label = "damping check", .write = writeDampingCheck, .role = BlockRole::DampingCheck},
+    {.label = "DAMPING", .write = writeDamping, .when = when(dampingAllowed), .failsWhenSkipped = true},
+    {.label = "DAMPING RATIO",
+     .write = writeDampingRatio,
+     .when = when(dampingAllowed),
+     .failsWhenSkipped = true},
+    {.label = "TIME", .write = writeTime},
+    {.label = "TIME STEPPING", .write = writeTimeStepping, .when = unless(isFrequencyDomain)},
+    {.label = "RESTART", .write = writeRestart},
+    {.label = "NONLINEAR STATIC", .write = writeNonlinearStatic, .when = when(isFrequencyDomain)},
+    {.label = "DATABASE", .write = writeDatabase, .when = when(databaseRequested)},
     {.label = "NO OPTIMISE",
      .write = writeNoOptimise,
      .when = optionIs(option::kBandwidthOptimisationOption,
                       value::BandwidthOptimisationOption::kNoOptimisation)},
-    {.label = "NO SCAN"},
-    {.label = "TIMETRACE"},
-    {.label = "INTEGRATION"},
-    {.label = "PRINT"},
-    {.label = "TOLERANCE"},
-    {.label = "CONSTRAINT"},
-    {.label = "WAKE INTERFERENCE"},
-    {.label = "UPSTREAM STRUCTURE"},
-    {.label = "VIV EFFECTS"},
-    {.label = "VIV DRAG"},
+    {.label = "NO SCAN", .write = writeNoScan},
+    {.label = "TIMETRACE", .write = writeTimetrace},
+    {.label = "INTEGRATION", .write = writeIntegration},
+    {.label = "PRINT", .write = writePrint},
+    {.label = "TOLERANCE", .write = writeTolerance},
+    {.label = "CONSTRAINT", .write = writeConstraint},
+    {.label = "WAKE INTERFERENCE", .write = writeWakeInterference},
+    {.label = "UPSTREAM STRUCTURE", .write = writeUpstreamStructure},
+    {.label = "VIV EFFECTS", .write = writeVivEffects},
+    {.label = "VIV DRAG", .write = writeVivDrag},
     {.label = "SLUG"},
     {.label = "OFFSET"},
     {.label = "CALM LOAD"},
