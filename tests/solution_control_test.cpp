@@ -47,18 +47,17 @@ struct BlocksCase {
 };
 void PrintTo(const BlocksCase& c, std::ostream* os) { *os << c.label; }
 
+// The frame's load-case rows with these labels, in the frame's order.
+std::vector<BlockRow> rowsNamed(const std::vector<std::string>& labels) {
+    std::vector<BlockRow> rows;
+    for (const BlockRow& row : loadCaseBlockRows())
+        for (const std::string& label : labels)
+            if (label == row.label) rows.push_back(row);
+    return rows;
+}
+
 class LoadCaseBlocksTest : public test::ScratchTest,
-                           public ::testing::WithParamInterface<BlocksCase> {
-protected:
-    // The frame's load-case rows with these labels, in the frame's order.
-    static std::vector<BlockRow> rowsNamed(const std::vector<std::string>& labels) {
-        std::vector<BlockRow> rows;
-        for (const BlockRow& row : loadCaseBlockRows())
-            for (const std::string& label : labels)
-                if (label == row.label) rows.push_back(row);
-        return rows;
-    }
-};
+                           public ::testing::WithParamInterface<BlocksCase> {};
 
 TEST_P(LoadCaseBlocksTest, WritesTheBlocks) {
     const BlocksCase& c = GetParam();
@@ -767,6 +766,56 @@ INSTANTIATE_TEST_SUITE_P(
                     "extension (.plt)"},
                    false}),
     [](const ::testing::TestParamInfo<BlocksCase>& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// Whole jobs from fixtures: every block of these families, through their rows.
+
+const std::vector<std::string> kAllRows = {
+    "WINCH",         "CLASHING SOLUTION", "damping check",      "DAMPING",
+    "DAMPING RATIO", "TIME",              "TIME STEPPING",      "RESTART",
+    "NONLINEAR STATIC", "DATABASE",       "NO SCAN",            "TIMETRACE",
+    "INTEGRATION",   "PRINT",             "TOLERANCE",          "CONSTRAINT",
+    "WAKE INTERFERENCE", "UPSTREAM STRUCTURE", "VIV EFFECTS",   "VIV DRAG"};
+
+struct JobCase {
+    const char* name;
+    bool result;
+};
+
+class SolutionJobTest : public test::ScratchTest {};
+
+TEST_F(SolutionJobTest, WritesTheExpectedBlocks) {
+    const JobCase jobs[] = {
+        // Dynamic: both damping groups and a ratio, variable steps with the Re
+        // window, generalised alpha, a custom database with element ranges, every
+        // timetrace channel, Huse's formulation with its own set, VIV.
+        {"time_domain", true},
+        // Frequency domain restart: the frequency-domain damping, NONLINEAR STATIC
+        // and tolerance; no winch, time, print, database or no-scan; a user drag
+        // grid and a lift point outside its grid.
+        {"frequency_domain", false},
+    };
+    const std::vector<BlockRow> rows = rowsNamed(kAllRows);
+    ASSERT_EQ(rows.size(), kAllRows.size());
+    for (const JobCase& job : jobs) {
+        const std::string name = job.name;
+        auto conversion = std::make_unique<Conversion>();
+        selectModule(*conversion, *findModule(1));
+        const fs::path input = write(name + ".kv3", test::readFixture("solution/" + name + ".kv3"));
+        std::FILE* f = std::fopen(input.string().c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        readGuiFile(*conversion, f);
+        std::fclose(f);
+
+        const fs::path output = path(name + ".KEY");
+        TextFile file;
+        ASSERT_TRUE(file.create(output.string()));
+        const bool result = writeAnalysisFile(*conversion, file, {}, rows);
+        ASSERT_TRUE(file.close());
+        EXPECT_EQ(test::readFile(output), test::readFixture("solution/" + name + ".KEY")) << name;
+        EXPECT_EQ(result, job.result) << name;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Analysis-kind predicates.
