@@ -169,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "Damping - Deformation, row 1: ERROR: You may not specify both Damping "
                     "Deformation Coefficients and Damping Ratio for the same set; RISER"},
                    false},
+        // Several rows of the second menu naming the row's set give one ERROR for
+        // that row, not one line repeated per match.
+        BlocksCase{"OneErrorPerConflictingRow",
+                   gui({kDynamic},
+                       {{"Damping", {{"Element Set Name", {"All"}}}, 3},
+                        {"Damping Ratio",
+                         {{"Element Set", {"All", "all", " ALL"}},
+                          {"Damping Ratio", {"0.05", "0.05", "0.05"}},
+                          {"Damping Period", {"10", "10", "10"}}},
+                         1}}),
+                   kDampingRows, "",
+                   {"Damping, row 1: ERROR: You may not specify both Damping Coefficients and "
+                    "Damping Ratio for the same set; All"},
+                   false},
         // The static warning names menu "Damping" even when only the deformation
         // coefficients are given; the block is still written.
         BlocksCase{"StaticAnalysisWarns",

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/loadcase/analysis_kind.h"
@@ -38,8 +38,8 @@ std::string setKey(std::string_view name) {
 struct SetRows {
     const Menu* menu = nullptr;
     MenuValues values;
-    // Compared set name -> number of rows holding it.
-    std::unordered_map<std::string, std::size_t> count;
+    // The compared set names of its rows.
+    std::unordered_set<std::string> names;
 
     bool present() const { return menu != nullptr; }
     std::size_t rows() const { return values.rows(); }
@@ -52,23 +52,21 @@ bool loadSetRows(Conversion& conversion, const Menu* menu, SetRows& rows) {
     if (!holdsData(conversion, menu)) return true;
     if (!menuData(conversion, *menu, rows.values)) return false;
     rows.menu = menu;
-    for (std::size_t r = 0; r < rows.rows(); ++r) ++rows.count[setKey(rows.name(r))];
+    for (std::size_t r = 0; r < rows.rows(); ++r) rows.names.insert(setKey(rows.name(r)));
     return true;
 }
 
-// One row-qualified ERROR (first menu's name and row) for every pair of rows of
-// `first` and `second` that name the same set, `text` followed by the set name;
-// true when there was none.
+// One row-qualified ERROR (first menu's name and row) for every row of `first`
+// whose set some row of `second` names too, `text` followed by the set name; true
+// when there was none. Several matching rows of `second` would only repeat the
+// same line, so each row of `first` is reported once and the check stays linear.
 bool reportSharedSets(Conversion& conversion, const SetRows& first, const SetRows& second,
                       std::string_view text) {
     if (!first.present() || !second.present()) return true;
     bool ok = true;
     for (std::size_t r = 0; r < first.rows(); ++r) {
-        const auto match = second.count.find(setKey(first.name(r)));
-        if (match == second.count.end()) continue;
-        for (std::size_t n = 0; n < match->second; ++n)
-            conversion.log.error(*first.menu, static_cast<int>(r) + 1,
-                                 std::string(text) + first.name(r));
+        if (!second.names.count(setKey(first.name(r)))) continue;
+        conversion.log.error(*first.menu, static_cast<int>(r) + 1, std::string(text) + first.name(r));
         ok = false;
     }
     return ok;
