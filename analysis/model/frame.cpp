@@ -78,8 +78,7 @@ constexpr BlockRow kModelRows[] = {
 };
 
 // The load-case section. The damping check prints nothing: its result decides
-// whether DAMPING and DAMPING RATIO are written; while its writer is not built it
-// counts as holding.
+// whether DAMPING and DAMPING RATIO are written.
 constexpr BlockRow kLoadCaseRows[] = {
     {.label = "NAME", .write = writeName},
     {.label = "ANALYSIS TYPE", .write = writeAnalysisType},
