@@ -4,13 +4,17 @@
 #include "analysis/loadcase/analysis_type.h"
 #include "analysis/loadcase/boundary.h"
 #include "analysis/loadcase/current.h"
+#include "analysis/loadcase/damping.h"
 #include "analysis/loadcase/loads.h"
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
+#include "analysis/loadcase/output_requests.h"
 #include "analysis/loadcase/seabed.h"
 #include "analysis/loadcase/slugs.h"
+#include "analysis/loadcase/solution_control.h"
 #include "analysis/loadcase/vessel_motions.h"
 #include "analysis/loadcase/waves.h"
+#include "analysis/loadcase/winches_viv.h"
 #include "analysis/model/attachments.h"
 #include "analysis/model/coatings.h"
 #include "analysis/model/comment_header.h"
@@ -93,8 +97,7 @@ constexpr BlockRow kModelRows[] = {
 };
 
 // The load-case section. The damping check prints nothing: its result decides
-// whether DAMPING and DAMPING RATIO are written; while its writer is not built it
-// counts as holding.
+// whether DAMPING and DAMPING RATIO are written.
 constexpr BlockRow kLoadCaseRows[] = {
     {.label = "NAME", .write = writeName},
     {.label = "ANALYSIS TYPE", .write = writeAnalysisType},
@@ -102,35 +105,38 @@ constexpr BlockRow kLoadCaseRows[] = {
     {.label = "LOAD (constant, distributed, harmonic)", .write = writeLoads},
     {.label = "LOAD (subroutine)", .write = writeSubroutineLoads},
     {.label = "RAO,LOAD", .write = writeVesselLoadRao},
-    {.label = "WINCH"},
+    {.label = "WINCH", .write = writeWinch},
     {.label = "wave blocks", .write = writeWaves},
     {.label = "current blocks", .write = writeCurrent},
     {.label = "INTERNAL FLUID", .write = writeInternalFluid},
     {.label = "TEMPERATURE", .write = writeTemperature},
-    {.label = "CLASHING SOLUTION"},
+    {.label = "CLASHING SOLUTION", .write = writeClashingSolution},
     {.label = "RAO", .write = writeRaos},
-    {.label = "damping check", .role = BlockRole::DampingCheck},
-    {.label = "DAMPING", .when = when(dampingAllowed), .failsWhenSkipped = true},
-    {.label = "DAMPING RATIO", .when = when(dampingAllowed), .failsWhenSkipped = true},
-    {.label = "TIME"},
-    {.label = "TIME STEPPING", .when = unless(isFrequencyDomain)},
-    {.label = "RESTART"},
-    {.label = "NONLINEAR STATIC", .when = when(isFrequencyDomain)},
-    {.label = "DATABASE", .when = when(databaseRequested)},
+    {.label = "damping check", .write = writeDampingCheck, .role = BlockRole::DampingCheck},
+    {.label = "DAMPING", .write = writeDamping, .when = when(dampingAllowed), .failsWhenSkipped = true},
+    {.label = "DAMPING RATIO",
+     .write = writeDampingRatio,
+     .when = when(dampingAllowed),
+     .failsWhenSkipped = true},
+    {.label = "TIME", .write = writeTime},
+    {.label = "TIME STEPPING", .write = writeTimeStepping, .when = unless(isFrequencyDomain)},
+    {.label = "RESTART", .write = writeRestart},
+    {.label = "NONLINEAR STATIC", .write = writeNonlinearStatic, .when = when(isFrequencyDomain)},
+    {.label = "DATABASE", .write = writeDatabase, .when = when(databaseRequested)},
     {.label = "NO OPTIMISE",
      .write = writeNoOptimise,
      .when = optionIs(option::kBandwidthOptimisationOption,
                       value::BandwidthOptimisationOption::kNoOptimisation)},
-    {.label = "NO SCAN"},
-    {.label = "TIMETRACE"},
-    {.label = "INTEGRATION"},
-    {.label = "PRINT"},
-    {.label = "TOLERANCE"},
-    {.label = "CONSTRAINT"},
-    {.label = "WAKE INTERFERENCE"},
-    {.label = "UPSTREAM STRUCTURE"},
-    {.label = "VIV EFFECTS"},
-    {.label = "VIV DRAG"},
+    {.label = "NO SCAN", .write = writeNoScan},
+    {.label = "TIMETRACE", .write = writeTimetrace},
+    {.label = "INTEGRATION", .write = writeIntegration},
+    {.label = "PRINT", .write = writePrint},
+    {.label = "TOLERANCE", .write = writeTolerance},
+    {.label = "CONSTRAINT", .write = writeConstraint},
+    {.label = "WAKE INTERFERENCE", .write = writeWakeInterference},
+    {.label = "UPSTREAM STRUCTURE", .write = writeUpstreamStructure},
+    {.label = "VIV EFFECTS", .write = writeVivEffects},
+    {.label = "VIV DRAG", .write = writeVivDrag},
     {.label = "SLUG", .write = writeSlugs},
     {.label = "OFFSET", .write = writeOffsets},
     {.label = "CALM LOAD", .write = writeCalmLoad},
