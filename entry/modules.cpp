@@ -1,6 +1,7 @@
 #include "entry/modules.h"
 
 #include "analysis/model/frame.h"
+#include "postprocessing/clearance.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
@@ -42,7 +43,8 @@ constexpr ModuleOutput kOutputs[] = {
     {.module = 6, .slot = 1, .extension = ".KYM"},
     {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,
      .file = kModesPostprocessingFileSettings},
-    {.module = 8, .slot = 1, .extension = ".CLR"},
+    {.module = 8, .slot = 1, .extension = ".CLR", .writer = writeClearanceLines,
+     .file = kClearanceFileSettings},
     {.module = 9, .slot = 1, .extension = ".SEA"},
     // The lifetime keyword file has one writer per "LifeTime Mode".
     {.module = 9, .slot = 2, .extension = ".LFK",
