@@ -1,6 +1,8 @@
 #include "entry/modules.h"
 
 #include "analysis/model/frame.h"
+#include "postprocessing/clearance.h"
+#include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
@@ -39,8 +41,10 @@ constexpr ModuleOutput kOutputs[] = {
     {.module = 4, .slot = 1, .extension = ".PST"},
     {.module = 5, .slot = 1, .extension = ".LPT"},
     {.module = 6, .slot = 1, .extension = ".KYM"},
-    {.module = 7, .slot = 1, .extension = ".PMO"},
-    {.module = 8, .slot = 1, .extension = ".CLR"},
+    {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,
+     .file = kModesPostprocessingFileSettings},
+    {.module = 8, .slot = 1, .extension = ".CLR", .writer = writeClearanceLines,
+     .file = kClearanceFileSettings},
     {.module = 9, .slot = 1, .extension = ".SEA"},
     // The lifetime keyword file has one writer per "LifeTime Mode".
     {.module = 9, .slot = 2, .extension = ".LFK",
