@@ -1,6 +1,7 @@
 #include "entry/modules.h"
 
 #include "analysis/model/frame.h"
+#include "modes/modes_file.h"
 #include "postprocessing/clearance.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
@@ -40,7 +41,7 @@ constexpr ModuleOutput kOutputs[] = {
     // Module 3 has no outputs.
     {.module = 4, .slot = 1, .extension = ".PST"},
     {.module = 5, .slot = 1, .extension = ".LPT"},
-    {.module = 6, .slot = 1, .extension = ".KYM"},
+    {.module = 6, .slot = 1, .extension = ".KYM", .writer = writeModesBlocks, .file = kModesFileSettings},
     {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,
      .file = kModesPostprocessingFileSettings},
     {.module = 8, .slot = 1, .extension = ".CLR", .writer = writeClearanceLines,
