@@ -56,6 +56,9 @@ public:
 
     // The lines logged so far.
     std::string contents();
+    // Appends lines logged elsewhere as they stand (each ending in a line feed);
+    // the success flag stays as it is.
+    void carry(std::string_view lines);
 
     // The messages logged since the log was last opened, in order; the log keeps
     // none after this call.
