@@ -2,6 +2,7 @@
 
 #include "analysis/model/frame.h"
 #include "fatigue/fatigue_data.h"
+#include "fatigue/fatigue_import.h"
 #include "fatigue/histogram.h"
 #include "fatigue/life_frequency_model.h"
 #include "fatigue/lifetime.h"
@@ -23,9 +24,9 @@ constexpr Module kModules[] = {
     {6, "Modes", &tables::kModes, 45, 2, nullptr, ".MD3"},
     {7, "Modes postprocessing", &tables::kModesPostprocessing, 5, 0, nullptr, ".PM3"},
     {8, "Clear", &tables::kClearance, 5, 1, nullptr, ".CL3"},
-    {9, "LifeTime", &tables::kLifeTime, 19, 3, nullptr, ".LFT"},
-    {10, "LifeFrequency", &tables::kLifeFrequency, 17, 7, nullptr, ".LF3"},
-    {11, "Histogram", &tables::kHistogram, 10, 2, nullptr, ".HS3"},
+    {9, "LifeTime", &tables::kLifeTime, 19, 3, convertLifeTimeImport, ".LFT"},
+    {10, "LifeFrequency", &tables::kLifeFrequency, 17, 7, convertLifeFrequencyImport, ".LF3"},
+    {11, "Histogram", &tables::kHistogram, 10, 2, convertHistogramImport, ".HS3"},
 };
 
 // Life-frequency "Mode of Operation" neither of the two postprocessor modes (also
