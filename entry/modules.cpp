@@ -9,6 +9,7 @@
 #include "fatigue/lifetime.h"
 #include "fatigue/seastates.h"
 #include "modes/modes_file.h"
+#include "parameter_study/study_file.h"
 #include "postprocessing/clearance.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
@@ -24,7 +25,7 @@ constexpr Module kModules[] = {
     {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
     {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
-    {5, "Parameter Study", &tables::kParameterStudy, 7, 0, nullptr, ".LP3"},
+    {5, "Parameter Study", &tables::kParameterStudy, 7, 0, convertStudyImport, ".LP3"},
     {6, "Modes", &tables::kModes, 45, 2, nullptr, ".MD3"},
     {7, "Modes postprocessing", &tables::kModesPostprocessing, 5, 0, nullptr, ".PM3"},
     {8, "Clear", &tables::kClearance, 5, 1, nullptr, ".CL3"},
@@ -43,6 +44,9 @@ bool lifeFrequencyStandAlone(const Conversion& conversion) {
 
 void installAnalysis(Conversion& model) { selectModule(model, *findModule(1)); }
 
+// The parameter study, whose model is read and written with the analysis module.
+bool writeStudyFile(BlockContext& context) { return writeStudyBlocks(context, installAnalysis); }
+
 // The life-frequency model file, read and written with the analysis module.
 bool produceLifeFrequencyModelFile(Conversion& conversion, const std::string& outputPath) {
     return produceLifeFrequencyModel(conversion, outputPath, installAnalysis);
@@ -54,7 +58,8 @@ constexpr ModuleOutput kOutputs[] = {
     {.module = 2, .slot = 1, .extension = ".PST"},
     // Module 3 has no outputs.
     {.module = 4, .slot = 1, .extension = ".PST"},
-    {.module = 5, .slot = 1, .extension = ".LPT"},
+    // The study also writes its model's ".key" beside the model file (a side output).
+    {.module = 5, .slot = 1, .extension = ".LPT", .writer = writeStudyFile, .file = kStudyFileSettings},
     {.module = 6, .slot = 1, .extension = ".KYM", .writer = writeModesBlocks, .file = kModesFileSettings},
     {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,
      .file = kModesPostprocessingFileSettings},
