@@ -1,6 +1,7 @@
 #include "entry/modules.h"
 
 #include "analysis/model/frame.h"
+#include "postprocessing/database_extraction.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
@@ -34,7 +35,8 @@ bool lifeFrequencyStandAlone(const Conversion& conversion) {
 constexpr ModuleOutput kOutputs[] = {
     {.module = 1, .slot = 1, .extension = ".KEY", .writer = writeAnalysisBlocks,
      .file = kAnalysisFileSettings},
-    {.module = 2, .slot = 1, .extension = ".PST"},
+    {.module = 2, .slot = 1, .extension = ".PST", .writer = writeDatabaseExtractionBlocks,
+     .file = kDatabaseExtractionFileSettings},
     // Module 3 has no outputs.
     {.module = 4, .slot = 1, .extension = ".PST"},
     {.module = 5, .slot = 1, .extension = ".LPT"},
