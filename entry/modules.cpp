@@ -12,7 +12,7 @@ namespace {
 
 constexpr Module kModules[] = {
     {1, "Analysis", &tables::kAnalysis, 273, 33, nullptr, ".KV3"},
-    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
+    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, convertDatabaseExtraction, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
     {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
     {5, "Parameter Study", &tables::kParameterStudy, 7, 0, nullptr, ".LP3"},
