@@ -200,5 +200,14 @@ TEST_F(DatabaseExtractionTest, EachFileStartsAfresh) {
     EXPECT_EQ(test::readFile(path("figures.PST")), expected);
 }
 
+// The bundled example converts with no error block.
+TEST_F(DatabaseExtractionTest, ExampleConvertsCleanly) {
+    const fs::path input = write("riser.ps3", test::readFixture("../../examples/riser.ps3"));
+    const Written w = convert(input);
+    EXPECT_TRUE(w.result);
+    EXPECT_EQ(w.text.find("C Errors encountered"), std::string::npos) << w.text;
+    EXPECT_NE(w.text.find("*EXTREMA\n TYPE=RAYLEIGH\n DATA= 3.0, 0.01, 600\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kv3d
