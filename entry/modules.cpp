@@ -11,6 +11,7 @@
 #include "modes/modes_file.h"
 #include "parameter_study/study_file.h"
 #include "postprocessing/clearance.h"
+#include "postprocessing/database_extraction.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr Module kModules[] = {
     {1, "Analysis", &tables::kAnalysis, 273, 33, convertAnalysisImport, ".KV3"},
-    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
+    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, convertDatabaseExtraction, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
     {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
     {5, "Parameter Study", &tables::kParameterStudy, 7, 0, convertStudyImport, ".LP3"},
@@ -55,7 +56,8 @@ bool produceLifeFrequencyModelFile(Conversion& conversion, const std::string& ou
 constexpr ModuleOutput kOutputs[] = {
     {.module = 1, .slot = 1, .extension = ".KEY", .writer = writeAnalysisBlocks,
      .file = kAnalysisFileSettings},
-    {.module = 2, .slot = 1, .extension = ".PST"},
+    {.module = 2, .slot = 1, .extension = ".PST", .writer = writeDatabaseExtractionBlocks,
+     .file = kDatabaseExtractionFileSettings},
     // Module 3 has no outputs.
     {.module = 4, .slot = 1, .extension = ".PST"},
     // The study also writes its model's ".key" beside the model file (a side output).
