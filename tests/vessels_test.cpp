@@ -527,5 +527,24 @@ INSTANTIATE_TEST_SUITE_P(
                 false}),
     [](const ::testing::TestParamInfo<JobCase>& info) { return std::string(info.param.label); });
 
+// The example job with a vessel, an RAO file and a surface file beside it
+// converts through the driver with an empty error block, the files embedded.
+TEST_F(VesselFileTest, ExampleJobEmbedsItsDataFiles) {
+    const fs::path example = test::fixture("../../examples/vessel");
+    for (const char* name : {"vessel.kv3", "fpso.rao", "seabed.dat"})
+        write(name, test::readFile(example / name));
+    const ConversionOutcome outcome = convertFile(path("vessel.kv3").string());
+    ASSERT_EQ(outcome.count, 1);
+    const std::string text = test::readFile(path("vessel.KEY"));
+    EXPECT_EQ(text.find("C Errors encountered"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nC RAO data from '" + path("fpso.rao").string() +
+                        "'.\nC FPSO motion RAOs, head seas, amplitudes per metre of wave amplitude\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n 20.0  180.0  0.71 99.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n*RIGID SURFACE\n 0.5, 0.8, , , \nC Seabed surface"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n     0.0    -50.0    -350.0\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace kv3d
