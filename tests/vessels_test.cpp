@@ -23,6 +23,7 @@
 #endif
 
 #include "analysis/model/frame.h"
+#include "analysis/model_file.h"
 #include "catalogue/reader/reader.h"
 #include "conversion/conversion.h"
 #include "entry/driver.h"
@@ -544,6 +545,27 @@ TEST_F(VesselFileTest, ExampleJobEmbedsItsDataFiles) {
     EXPECT_NE(text.find("\n 20.0  180.0  0.71 99.0"), std::string::npos) << text;
     EXPECT_NE(text.find("\n*RIGID SURFACE\n 0.5, 0.8, , , \nC Seabed surface"), std::string::npos) << text;
     EXPECT_NE(text.find("\n     0.0    -50.0    -350.0\n"), std::string::npos) << text;
+}
+
+// A model that another job names is written to a keyword file of its own; a data
+// file of the model that is that keyword file is refused too.
+TEST_F(VesselFileTest, ModelOfAnotherJobDoesNotCopyItsOwnKeywordFile) {
+    write("model.kv3", test::GuiFile()
+                           .menu("Calm Buoy Properties - Define",
+                                 {{"Node at Buoy COG", {"10"}}, {"Matrix Data File Name", {"model.key"}}})
+                           .text());
+    Conversion job;
+    ASSERT_TRUE(readAnalysisModel(job, path("model.kv3").string(), dir().string(),
+                                  [](Conversion& model) { selectModule(model, *findModule(1)); }));
+    bool created = false;
+    std::vector<LoggedMessage> messages;
+    writeAnalysisModelFile(job, path("model.key").string(), created, messages);
+    releaseAnalysisModel(job);
+    EXPECT_TRUE(created);
+    const std::string text = test::readFile(path("model.key"));
+    EXPECT_NE(text.find("\n*CALM MODEL\n 10\n\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ERROR: Cannot open the matrix data file \"model.key\"."), std::string::npos) << text;
+    EXPECT_LT(text.size(), 4096u);
 }
 
 }  // namespace
