@@ -827,5 +827,21 @@ TEST(SlugCheck, LongTrainsPass) {
     EXPECT_NE(report.find("\n300001\t1499990.000\t 10.000\t  2.000\t1499995.000\t 150000\n"), std::string::npos);
 }
 
+// ---------------------------------------------------------------------------
+// The bundled dynamic example converts through the driver with an empty error
+// block, and carries the blocks of its load case.
+TEST_F(LoadCaseTest, DynamicExampleConvertsCleanly) {
+    const fs::path input =
+        write("dynamic.kv3", test::readFile(fs::path(KV3D_FIXTURES) / ".." / ".." / "examples" / "dynamic.kv3"));
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 1);
+    const std::string key = test::readFile(path("dynamic.KEY"));
+    EXPECT_EQ(key.find("\nC Errors encountered"), std::string::npos) << key;
+    EXPECT_NE(key.find("\n*ANALYSIS TYPE\n TYPE=DYNAMIC"), std::string::npos);
+    for (const char* block : {"\n*BOUNDARY\n", "\n*WAVE\n TYPE=JONSWAP", "\n*CURRENT\n", "\n*INTERNAL FLUID\n",
+                              "\n*SLUG\n"})
+        EXPECT_NE(key.find(block), std::string::npos) << block;
+}
+
 }  // namespace
 }  // namespace kv3d
