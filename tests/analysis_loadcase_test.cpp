@@ -240,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\n*LOAD\n TYPE=CONSTANT\n 1, 2, -100.0\n TYPE=DISTRIBUTED\n",
                   {"Constant Loads - Distributed: ERROR: Row 1: Start (10) must be less than or equal to End (5)"},
                   false},
+        BlockCase{"ConstantLoadsAlone", {}, {kPointLoads}, "", "\n*LOAD\n TYPE=CONSTANT\n 1, 2, -100.0\n", {}, true},
         BlockCase{"SubroutineLoadsWithoutFile",
                   {},
                   {kSubroutinePointLoads},
@@ -410,10 +411,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         // A frequency-domain job: two wave kinds draw the ERROR and both are
         // written; the regular wave is its first row alone; the spectrum has no
-        // kinematics suffix, no seed line and no spreading exponent; Stokes V, the
-        // time history and the equivalent regular wave are not written.
+        // kinematics suffix, no seed line and no spreading exponent; Stokes V,
+        // Dean's stream, the time history and the equivalent regular wave are not
+        // written.
         BlockCase{"FrequencyDomainTwoWaveKinds",
-                  {kFrequencyDomain, {"Jonswap Wave Type Options", "Hs/Tz"}},
+                  {kFrequencyDomain, {"Jonswap Wave Type Options", "Hs/Tz"},
+                   {"Deans Stream Wave Type Options", "Superposition of Harmonics"}},
                   {{"Wave - Regular Airy", 1,
                     {{"Amplitude", {"1.0", "2.0"}}, {"Wave Period", {"10.0", "12.0"}}, {"Direction", {"", ""}},
                      {"Phase", {"", ""}}}},
@@ -431,6 +434,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Wave - Stokes V - Equivalent Airy", 1,
                     {{"Height", {"10.0"}}, {"Wave Period", {"12.0"}}, {"Direction", {""}},
                      {"Equivalent Airy Wave Amplitude", {""}}, {"Equivalent Airy Wave Period", {""}}}},
+                   {"Wave - Deans Stream - Superposition of Harmonics", 1,
+                    {{"Wave Height", {"8.0"}}, {"Wave Period", {"10.0"}}, {"Direction", {""}},
+                     {"Eulerian Current Velocity", {""}}, {"Order of Expansion", {""}}, {"Max Iterations", {""}},
+                     {"Number of Ramp Steps", {""}}}},
                    {"Wave - Time History", 1, {{"File Name", {"waves.txt"}}}}, kEquivalentRegular},
                   "",
                   "\n*WAVE\n TYPE=REGULAR, OPTION=ONE\n 1.0, 10.0, 0.0, 0.0\n"
