@@ -39,8 +39,8 @@ struct Output {
     std::string problem;      // why it could not be written, when it could not
     std::vector<Diagnostic> diagnostics;
 
-    int errors() const;
-    int warnings() const;
+    KV3D_CXX_API int errors() const;
+    KV3D_CXX_API int warnings() const;
 };
 
 struct Result {
@@ -49,8 +49,8 @@ struct Result {
     // side-effect outputs.
     std::vector<Output> outputs;
 
-    int errors() const;
-    int warnings() const;
+    KV3D_CXX_API int errors() const;
+    KV3D_CXX_API int warnings() const;
 };
 
 struct ConvertOptions {
