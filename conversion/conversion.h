@@ -39,6 +39,10 @@ struct Conversion {
 
     WriterState writer;
     std::vector<SideOutput> sideOutputs;  // appended by writers that write them
+    // Full paths of the files this conversion has created so far (its keyword
+    // files and side outputs): a data file that is one of them is refused, since
+    // copying a file into itself never ends. Whoever creates an output adds it.
+    std::vector<std::string> outputPaths;
 
     std::string fullPath;  // input path made absolute
     std::string fileName;  // part of the full path after its last separator

@@ -6,16 +6,21 @@
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
 #include "analysis/loadcase/output_requests.h"
+#include "analysis/loadcase/seabed.h"
 #include "analysis/loadcase/solution_control.h"
+#include "analysis/loadcase/vessel_motions.h"
 #include "analysis/loadcase/winches_viv.h"
 #include "analysis/model/attachments.h"
 #include "analysis/model/comment_header.h"
+#include "analysis/model/floating_bodies.h"
 #include "analysis/model/geometric_properties.h"
 #include "analysis/model/guides.h"
 #include "analysis/model/hydrodynamic_properties.h"
 #include "analysis/model/mesh.h"
+#include "analysis/model/vessels.h"
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
+#include "writer_common/file_blocks.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d {
@@ -51,18 +56,18 @@ constexpr BlockRow kModelRows[] = {
     {.label = "POINT BUOY", .write = writePointBuoys},
     {.label = "SPRING ELEMENT", .write = writeSpringElements},
     {.label = "DRAG CHAIN", .write = writeDragChains},
-    {.label = "RIGID SURFACE"},
-    {.label = "ELASTIC SURFACE"},
+    {.label = "RIGID SURFACE", .write = writeRigidSurface},
+    {.label = "ELASTIC SURFACE", .write = writeElasticSurface},
     {.label = "MASS"},
     {.label = "POISSON"},
     {.label = "COATINGS"},
     {.label = "MOONPOOL", .write = writeMoonpools},
     {.label = "NONLINEAR STIFFENER", .write = writeNonlinearStiffeners},
     {.label = "GUIDE", .write = writeGuides},
-    {.label = "ELEMENT SETS"},
-    {.label = "VESSEL"},
-    {.label = "CALM MODEL"},
-    {.label = "MOORED VESSEL"},
+    {.label = "ELEMENT SETS", .write = writeElementSets},
+    {.label = "VESSEL", .write = writeVessels},
+    {.label = "CALM MODEL", .write = writeCalmModel},
+    {.label = "MOORED VESSEL", .write = writeMooredVessel},
     {.label = "DAMPER", .write = writeDampers},
     {.label = "DAMPER DATA", .write = writeDamperData},
     {.label = "FLEX JOINT", .write = writeFlexJoints},
@@ -72,13 +77,16 @@ constexpr BlockRow kModelRows[] = {
     {.label = "PIP STIFFNESS", .write = writePipInPipeStiffness},
     {.label = "CLASHING", .write = writeClashing},
     {.label = "EMBEDMENT", .write = writeEmbedment},
-    {.label = "FLOATING BODY"},
-    {.label = "WAMIT"},
-    {.label = "ADDED MASS"},
-    {.label = "RADIATION DAMPING"},
-    {.label = "VISCOUS DRAG"},
-    {.label = "HYDRODYNAMIC COUPLING"},
-    {.label = "RAO FORMAT"},
+    {.label = "FLOATING BODY", .write = writeFloatingBodies},
+    {.label = "WAMIT", .write = writeWamit},
+    {.label = "ADDED MASS", .write = writeAddedMass},
+    {.label = "RADIATION DAMPING", .write = writeRadiationDamping},
+    {.label = "VISCOUS DRAG",
+     .write = writeFileBlock,
+     .arguments = {.keyword = "VISCOUS DRAG",
+                   .menuId = menu::kViscousDragViscousDragCoefficientsFile_1217}},
+    {.label = "HYDRODYNAMIC COUPLING", .write = writeHydrodynamicCoupling},
+    {.label = "RAO FORMAT", .write = writeRaoFormat},
 };
 
 // The load-case section. The damping check prints nothing: its result decides
@@ -89,14 +97,14 @@ constexpr BlockRow kLoadCaseRows[] = {
     {.label = "BOUNDARY"},
     {.label = "LOAD (constant, distributed, harmonic)"},
     {.label = "LOAD (subroutine)"},
-    {.label = "RAO,LOAD"},
+    {.label = "RAO,LOAD", .write = writeVesselLoadRao},
     {.label = "WINCH", .write = writeWinch},
     {.label = "wave blocks"},
     {.label = "current blocks"},
     {.label = "INTERNAL FLUID"},
     {.label = "TEMPERATURE"},
     {.label = "CLASHING SOLUTION", .write = writeClashingSolution},
-    {.label = "RAO"},
+    {.label = "RAO", .write = writeRaos},
     {.label = "damping check", .write = writeDampingCheck, .role = BlockRole::DampingCheck},
     {.label = "DAMPING", .write = writeDamping, .when = when(dampingAllowed), .failsWhenSkipped = true},
     {.label = "DAMPING RATIO",
@@ -123,39 +131,49 @@ constexpr BlockRow kLoadCaseRows[] = {
     {.label = "VIV EFFECTS", .write = writeVivEffects},
     {.label = "VIV DRAG", .write = writeVivDrag},
     {.label = "SLUG"},
-    {.label = "OFFSET"},
-    {.label = "CALM LOAD"},
+    {.label = "OFFSET", .write = writeOffsets},
+    {.label = "CALM LOAD", .write = writeCalmLoad},
     {.label = "DRIFT",
+     .write = writeDrift,
      .when = optionIs(option::kVesselMotionDriftTypeOptions,
                       value::VesselMotionDriftTypeOptions::kDrift)},
     {.label = "VESSEL TIMETRACE",
+     .write = writeVesselTimetrace,
      .when = optionIsNot(option::kVesselMotionDriftTypeOptions,
                          value::VesselMotionDriftTypeOptions::kDrift)},
-    {.label = "VESSEL VELOCITY"},
-    {.label = "NO FRICTION or FRICTION"},
+    {.label = "VESSEL VELOCITY", .write = writeVesselVelocity},
+    {.label = "NO FRICTION or FRICTION", .write = writeFriction},
     // Coefficient files of the moored vessels.
     {.label = "QTF",
+     .write = writeCoefficientFile,
      .arguments = {.keyword = "QTF", .menuId = menu::kMooredVesselFilesSpecify, .column = "QTF File"}},
     {.label = "WIND COEFF",
+     .write = writeCoefficientFile,
      .arguments = {.keyword = "WIND COEFF", .menuId = menu::kMooredVesselFilesSpecify,
                    .column = "Wind Coefficient File"}},
     {.label = "CURRENT COEFF",
+     .write = writeCoefficientFile,
      .arguments = {.keyword = "CURRENT COEFF", .menuId = menu::kMooredVesselFilesSpecify,
                    .column = "Current Coefficient File"}},
-    {.label = "WIND"},
-    {.label = "THRUSTER"},
-    {.label = "MOMENTS"},
+    {.label = "WIND", .write = writeWind},
+    {.label = "THRUSTER", .write = writeThrusters},
+    {.label = "MOMENTS", .write = writeMoments},
     // Floating-body coefficient files: keyword, menu and WAMIT flag.
     {.label = "FORCE RAO",
+     .write = writeFileBlock,
      .arguments = {.keyword = "FORCE RAO", .menuId = menu::kCharacteristicsForceRAOFile_1209, .wamit = true}},
     {.label = "WIND COEFF FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "WIND COEFF FB", .menuId = menu::kCharacteristicsWindForceCoefficientsFile_1210}},
     {.label = "CURRENT COEFF FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "CURRENT COEFF FB",
                    .menuId = menu::kCharacteristicsCurrentForceCoefficientsFile_1211}},
     {.label = "QTF FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "QTF FB", .menuId = menu::kCharacteristicsQTFCoefficientsFile_1212, .wamit = true}},
     {.label = "QTF CALIBRATION FB",
+     .write = writeFileBlock,
      .arguments = {.keyword = "QTF CALIBRATION FB",
                    .menuId = menu::kCharacteristicsQTFCalibrationCoefficientsFile, .wamit = true}},
 };
