@@ -22,6 +22,12 @@ bool dampingAllowed(const Conversion& conversion) {
     return conversion.writer.analysis.dampingHeld || isFrequencyDomain(conversion);
 }
 
+// --- Load case: waves. ---
+
+bool analysisTypeIsStatic(const Conversion& conversion) {
+    return conversion.catalogue.optionValue(option::kAnalysisType) == value::AnalysisType::kStatic;
+}
+
 }  // namespace kv3d
 
 // --- Solution control: dynamic, static and single regular wave. ---

@@ -28,4 +28,11 @@ bool isStaticAnalysis(const Conversion& conversion);
 // no data, some other wave menu does, and "Wave - Equivalent Regular" holds data.
 bool singleRegularWave(const Conversion& conversion);
 
+// --- Load case: waves. ---
+
+// Option "Analysis Type" at "Static" alone: the wave dispatcher's remark about a
+// wave in a static analysis. A mooring analysis does not count here, whatever its
+// mooring type (unlike the static-analysis predicate of solution control).
+bool analysisTypeIsStatic(const Conversion& conversion);
+
 }  // namespace kv3d
