@@ -240,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\n*LOAD\n TYPE=CONSTANT\n 1, 2, -100.0\n TYPE=DISTRIBUTED\n",
                   {"Constant Loads - Distributed: ERROR: Row 1: Start (10) must be less than or equal to End (5)"},
                   false},
+        BlockCase{"ConstantLoadsAlone", {}, {kPointLoads}, "", "\n*LOAD\n TYPE=CONSTANT\n 1, 2, -100.0\n", {}, true},
         BlockCase{"SubroutineLoadsWithoutFile",
                   {},
                   {kSubroutinePointLoads},
@@ -410,10 +411,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false},
         // A frequency-domain job: two wave kinds draw the ERROR and both are
         // written; the regular wave is its first row alone; the spectrum has no
-        // kinematics suffix, no seed line and no spreading exponent; Stokes V, the
-        // time history and the equivalent regular wave are not written.
+        // kinematics suffix, no seed line and no spreading exponent; Stokes V,
+        // Dean's stream, the time history and the equivalent regular wave are not
+        // written.
         BlockCase{"FrequencyDomainTwoWaveKinds",
-                  {kFrequencyDomain, {"Jonswap Wave Type Options", "Hs/Tz"}},
+                  {kFrequencyDomain, {"Jonswap Wave Type Options", "Hs/Tz"},
+                   {"Deans Stream Wave Type Options", "Superposition of Harmonics"}},
                   {{"Wave - Regular Airy", 1,
                     {{"Amplitude", {"1.0", "2.0"}}, {"Wave Period", {"10.0", "12.0"}}, {"Direction", {"", ""}},
                      {"Phase", {"", ""}}}},
@@ -431,6 +434,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Wave - Stokes V - Equivalent Airy", 1,
                     {{"Height", {"10.0"}}, {"Wave Period", {"12.0"}}, {"Direction", {""}},
                      {"Equivalent Airy Wave Amplitude", {""}}, {"Equivalent Airy Wave Period", {""}}}},
+                   {"Wave - Deans Stream - Superposition of Harmonics", 1,
+                    {{"Wave Height", {"8.0"}}, {"Wave Period", {"10.0"}}, {"Direction", {""}},
+                     {"Eulerian Current Velocity", {""}}, {"Order of Expansion", {""}}, {"Max Iterations", {""}},
+                     {"Number of Ramp Steps", {""}}}},
                    {"Wave - Time History", 1, {{"File Name", {"waves.txt"}}}}, kEquivalentRegular},
                   "",
                   "\n*WAVE\n TYPE=REGULAR, OPTION=ONE\n 1.0, 10.0, 0.0, 0.0\n"
@@ -825,6 +832,22 @@ TEST(SlugCheck, LongTrainsPass) {
     EXPECT_FALSE(checkSlugs(rows, report));
     EXPECT_NE(report.find("Total number of slugs: 300001\n"), std::string::npos);
     EXPECT_NE(report.find("\n300001\t1499990.000\t 10.000\t  2.000\t1499995.000\t 150000\n"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// The bundled dynamic example converts through the driver with an empty error
+// block, and carries the blocks of its load case.
+TEST_F(LoadCaseTest, DynamicExampleConvertsCleanly) {
+    const fs::path input =
+        write("dynamic.kv3", test::readFile(fs::path(KV3D_FIXTURES) / ".." / ".." / "examples" / "dynamic.kv3"));
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 1);
+    const std::string key = test::readFile(path("dynamic.KEY"));
+    EXPECT_EQ(key.find("\nC Errors encountered"), std::string::npos) << key;
+    EXPECT_NE(key.find("\n*ANALYSIS TYPE\n TYPE=DYNAMIC"), std::string::npos);
+    for (const char* block : {"\n*BOUNDARY\n", "\n*WAVE\n TYPE=JONSWAP", "\n*CURRENT\n", "\n*INTERNAL FLUID\n",
+                              "\n*SLUG\n"})
+        EXPECT_NE(key.find(block), std::string::npos) << block;
 }
 
 }  // namespace

@@ -20,9 +20,16 @@ namespace {
 // What every wave writer of one dispatch shares: the first writer that prints a
 // wave prints the WAVE header and sets `written`.
 struct WaveRun {
+    WaveRun(BlockContext& blockContext, bool isFrequencyDomain)
+        : context(blockContext), frequencyDomain(isFrequencyDomain) {}
+
     BlockContext& context;
     bool frequencyDomain = false;
     bool written = false;
+    // The kinematics suffix, resolved on first use.
+    bool kinematicsResolved = false;
+    bool kinematicsHeld = false;
+    std::string kinematics;
 
     Conversion& conversion() const { return context.conversion; }
     TextFile& out() const { return context.out; }
@@ -146,15 +153,23 @@ bool writeSeedLine(WaveRun& run) {
 // Kinematics suffix writer: " %s" with the keyword of the chosen stretching type,
 // in the middle of a " TYPE=" line (no line end). False, printing nothing, when the
 // kinematics menu holds no data or its keyword is empty; true, printing nothing,
-// in a frequency-domain analysis.
+// in a frequency-domain analysis. The menu is resolved once per dispatch, however
+// many wave lines carry the suffix.
 bool writeKinematicsSuffix(WaveRun& run) {
-    Conversion& conversion = run.conversion();
-    const Menu* kinematics = run.context.menu(menu::kWaveKinematics);
-    if (!holdsData(conversion, kinematics)) return false;
+    if (!run.kinematicsResolved) {
+        run.kinematicsResolved = true;
+        Conversion& conversion = run.conversion();
+        const Menu* kinematics = run.context.menu(menu::kWaveKinematics);
+        run.kinematicsHeld = holdsData(conversion, kinematics);
+        if (run.kinematicsHeld && !run.frequencyDomain) {
+            const std::optional<ValueList> values = resolveColumn(conversion, *kinematics, 0);
+            if (values && !values->empty()) run.kinematics = values->front();
+        }
+    }
+    if (!run.kinematicsHeld) return false;
     if (run.frequencyDomain) return true;
-    const std::optional<ValueList> values = resolveColumn(conversion, *kinematics, 0);
-    if (!values || values->empty() || values->front().empty()) return false;
-    run.out().print(" %s", values->front().c_str());
+    if (run.kinematics.empty()) return false;
+    run.out().print(" %s", run.kinematics.c_str());
     return true;
 }
 
@@ -390,7 +405,7 @@ bool writeSequence(WaveRun& run, const Sequence& sequence) {
 
 bool writeWaves(BlockContext& context) {
     Conversion& conversion = context.conversion;
-    WaveRun run{context, isFrequencyDomain(conversion)};
+    WaveRun run(context, isFrequencyDomain(conversion));
 
     if (run.frequencyDomain && !singleWaveKind(context))
         conversion.log.error("More than one type of wave has been specified\n");
