@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"auxiliary", true},
         // A block of every property, attachment and contact family, in the frame's
         // order; embedment curves without an elastic seabed are only warned about.
-        FixtureCase{"properties", true}),
+        FixtureCase{"properties", true},
+        // A whole dynamic riser job hung from a vessel: mesh, properties,
+        // attachments, vessel, boundary conditions, loads, wave, current, winch,
+        // damping, time axis, database and timetrace requests; no message at all.
+        FixtureCase{"dynamic_riser", true}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 // Two files converted one after the other in one process: the restart file leaves
