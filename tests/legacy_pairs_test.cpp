@@ -197,6 +197,38 @@ TEST_F(LegacyPairTest, GeometricPropertiesOfTheOlderLayout) {
         },
         {"*GEOMETRIC SETS"}};
     check(pair, false);
+
+    // Non-linear sets: the kind follows the legacy symmetry.
+    const auto curves = [](test::GuiFile& f) {
+        f.menu("Generalised Stress/Strain Curves",
+               {{"Curve Name", {"CY", "", "CZ", ""}}, {"Generalised Stress", {"0.0", "100.0", "0.0", "200.0"}},
+                {"Generalised Strain", {"0.0", "0.01", "0.0", "0.01"}}});
+    };
+    const auto legacy = [curves](const char* symmetry, const char* eizz) {
+        return [=](test::GuiFile& f) {
+            curves(f);
+            f.menu("Geometric Properties",
+                   {{"Set Name", {"All"}}, {"Bending Stiffness", {symmetry}}, {"EIyy", {"CY"}}, {"EIzz", {eizz}},
+                    {"GJ", {"1.0E5"}}, {"EA", {"1.0E8"}}, {"m", {"100.0"}}, {"p", {"0.0"}}, {"Di", {"0.2"}},
+                    {"Dd", {"0.3"}}, {"Db", {"0.3"}}, {"Buoyancy", {"Default"}}});
+        };
+    };
+    const auto current = [curves](const char* kind, const char* eizz) {
+        return [=](test::GuiFile& f) {
+            curves(f);
+            f.menu("Geometric Properties",
+                   {{"Set Name", {"All"}}, {"Bending Stiffness", {kind}}, {"EIyy", {"CY"}}, {"EIzz", {eizz}},
+                    {"GJ", {"1.0E5"}}, {"EA", {"1.0E8"}}, {"m", {"100.0"}}, {"p", {"0.0"}}, {"Di", {"0.2"}},
+                    {"Dd", {"0.3"}}, {"Db", {"0.3"}}, {"Buoyancy", {""}}},
+                   2);
+        };
+    };
+    const Pair asymmetric = {"1510 asymmetric non-linear", "Static", legacy("Asymmetric", "CZ"),
+                             current("Asymmetric Non-Linear", "CZ"), {"*GEOMETRIC SETS", "*STRESS/STRAIN"}};
+    check(asymmetric, false);
+    const Pair symmetric = {"1510 symmetric non-linear", "Static", legacy("Symmetric", "CY"),
+                            current("Symmetric Non-Linear", "CY"), {"*GEOMETRIC SETS", "*STRESS/STRAIN"}};
+    check(symmetric, false);
 }
 
 TEST_F(LegacyPairTest, LoadCaseMenus) {
