@@ -166,6 +166,20 @@ TEST_F(LegacyPairTest, ModelMenus) {
                     3);
          },
          {"*INTERNAL FLUID"}},
+        {"1566 internal fluid of the second layout", "Static",
+         [](test::GuiFile& f) {
+             f.menu("Internal Fluid", {{"Set Name", {"All"}}, {"Level Above Mudline", {"100.0"}},
+                                       {"Mass Density", {"1.025"}}, {"Lateral Inertia", {"No"}}},
+                    2);
+         },
+         [](test::GuiFile& f) {
+             f.menu("Internal Fluid", {{"Set Name", {"All"}}, {"Level Above Mudline", {"100.0"}},
+                                       {"Mass Density", {"1.025"}}, {"Internal Pressure", {"0.0"}},
+                                       {"Velocity", {"0.0"}}, {"Coriolis Force", {"Yes"}},
+                                       {"Axial Inertia", {"Yes"}}, {"Lateral Inertia", {"No"}}},
+                    3);
+         },
+         {"*INTERNAL FLUID"}},
         {"menus that no conversion reads", "Static",
          [](test::GuiFile& f) {
              f.menu("Hysteresis Properties", {{"Set Name", {"All"}}})
@@ -401,6 +415,23 @@ TEST_F(LegacyPairTest, LoadCaseMenus) {
                     3);
          },
          {}},
+        {"1565 tolerance of the second layout", "Static",
+         [](test::GuiFile& f) {
+             f.menu("Tolerance", {{"Tolerance Measure", {"0.02"}}, {"Negative Reaction Value", {"1.0"}},
+                                  {"Guide Surface Negative Reaction Threshold", {"2.0"}}},
+                    2);
+         },
+         [](test::GuiFile& f) {
+             f.menu("Tolerance", {{"Tolerance Measure", {"0.02"}}, {"Maximum Number of Iterations", {"20"}},
+                                  {"Small Torque Value", {"10"}}, {"Negative Reaction Value", {"1.0"}}},
+                    3);
+         },
+         {"*TOLERANCE"}},
+        {"1182 harmonic boundary in a dynamic analysis: kept, and no writer reads it", "Dynamic",
+         [](test::GuiFile& f) {
+             f.menu("Boundary - Harmonic", {{"Node", {"1"}}, {"DOF", {"1"}}, {"Static Displacement", {"0.5"}}});
+         },
+         kNothing, {}},
         {"1540 displaced", "Static",
          [](test::GuiFile& f) { f.menu("Displaced", {{"Name of restart file", {"run1"}}}); },
          [](test::GuiFile& f) { f.menu("Restart", {{"Restart File", {"run1"}}}); },
