@@ -52,9 +52,17 @@ struct AnalysisFileState {
     bool dampingHeld = true;  // the damping check's result; true until it has run
 };
 
+// State of the frequency domain extraction file, set at its start: the number the
+// next figure takes and the viewpoint last in force for structure envelopes.
+struct FrequencyDomainFileState {
+    int figure = 1;
+    float viewpoint[3] = {0.0f, 0.0f, 1.0f};
+};
+
 struct WriterState {
     ElementSetState sets;
     AnalysisFileState analysis;
+    FrequencyDomainFileState frequencyDomain;
 };
 
 }  // namespace kv3d

@@ -2,6 +2,7 @@
 
 #include "analysis/model/frame.h"
 #include "postprocessing/clearance.h"
+#include "postprocessing/frequency_domain_extraction.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
@@ -38,7 +39,8 @@ constexpr ModuleOutput kOutputs[] = {
      .file = kAnalysisFileSettings},
     {.module = 2, .slot = 1, .extension = ".PST"},
     // Module 3 has no outputs.
-    {.module = 4, .slot = 1, .extension = ".PST"},
+    {.module = 4, .slot = 1, .extension = ".PST", .writer = writeFrequencyDomainBlocks,
+     .file = kFrequencyDomainFileSettings},
     {.module = 5, .slot = 1, .extension = ".LPT"},
     {.module = 6, .slot = 1, .extension = ".KYM"},
     {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,

@@ -47,6 +47,14 @@ std::string caseName(const ::testing::TestParamInfo<FileCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
+    FrequencyDomain, PostprocessingFileTest,
+    ::testing::Values(FileCase{"pr3_empty.pr3", "pr3_empty.PST", ".PST"},
+                      FileCase{"pr3_envelopes.pr3", "pr3_envelopes.PST", ".PST"},
+                      FileCase{"pr3_statistics.pr3", "pr3_statistics.PST", ".PST"},
+                      FileCase{"pr3_errors.pr3", "pr3_errors.PST", ".PST"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
     ModesPostprocessing, PostprocessingFileTest,
     ::testing::Values(FileCase{"pmo_full.pm3", "pmo_full.PMO", ".PMO"},
                       FileCase{"pmo_bad_modes.pm3", "pmo_bad_modes.PMO", ".PMO"},
