@@ -3,6 +3,7 @@
 // options, message log, flags and element-set state live here and die with the call.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -23,6 +24,14 @@ struct Conversion {
     bool twoD = false;  // set by each header read: the file being read is a 2D file
     // When set, the reader appends its own diagnostics here before discarding its log.
     std::string* readerLog = nullptr;
+
+    // Import-time cell access (catalogue/reader/import_access.h): the menu table the
+    // module's conversion routine works on.
+    std::span<const Menu> conversionMenus;
+    // Lines that conversion routines logged, waiting for the error block of the next
+    // keyword file written (the reader's own log is discarded). Text only: they
+    // change no file's result.
+    std::string carriedMessages;
 
     // Analysis-wide flags of the analysis keyword file.
     bool restart = false;

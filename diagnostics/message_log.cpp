@@ -79,6 +79,12 @@ std::string MessageLog::contents() {
     return text;
 }
 
+void MessageLog::carry(std::string_view lines) {
+    if (!file_.stream || lines.empty()) return;
+    std::fwrite(lines.data(), 1, lines.size(), file_.stream);
+    if (lines.back() != '\n') std::fputc('\n', file_.stream);
+}
+
 void MessageLog::restoreCursor() {
     if (!cursorShown_) return;
     platform::restoreCursor(savedCursor_);

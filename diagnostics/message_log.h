@@ -45,6 +45,9 @@ public:
 
     // The lines logged so far.
     std::string contents();
+    // Appends lines logged elsewhere as they stand (each ending in a line feed);
+    // the success flag stays as it is.
+    void carry(std::string_view lines);
 
     // Puts back the cursor that open() replaced.
     void restoreCursor();
