@@ -3,6 +3,7 @@
 #include "analysis/model/frame.h"
 #include "postprocessing/clearance.h"
 #include "postprocessing/frequency_domain_extraction.h"
+#include "postprocessing/frequency_domain_import.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
@@ -16,7 +17,8 @@ constexpr Module kModules[] = {
     {1, "Analysis", &tables::kAnalysis, 273, 33, nullptr, ".KV3"},
     {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
-    {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
+    {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4,
+     convertFrequencyDomainImports, ".PR3"},
     {5, "Parameter Study", &tables::kParameterStudy, 7, 0, nullptr, ".LP3"},
     {6, "Modes", &tables::kModes, 45, 2, nullptr, ".MD3"},
     {7, "Modes postprocessing", &tables::kModesPostprocessing, 5, 0, nullptr, ".PM3"},

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{"pr3_empty.pr3", "pr3_empty.PST", ".PST"},
                       FileCase{"pr3_envelopes.pr3", "pr3_envelopes.PST", ".PST"},
                       FileCase{"pr3_statistics.pr3", "pr3_statistics.PST", ".PST"},
-                      FileCase{"pr3_errors.pr3", "pr3_errors.PST", ".PST"}),
+                      FileCase{"pr3_errors.pr3", "pr3_errors.PST", ".PST"},
+                      FileCase{"pr3_legacy_envelopes.pr3", "pr3_legacy_envelopes.PST", ".PST"},
+                      FileCase{"pr3_legacy_statistics.pr3", "pr3_legacy_statistics.PST", ".PST"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
