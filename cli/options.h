@@ -10,9 +10,17 @@ struct Options {
     bool help = false;
     bool version = false;
     bool readerLog = false;
+    bool quiet = false;               // no summary lines
+    bool verbose = false;             // also every diagnostic line
+    bool json = false;                // standard output holds one JSON document
+    int jobs = 1;                     // worker processes
     int catalogue = 0;                // module id of --catalogue, 0 when absent
-    std::vector<std::string> files;
+    std::vector<std::string> files;   // inputs and folders, as given
     std::string error;                // set when the command line is wrong
+
+    // A worker of a batch (internal): where it writes its results and the batch's lock.
+    std::string workerResults;
+    std::string batchLock;
 };
 
 Options parseOptions(const std::vector<std::string>& args);

@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "diagnostics/message_log.h"
@@ -14,6 +15,14 @@ namespace kv3d {
 
 struct Conversion;
 using ConversionRoutine = bool (*)(Conversion&);
+
+// A file a writer writes beside its own output (a parameter study's model file):
+// reported to C++ callers as a side effect of the conversion.
+struct SideOutput {
+    std::string path;
+    bool written = false;
+    std::vector<LoggedMessage> messages;  // the diagnostics of its error block
+};
 
 struct Conversion {
     Catalogue catalogue;
@@ -38,6 +47,7 @@ struct Conversion {
     bool frequencyDomain = false;
 
     WriterState writer;
+    std::vector<SideOutput> sideOutputs;  // appended by writers that write them
 
     std::string fullPath;  // input path made absolute
     std::string fileName;  // part of the full path after its last separator

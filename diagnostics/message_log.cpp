@@ -14,6 +14,7 @@ constexpr std::string_view kDofFilter = "dof must be a number between 1 and ";
 
 bool MessageLog::open() {
     discard();
+    messages_.clear();
     success_ = true;
     file_ = platform::createTempFile("~kv3d");
     if (!file_.stream) return false;
@@ -39,6 +40,14 @@ void MessageLog::writeLine(const char* menu, int row, const char* level, std::st
     line += text;
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), file_.stream);
+    messages_.push_back(LoggedMessage{level[0] == 'E', menu ? std::string(menu) : std::string(),
+                                      menu && row >= 1 ? row : 0, std::string(text)});
+}
+
+std::vector<LoggedMessage> MessageLog::takeMessages() {
+    std::vector<LoggedMessage> taken;
+    taken.swap(messages_);
+    return taken;
 }
 
 void MessageLog::warning(const char* menu, int row, std::string_view text) {

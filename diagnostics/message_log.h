@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -13,6 +14,16 @@ namespace kv3d {
 
 class TextFile;
 struct Menu;
+
+// One message as it was logged, kept beside the line the log writes so that callers
+// read diagnostics without parsing keyword files. A row number that stands only
+// inside the text stays there (row 0).
+struct LoggedMessage {
+    bool error = false;  // ERROR, else WARNING
+    std::string menu;    // the qualifying menu's name; empty when unqualified
+    int row = 0;         // 1-based row, 0 when the message names none
+    std::string text;
+};
 
 class MessageLog {
 public:
@@ -49,6 +60,10 @@ public:
     // the success flag stays as it is.
     void carry(std::string_view lines);
 
+    // The messages logged since the log was last opened, in order; the log keeps
+    // none after this call.
+    std::vector<LoggedMessage> takeMessages();
+
     // Puts back the cursor that open() replaced.
     void restoreCursor();
 
@@ -63,6 +78,7 @@ private:
     void writeLine(const char* menu, int row, const char* level, std::string_view text);
 
     platform::TempFile file_;
+    std::vector<LoggedMessage> messages_;
     bool success_ = true;
     bool cursorShown_ = false;
     platform::CursorHandle savedCursor_ = nullptr;

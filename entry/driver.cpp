@@ -47,16 +47,17 @@ public:
     template <class Write>
     bool wrap(int slot, const char* extension, Write write) {
         const std::string path = outputPath(conversion_.fullPath, extension);
+        outcome_.paths[slot - 1] = path;
         TextFile file;
         if (!file.create(path)) {
-            outcome_.problems.push_back(cannotCreate(path));
+            outcome_.problems[slot - 1] = cannotCreate(path);
             name(slot).clear();
             return false;
         }
         const bool result = write(file);
         if (!file.close()) {
-            outcome_.problems.push_back(format("Kelvane could not write the file \"%s\".",
-                                               path.c_str()));
+            outcome_.problems[slot - 1] =
+                format("Kelvane could not write the file \"%s\".", path.c_str());
             name(slot).clear();
             return false;
         }
@@ -72,15 +73,18 @@ public:
             count = std::max(count, output.slot);
             if (output.kind == OutputKind::OwnFile && output.producer) {
                 produce(output);
-                continue;
+            } else {
+                const bool result = wrap(output.slot, output.extension, [&](TextFile& file) {
+                    if (!output.writer) return true;  // not built yet: left empty
+                    return writeKeywordFile(conversion_, file, output.file, output.writer);
+                });
+                if (output.reportedOnlyOnSuccess && !result) name(output.slot).clear();
             }
-            const bool result = wrap(output.slot, output.extension, [&](TextFile& file) {
-                if (!output.writer) return true;  // not built yet: left empty
-                return writeKeywordFile(conversion_, file, output.file, output.writer);
-            });
-            if (output.reportedOnlyOnSuccess && !result) name(output.slot).clear();
+            std::vector<LoggedMessage> messages = conversion_.log.takeMessages();
+            if (!name(output.slot).empty()) outcome_.messages[output.slot - 1] = std::move(messages);
         }
         outcome_.count = count;
+        outcome_.sideOutputs = std::move(conversion_.sideOutputs);
     }
 
 private:
@@ -90,6 +94,7 @@ private:
     // the output could not be opened, and then no file is reported.
     void produce(const ModuleOutput& output) {
         const std::string path = outputPath(conversion_.fullPath, output.extension);
+        outcome_.paths[output.slot - 1] = path;
         if (output.producer(conversion_, path)) name(output.slot) = path;
         else name(output.slot).clear();
     }

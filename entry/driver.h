@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion.h"
+
 namespace kv3d {
 
 struct ConversionOutcome {
     bool opened = false;       // the input could be opened
     int count = 0;             // number of output names reported
     std::string names[3];      // full paths of the outputs; empty for an output not written
-    std::vector<std::string> problems;  // outputs that could not be created or written
+    std::string paths[3];      // full paths of the outputs, written or not
+    std::string problems[3];    // why each output could not be created or written; empty when it was
+    std::vector<LoggedMessage> messages[3];  // the diagnostics of each output's error block
+    std::vector<SideOutput> sideOutputs;     // files written beside the outputs
 };
 
 // Converts one input as GenerateKeywordFiles does. When `readerLog` is given, the

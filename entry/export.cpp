@@ -1,9 +1,9 @@
-// The exported entry point.
+// The exported entry point: a thin layer over the C++ API.
 #include <cstring>
 #include <exception>
 
-#include "entry/driver.h"
-#include "entry/kv3d.h"
+#include "kv3d/kv3d.h"
+#include "kv3d/kv3d.hpp"
 
 namespace {
 
@@ -23,11 +23,17 @@ extern "C" KV3D_API int KV3D_CALL GenerateKeywordFiles(const char* inputPath, ch
                                                        char* buffer3, int size3) {
     if (!inputPath) return 0;
     try {
-        const kv3d::ConversionOutcome outcome = kv3d::convertFile(inputPath);
-        if (outcome.count >= 1) report(outcome.names[0], buffer1, size1);
-        if (outcome.count >= 2) report(outcome.names[1], buffer2, size2);
-        if (outcome.count >= 3) report(outcome.names[2], buffer3, size3);
-        return outcome.count;
+        // The input's folder stays the current directory, as callers expect.
+        const kv3d::Result result = kv3d::convert(inputPath);
+        char* buffers[3] = {buffer1, buffer2, buffer3};
+        const int sizes[3] = {size1, size2, size3};
+        int count = 0;
+        for (const kv3d::Output& output : result.outputs) {
+            if (output.sideEffect || count == 3) continue;
+            report(output.written ? output.path : std::string(), buffers[count], sizes[count]);
+            ++count;
+        }
+        return count;
     } catch (const std::exception&) {
         // Out of memory: no exception may cross the C boundary.
         return 0;

@@ -20,7 +20,7 @@
 #include <set>
 #include <string>
 
-#include "entry/kv3d.h"
+#include "kv3d/kv3d.h"
 
 namespace fs = std::filesystem;
 

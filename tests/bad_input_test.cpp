@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "entry/driver.h"
-#include "entry/kv3d.h"
+#include "kv3d/kv3d.h"
 #include "entry/modules.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "entry/driver.h"
-#include "entry/kv3d.h"
+#include "kv3d/kv3d.h"
 #include "entry/modules.h"
 #include "tests/test_support.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "entry/kv3d.h"
+#include "kv3d/kv3d.h"
 
 #ifndef _WIN32
 #include <unistd.h>

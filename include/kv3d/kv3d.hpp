@@ -1,0 +1,69 @@
+// kv3d for C++: converts a GUI input file of the Kelvane suite into the keyword
+// files its engines read, and tells the caller what was written and every
+// diagnostic of each file. The C function GenerateKeywordFiles (kv3d/kv3d.h) is a
+// thin layer over convert().
+//
+// Texts are 8-bit strings as the GUI files hold them (not UTF-8); paths are the
+// system's own. Calls must not overlap: one conversion at a time per process.
+#ifndef KV3D_KV3D_HPP
+#define KV3D_KV3D_HPP
+
+#include <string>
+#include <vector>
+
+#include "kv3d/kv3d.h"
+
+#if defined(_WIN32)
+#define KV3D_CXX_API
+#else
+#define KV3D_CXX_API __attribute__((visibility("default")))
+#endif
+
+namespace kv3d {
+
+enum class Severity { Warning, Error };
+
+// One line of a keyword file's error block.
+struct Diagnostic {
+    Severity severity = Severity::Warning;
+    std::string menu;  // the menu the message names; empty when it names none
+    int row = 0;       // its 1-based row; 0 when the message names none (a row number
+                       // that stands only inside the text stays there)
+    std::string text;
+};
+
+struct Output {
+    std::string path;         // full path (also of an output that could not be written)
+    bool written = false;     // created and written completely
+    bool sideEffect = false;  // written beside the outputs (a parameter study's model file)
+    std::string problem;      // why it could not be written, when it could not
+    std::vector<Diagnostic> diagnostics;
+
+    KV3D_CXX_API int errors() const;
+    KV3D_CXX_API int warnings() const;
+};
+
+struct Result {
+    bool opened = false;  // false: the input could not be opened and nothing was written
+    // The module's outputs in the order GenerateKeywordFiles reports them, then the
+    // side-effect outputs.
+    std::vector<Output> outputs;
+
+    KV3D_CXX_API int errors() const;
+    KV3D_CXX_API int warnings() const;
+};
+
+struct ConvertOptions {
+    // A conversion makes the input's folder the current directory (the C function
+    // leaves it so); with this set, the caller's current directory is restored.
+    bool restoreCurrentDirectory = false;
+};
+
+KV3D_CXX_API Result convert(const std::string& inputPath, const ConvertOptions& options = {});
+
+// The library's version, "MAJOR.MINOR.PATCH".
+KV3D_CXX_API const char* version();
+
+}  // namespace kv3d
+
+#endif
