@@ -50,6 +50,10 @@ std::vector<LoggedMessage> MessageLog::takeMessages() {
     return taken;
 }
 
+void MessageLog::adopt(std::vector<LoggedMessage> messages) {
+    for (LoggedMessage& message : messages) messages_.push_back(std::move(message));
+}
+
 void MessageLog::warning(const char* menu, int row, std::string_view text) {
     if (text.substr(0, kDofFilter.size()) == kDofFilter) return;
     writeLine(menu, row, "WARNING", text);
