@@ -11,6 +11,7 @@
 #include "modes/modes_file.h"
 #include "parameter_study/study_file.h"
 #include "postprocessing/clearance.h"
+#include "postprocessing/database_extraction.h"
 #include "postprocessing/frequency_domain_extraction.h"
 #include "postprocessing/frequency_domain_import.h"
 #include "postprocessing/modes_postprocessing.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr Module kModules[] = {
     {1, "Analysis", &tables::kAnalysis, 273, 33, convertAnalysisImport, ".KV3"},
-    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
+    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, convertDatabaseExtraction, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
     {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4,
      convertFrequencyDomainImports, ".PR3"},
@@ -58,7 +59,8 @@ bool produceLifeFrequencyModelFile(Conversion& conversion, const std::string& ou
 constexpr ModuleOutput kOutputs[] = {
     {.module = 1, .slot = 1, .extension = ".KEY", .writer = writeAnalysisBlocks,
      .file = kAnalysisFileSettings},
-    {.module = 2, .slot = 1, .extension = ".PST"},
+    {.module = 2, .slot = 1, .extension = ".PST", .writer = writeDatabaseExtractionBlocks,
+     .file = kDatabaseExtractionFileSettings},
     // Module 3 has no outputs.
     {.module = 4, .slot = 1, .extension = ".PST", .writer = writeFrequencyDomainBlocks,
      .file = kFrequencyDomainFileSettings},
