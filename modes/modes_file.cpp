@@ -53,7 +53,7 @@ bool writeModesBlocks(BlockContext& context) {
 
     out.print("\n%s\n", "$LOAD CASE");
     for (BlockWriter write : {writeModesName, writeDisplaced, writeEigenpairs, writeFriction,
-                              writeOutputOptions, writeStressProperties, writeRiserType})
+                              writeOutputOptions, writeModesStressProperties, writeRiserType})
         ok = write(context) && ok;
 
     if (context.option(option::kModesRepeatRunOptions) == value::ModesRepeatRunOptions::kRepeatRun)
@@ -139,7 +139,7 @@ bool writeOutputOptions(BlockContext& context) {
     return ok;
 }
 
-bool writeStressProperties(BlockContext& context) {
+bool writeModesStressProperties(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* properties = context.menu(menu::kPropertiesStress);

@@ -25,7 +25,7 @@ bool writeDisplaced(BlockContext& context);         // DISPLACED (mandatory)
 bool writeEigenpairs(BlockContext& context);        // EIGENPAIRS (mandatory)
 bool writeFriction(BlockContext& context);          // FRICTION
 bool writeOutputOptions(BlockContext& context);     // OUTPUT OPTIONS
-bool writeStressProperties(BlockContext& context);  // PROPERTIES
+bool writeModesStressProperties(BlockContext& context);  // PROPERTIES
 bool writeRiserType(BlockContext& context);         // RISER TYPE
 
 }  // namespace kv3d
