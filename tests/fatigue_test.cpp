@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/reader/reader.h"
 #include "entry/driver.h"
+#include "entry/modules.h"
+#include "fatigue/life_frequency_model.h"
+#include "fatigue/seastates.h"
+#include "platform/text_file.h"
 #include "tests/test_support.h"
+#include "writer_common/keyword_file.h"
 
 namespace fs = std::filesystem;
 
@@ -109,6 +115,155 @@ INSTANTIATE_TEST_SUITE_P(
         // The legacy analysis list.
         FatigueCase{"legacy", ".hs3", {".HIS", ".FIL"}}),
     [](const ::testing::TestParamInfo<FatigueCase>& info) { return std::string(info.param.name); });
+
+const char* const kNoSeastateErrors =
+    "C Seastate Scatter Diagram: ERROR: You must specify seastate information.\n"
+    "C Seastate Directions: ERROR: No directional data defined.\n"
+    "C\n";
+
+// A stand-alone job naming a model that gives no keyword file: no ".KEY", an empty
+// slot 2, and the ERROR naming the file as built at the head of the ".SEA" file's
+// errors.
+class MissingModelTest : public test::ScratchTest {};
+
+TEST_F(MissingModelTest, IsReportedInTheSeastateFile) {
+    struct Case {
+        const char* name;   // the name in "Name of Kelvane File"
+        std::string built;  // the file as the message names it
+    };
+    fs::create_directories(path("sub.kv3"));
+    fs::create_directories(path("models"));
+    const Case cases[] = {
+        {"absent", path("absent.kv3").string()},          // missing: folder and ".kv3" added
+        {"model.pl3", path("model.pl3").string()},        // a sibling product's file: refused
+        {"sub.kv3", path("sub.kv3").string()},            // a folder is no file
+        {"models/none", "models/none.kv3"},               // a name with a folder is used as it stands
+    };
+    for (const Case& c : cases) {
+        test::GuiFile gui("LifeFrequency");
+        gui.menu("Name of Kelvane File", {{"Kelvane File", {c.name}}});
+        if (std::string(c.name) == "model.pl3") write("model.pl3", gui.text());
+        const fs::path input = write("job.lf3", gui.text());
+        const ConversionOutcome outcome = convertFile(input.string());
+        ASSERT_EQ(outcome.count, 3) << c.name;
+        EXPECT_EQ(outcome.names[1], "") << c.name;
+        EXPECT_FALSE(fs::exists(path("job.KEY"))) << c.name;
+        EXPECT_EQ(outcome.names[2], path("job.SEA").string());
+        EXPECT_EQ(test::readFile(path("job.SEA")),
+                  "C\nC SPECTRUM CARD\nC\n\n*SPECTRUM\n TYPE=PIERSON-MOSKOWITZ\n"
+                  "C\nC Errors encountered during file generation:\nC\n"
+                  "C Name of Kelvane File: ERROR: Error : Unable to open Kelvane Model file '" +
+                      c.built + "'.\n" + kNoSeastateErrors)
+            << c.name;
+    }
+}
+
+// Without a model name there is no model file and nothing to report.
+TEST_F(MissingModelTest, NoNameNoMessage) {
+    const fs::path input = write("job.lf3", test::GuiFile("LifeFrequency").text());
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 3);
+    EXPECT_EQ(outcome.names[1], "");
+    EXPECT_EQ(test::readFile(path("job.SEA")), test::readFixture("fatigue/empty.SEA"));
+}
+
+// A model named with a folder, in another letter case than the file on disk.
+TEST_F(MissingModelTest, ModelInAFolderFoundWithoutRegardToCase) {
+    write("models/riser.kv3", test::readFixture("fatigue/riser.kv3"));
+    test::GuiFile gui("LifeFrequency");
+    gui.menu("Name of Kelvane File", {{"Kelvane File", {"models/RISER"}}});
+    const fs::path input = write("job.lf3", gui.text());
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 3);
+    EXPECT_EQ(outcome.names[1], path("job.KEY").string());
+    EXPECT_EQ(test::readFile(path("job.KEY")), test::readFixture("analysis/qa_only.KEY"));
+    EXPECT_EQ(test::readFile(path("job.SEA")), test::readFixture("fatigue/empty.SEA"));
+}
+
+// The model is read into a conversion of its own: the job's tables stay as they
+// are for the ".SEA" file, which releases the model when it ends.
+TEST_F(MissingModelTest, ModelHeldBesideTheJobUntilTheSeastateFile) {
+    write("riser.kv3", test::readFixture("fatigue/riser.kv3"));
+    const fs::path input = write("standalone.lf3", test::readFixture("fatigue/standalone.lf3"));
+    Conversion conversion;
+    selectModule(conversion, *findModule(10));
+    conversion.folder = dir().string();
+    std::FILE* f = std::fopen(input.string().c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    readGuiFile(conversion, f);
+    std::fclose(f);
+
+    ASSERT_TRUE(produceLifeFrequencyModel(conversion, path("standalone.KEY").string(),
+                                          [](Conversion& model) { selectModule(model, *findModule(1)); }));
+    ASSERT_NE(conversion.model, nullptr);
+    EXPECT_EQ(conversion.model->catalogue.name(), "Analysis");
+    EXPECT_EQ(conversion.catalogue.name(), "LifeFrequency");
+    EXPECT_EQ(test::readFile(path("standalone.KEY")), test::readFixture("analysis/qa_only.KEY"));
+
+    TextFile out;
+    ASSERT_TRUE(out.create(path("standalone.SEA").string()));
+    EXPECT_TRUE(writeKeywordFile(conversion, out, {}, writeLifeFrequencySeastates));
+    out.close();
+    EXPECT_EQ(conversion.model, nullptr);
+    EXPECT_EQ(test::readFile(path("standalone.SEA")), test::readFixture("fatigue/standalone.SEA"));
+}
+
+// What a module's conversion logs reaches the error block of its first file only.
+class ConversionMessageTest : public test::ScratchTest {};
+
+TEST_F(ConversionMessageTest, ReachTheFirstFile) {
+    const char* const importError =
+        "C ERROR: During import of menu 'Pre-run Analyses': % Annual Occurence must be a percentage.\n"
+        "C \"150\" is an invalid value.\n";
+    test::GuiFile lf("LifeFrequency");
+    lf.option("Mode of Operation", "Postprocessor with Stress Spectra Mode")
+        .menu("Pre-run Analyses", {{"Pellion-3D Analysis", {"a1"}}, {"% Annual Occurence", {"150"}}}, 1);
+    ConversionOutcome outcome = convertFile(write("job.lf3", lf.text()).string());
+    ASSERT_EQ(outcome.count, 2);
+    std::string fat = test::readFixture("fatigue/empty.FAT");
+    fat.insert(fat.find("C Analysis Title"), importError);
+    EXPECT_EQ(test::readFile(path("job.FAT")), fat);
+    // The second file has its own errors only.
+    EXPECT_EQ(test::readFile(path("job.FIL")),
+              "\"a1\"\n150\nC\nC Errors encountered during file generation:\nC\n"
+              "C Pre-run Analyses: ERROR: The total of all % Annual Occurences must be 100%.\nC\n");
+
+    test::GuiFile hs("Histogram");
+    hs.option("Bins", "Direct")
+        .menu("Parameters - Rotation", {{"Element", {"7"}}, {"DOF", {"5"}}})
+        .menu("Bins - Direct", {{"Divisions for Histogram Output", {"1.0"}}})
+        .menu("Data - Pellion-3D Files", {{"Pellion-3D Analysis", {"run1"}}, {"% Occurrence", {"-5"}}});
+    outcome = convertFile(write("job.hs3", hs.text()).string());
+    ASSERT_EQ(outcome.count, 2);
+    std::string his = test::readFixture("fatigue/legacy.HIS");
+    his += "C\nC Errors encountered during file generation:\nC\n"
+           "C ERROR: During import of menu 'Data - Kelvane Files': % Occurrence must be a number >= 0.0.\n"
+           "C \"-5\" is an invalid value.\n"
+           "C\n";
+    EXPECT_EQ(test::readFile(path("job.HIS")), his);
+}
+
+// Lifetime mode 2: a channel beyond the number of channels fails the block before
+// any group is printed.
+class LifetimeChannelTest : public test::ScratchTest {};
+
+TEST_F(LifetimeChannelTest, ChannelOutOfRange) {
+    test::GuiFile gui("LifeTime");
+    gui.option("LifeTime Mode", "Mode 2")
+        .menu("Seastate File - Define", {{"File Name", {"RUN.DB"}}, {"Percentage Occurance", {"100"}}})
+        .menu("Histogram Output - Specify", {{"Number of Channels", {"3"}}, {"Start Time", {"0.0"}}, {"Scale Factor", {"2"}}})
+        .menu("Channels - Define - Mode 2", {{"Bin Set", {"Default", "B"}}, {"Channel Number", {"1", "4"}}});
+    const ConversionOutcome outcome = convertFile(write("job.lft", gui.text()).string());
+    ASSERT_EQ(outcome.count, 2);
+    EXPECT_EQ(test::readFile(path("job.LFK")),
+              "\n*FILE TYPE\n TYPE=ASCII\n"
+              "\n*HISTOGRAM OUTPUT\n 3, 0.0, 2\n"
+              "\n*CHANNELS\n"
+              "C\nC Errors encountered during file generation:\nC\n"
+              "C Channels - Define - Mode 2: ERROR: Channels must be greater than 0 and less than or equal to "
+              "the total number of channels defined in the menu \"Histogram Output - Specify\"\n"
+              "C\n");
+}
 
 }  // namespace
 }  // namespace kv3d
