@@ -208,6 +208,19 @@ TEST_F(MissingModelTest, ModelHeldBesideTheJobUntilTheSeastateFile) {
     EXPECT_EQ(test::readFile(path("standalone.SEA")), test::readFixture("fatigue/standalone.SEA"));
 }
 
+// Fuzz seeds whose model is the job file itself (the fuzzer names its input
+// input.lf3): the job is read a second time, as an analysis file, and written.
+TEST_F(MissingModelTest, JobNamingItselfAsItsModel) {
+    for (const char* seed : {"model_self", "model_self_legacy"}) {
+        const fs::path input = write("input.lf3", test::readFixture(std::string("fatigue/") + seed + ".lf3"));
+        const ConversionOutcome outcome = convertFile(input.string());
+        ASSERT_EQ(outcome.count, 3) << seed;
+        EXPECT_EQ(outcome.names[1], path("input.KEY").string()) << seed;
+        EXPECT_EQ(test::readFile(path("input.KEY")).rfind("\n$MODEL\n", 0), 0u) << seed;
+        EXPECT_EQ(test::readFile(path("input.SEA")).find("Name of Kelvane File"), std::string::npos) << seed;
+    }
+}
+
 // What a module's conversion logs reaches the error block of its first file only.
 class ConversionMessageTest : public test::ScratchTest {};
 
@@ -241,6 +254,35 @@ TEST_F(ConversionMessageTest, ReachTheFirstFile) {
            "C \"-5\" is an invalid value.\n"
            "C\n";
     EXPECT_EQ(test::readFile(path("job.HIS")), his);
+}
+
+// The bundled fatigue examples write every file with an empty error block.
+class FatigueExampleTest : public test::ScratchTest {};
+
+TEST_F(FatigueExampleTest, ConvertWithoutMessages) {
+    const fs::path examples = fs::path(KV3D_FIXTURES) / ".." / ".." / "examples";
+    write("riser.kv3", test::readFile(examples / "riser.kv3"));
+    const struct {
+        const char* input;
+        std::vector<const char*> outputs;
+    } cases[] = {
+        {"life_frequency.lf3", {".FAT", ".KEY", ".SEA"}},
+        {"lifetime.lft", {".SEA", ".LFK"}},
+        {"histogram.hs3", {".HIS", ".FIL"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path input = write(c.input, test::readFile(examples / c.input));
+        const ConversionOutcome outcome = convertFile(input.string());
+        ASSERT_EQ(outcome.count, static_cast<int>(c.outputs.size())) << c.input;
+        for (std::size_t slot = 0; slot < c.outputs.size(); ++slot) {
+            const fs::path output = fs::path(input).replace_extension(c.outputs[slot]);
+            EXPECT_EQ(outcome.names[slot], output.string());
+            const std::string text = test::readFile(output);
+            EXPECT_FALSE(text.empty()) << output;
+            EXPECT_EQ(text.find("C Errors encountered"), std::string::npos) << output;
+            EXPECT_TRUE(outcome.messages[slot].empty()) << output;
+        }
+    }
 }
 
 // Lifetime mode 2: a channel beyond the number of channels fails the block before
