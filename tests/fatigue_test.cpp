@@ -180,6 +180,18 @@ TEST_F(MissingModelTest, ModelInAFolderFoundWithoutRegardToCase) {
     EXPECT_EQ(test::readFile(path("job.SEA")), test::readFixture("fatigue/empty.SEA"));
 }
 
+// A short name in a folder whose name holds a dot still gets its ".kv3".
+TEST_F(MissingModelTest, ShortNameInAFolderWithADot) {
+    write("jobs.b/m.kv3", test::readFixture("fatigue/riser.kv3"));
+    test::GuiFile gui("LifeFrequency");
+    gui.menu("Name of Kelvane File", {{"Kelvane File", {"m"}}});
+    const fs::path input = write("jobs.b/job.lf3", gui.text());
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 3);
+    EXPECT_EQ(outcome.names[1], path("jobs.b/job.KEY").string());
+    EXPECT_EQ(test::readFile(path("jobs.b/job.KEY")), test::readFixture("analysis/qa_only.KEY"));
+}
+
 // The model is read into a conversion of its own: the job's tables stay as they
 // are for the ".SEA" file, which releases the model when it ends.
 TEST_F(MissingModelTest, ModelHeldBesideTheJobUntilTheSeastateFile) {
