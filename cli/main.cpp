@@ -76,6 +76,7 @@ public:
         std::fflush(stderr);
         drawn_ = true;
     }
+    bool shown() const { return show_; }
     void clear() {
         if (!drawn_) return;
         std::fputs("\r\033[K", stderr);
@@ -206,22 +207,27 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
         started = process::spawn(self, args, children[w]);
     }
 
-    std::vector<bool> ended(workers, false);
-    std::size_t running = workers;
-    while (running > 0) {
-        std::size_t done = 0;
-        for (std::size_t w = 0; w < workers; ++w) {
-            int status = 0;
-            if (!ended[w] && (!children[w].running || process::poll(children[w], status))) {
-                ended[w] = true;
-                --running;
+    if (progress.shown()) {
+        // Poll the workers and count the records they have handed back so far.
+        std::vector<bool> ended(workers, false);
+        std::size_t running = workers;
+        while (running > 0) {
+            std::size_t done = 0;
+            for (std::size_t w = 0; w < workers; ++w) {
+                int status = 0;
+                if (!ended[w] && (!children[w].running || process::poll(children[w], status))) {
+                    ended[w] = true;
+                    --running;
+                }
+                done += ended[w] ? shares[w].size() : recordsIn(readAll(outputs[w].path));
             }
-            done += ended[w] ? shares[w].size() : recordsIn(readAll(outputs[w].path));
+            if (running > 0) {
+                progress.update(done, "");
+                process::pause(100);
+            }
         }
-        if (running > 0) {
-            progress.update(done, "");
-            process::pause(100);
-        }
+    } else {
+        for (process::Child& child : children) process::wait(child);
     }
 
     results.assign(inputs.size(), InputResult{});

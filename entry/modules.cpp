@@ -1,5 +1,6 @@
 #include "entry/modules.h"
 
+#include "analysis/import/conversions.h"
 #include "analysis/model/frame.h"
 #include "fatigue/fatigue_data.h"
 #include "fatigue/fatigue_import.h"
@@ -16,7 +17,7 @@ namespace kv3d {
 namespace {
 
 constexpr Module kModules[] = {
-    {1, "Analysis", &tables::kAnalysis, 273, 33, nullptr, ".KV3"},
+    {1, "Analysis", &tables::kAnalysis, 273, 33, convertAnalysisImport, ".KV3"},
     {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
     {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},

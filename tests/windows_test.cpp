@@ -319,6 +319,7 @@ TEST_F(WindowsTest, DllLoadedAndCalledAsACallerDoes) {
 struct ProcessRun {
     DWORD status = 0xFFFFFFFF;
     std::string out;
+    std::string err;
 };
 
 // Runs kv3d-convert.exe with `arguments`, its standard output into a file.
@@ -327,15 +328,19 @@ ProcessRun runConvert(const std::string& arguments, const fs::path& outFile) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE out = ::CreateFileA(outFile.string().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const fs::path errFile = outFile.string() + ".err";
+    HANDLE err = ::CreateFileA(errFile.string().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     HANDLE nul = ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                OPEN_EXISTING, 0, nullptr);
-    if (out == INVALID_HANDLE_VALUE || nul == INVALID_HANDLE_VALUE) return run;
+    if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE || nul == INVALID_HANDLE_VALUE)
+        return run;
     STARTUPINFOA start = {};
     start.cb = sizeof start;
     start.dwFlags = STARTF_USESTDHANDLES;
     start.hStdInput = nul;
     start.hStdOutput = out;
-    start.hStdError = nul;
+    start.hStdError = err;
     const std::string program = backslashes(KV3D_CONVERT);
     std::string command = "\"" + program + "\" " + arguments;
     PROCESS_INFORMATION process = {};
@@ -347,8 +352,10 @@ ProcessRun runConvert(const std::string& arguments, const fs::path& outFile) {
         ::CloseHandle(process.hProcess);
     }
     ::CloseHandle(out);
+    ::CloseHandle(err);
     ::CloseHandle(nul);
     run.out = readBytes(outFile);
+    run.err = readBytes(errFile);
     return run;
 }
 
@@ -358,12 +365,26 @@ TEST_F(WindowsTest, ConvertToolPrintsEachOutputOnItsOwnLine) {
     const std::string folder = driveLetterSpelling(dir());
     const ProcessRun run = runConvert("\"" + folder + "\\riser.kv3\" \"" + folder + "\\second.kv3\"",
                                       path("stdout.txt"));
-    EXPECT_EQ(run.status, 0u);
+    // The header-only job draws ERRORs: status 1.
+    EXPECT_EQ(run.status, 1u);
     EXPECT_EQ(run.out, folder + "\\riser.KEY\r\n" + folder + "\\second.KEY\r\n");
     EXPECT_EQ(readBytes(path("riser.KEY")), crlf(test::readFixture("analysis/model_full.KEY")));
+    EXPECT_NE(run.err.find(folder + "\\second.kv3: second.KEY ("), std::string::npos) << run.err;
+
+    // Worker processes give the same report in the same order; a folder converts
+    // every job below it.
+    const ProcessRun workers = runConvert("--jobs 2 \"" + folder + "\\riser.kv3\" \"" + folder +
+                                              "\\second.kv3\"",
+                                          path("stdout.txt"));
+    EXPECT_EQ(workers.status, run.status);
+    EXPECT_EQ(workers.out, run.out);
+    EXPECT_EQ(workers.err, run.err);
+    const ProcessRun whole = runConvert("--quiet \"" + folder + "\"", path("stdout.txt"));
+    EXPECT_EQ(whole.status, 1u);
+    EXPECT_EQ(whole.out, run.out);
 
     const ProcessRun missing = runConvert("\"" + folder + "\\missing.kv3\"", path("stdout.txt"));
-    EXPECT_EQ(missing.status, 1u);
+    EXPECT_EQ(missing.status, 2u);
     EXPECT_EQ(missing.out, "");
 }
 

@@ -1,0 +1,195 @@
+"""kv3d: converts GUI input files of the Kelvane offshore suite into the keyword
+files its engines read, and tells what was written and every diagnostic.
+
+    import kv3d
+    result = kv3d.convert("jobs/riser.kv3")
+    for output in result.outputs:
+        print(output.path, output.errors, output.warnings)
+
+Texts in GUI input files are 8-bit, not UTF-8: message texts are decoded as
+Latin-1 (every byte maps to one character, nothing is lost) and paths with
+os.fsdecode.
+"""
+from __future__ import annotations
+
+import os
+import threading
+from dataclasses import dataclass, field
+from typing import Iterable, List, Optional, Sequence, Tuple, Union
+
+from . import _kv3d
+
+__version__: str = _kv3d.version()
+
+PathLike = Union[str, "os.PathLike[str]", bytes]
+
+# Module extensions of GUI input files, upper case.
+EXTENSIONS = (".KV3", ".PS3", ".PR3", ".LP3", ".MD3", ".PM3", ".CL3", ".LFT", ".LF3", ".HS3")
+
+
+class ConversionError(Exception):
+    """The input could not be opened: nothing was written."""
+
+
+@dataclass(frozen=True)
+class Diagnostic:
+    severity: str  # "error" or "warning"
+    menu: str      # the menu the message names; "" when it names none
+    row: int       # its 1-based row; 0 when the message names none
+    text: str
+
+    def line(self) -> str:
+        head = ""
+        if self.menu:
+            head = self.menu + (", row %d" % self.row if self.row > 0 else "") + ": "
+        return head + self.severity.upper() + ": " + self.text
+
+
+@dataclass(frozen=True)
+class Output:
+    path: str
+    written: bool
+    side_effect: bool
+    problem: str
+    diagnostics: Tuple[Diagnostic, ...]
+
+    @property
+    def errors(self) -> int:
+        return sum(1 for d in self.diagnostics if d.severity == "error")
+
+    @property
+    def warnings(self) -> int:
+        return sum(1 for d in self.diagnostics if d.severity == "warning")
+
+
+@dataclass(frozen=True)
+class Result:
+    input: str
+    opened: bool
+    outputs: Tuple[Output, ...] = ()
+    # Set by convert_many for a file that failed (not opened, or the worker failed).
+    error: Optional[str] = None
+
+    @property
+    def ok(self) -> bool:
+        return self.error is None
+
+    @property
+    def errors(self) -> int:
+        return sum(o.errors for o in self.outputs)
+
+    @property
+    def warnings(self) -> int:
+        return sum(o.warnings for o in self.outputs)
+
+    @property
+    def status(self) -> int:
+        """0 no ERROR, 1 an output holds an ERROR or was not written, 2 not opened."""
+        if not self.opened:
+            return 2
+        return 1 if any(not o.written or o.errors for o in self.outputs) else 0
+
+
+# One conversion at a time per process: the library is not re-entrant.
+_lock = threading.Lock()
+
+
+def _latin1(data: bytes) -> str:
+    return data.decode("latin-1")
+
+
+def _convert(path: PathLike) -> Result:
+    raw = os.fsencode(path)
+    with _lock:
+        opened, outputs = _kv3d.convert(raw)
+    return Result(
+        input=os.fsdecode(raw),
+        opened=opened,
+        outputs=tuple(
+            Output(
+                path=os.fsdecode(p),
+                written=written,
+                side_effect=side,
+                problem=_latin1(problem),
+                diagnostics=tuple(
+                    Diagnostic("error" if is_error else "warning", _latin1(menu), row, _latin1(text))
+                    for is_error, menu, row, text in diagnostics
+                ),
+            )
+            for p, written, side, problem, diagnostics in outputs
+        ),
+    )
+
+
+def convert(path: PathLike) -> Result:
+    """Converts one GUI input file; its outputs are written next to it.
+
+    Raises ConversionError when the input cannot be opened. The caller's current
+    folder is the same after the call as before it."""
+    result = _convert(path)
+    if not result.opened:
+        raise ConversionError("cannot open %r" % result.input)
+    return result
+
+
+def _convert_quietly(path: PathLike) -> Result:
+    try:
+        result = _convert(path)
+    except Exception as exc:  # a failure comes back as a result, never loses the others
+        return Result(input=os.fsdecode(os.fsencode(path)), opened=False, error=repr(exc))
+    if not result.opened:
+        return Result(input=result.input, opened=False, error="cannot open %r" % result.input)
+    return result
+
+
+def _convert_share(paths: Sequence[str]) -> List[Result]:
+    return [_convert_quietly(p) for p in paths]
+
+
+def convert_many(paths: Iterable[PathLike], client=None, processes: Optional[int] = None,
+                 chunk: int = 16) -> List[Result]:
+    """Converts many files in worker processes and returns their results in order.
+
+    With a Dask client (dask.distributed), the files are converted on its workers:
+    every path must be one that every worker sees (shared storage). Without one, a
+    local process pool of `processes` workers (default: the machine's cores) is
+    used. A file that fails comes back as a Result whose `error` is set."""
+    names = [os.fsdecode(os.fsencode(p)) for p in paths]
+    shares = [names[i:i + chunk] for i in range(0, len(names), chunk)]
+    results: List[Result] = []
+    if client is not None:
+        futures = client.map(_convert_share, shares, pure=False)
+        for share, future in zip(shares, futures):
+            try:
+                results.extend(future.result())
+            except Exception as exc:
+                results.extend(Result(input=p, opened=False, error=repr(exc)) for p in share)
+        return results
+    if not names:
+        return results
+    from concurrent.futures import ProcessPoolExecutor
+
+    with ProcessPoolExecutor(max_workers=processes) as pool:
+        futures = [pool.submit(_convert_share, share) for share in shares]
+        for share, future in zip(shares, futures):
+            try:
+                results.extend(future.result())
+            except Exception as exc:
+                results.extend(Result(input=p, opened=False, error=repr(exc)) for p in share)
+    return results
+
+
+def find_inputs(folder: PathLike) -> List[str]:
+    """Every GUI input file below `folder` (by the module extensions, any case), sorted."""
+    found = []
+    for root, _dirs, files in os.walk(os.fsdecode(os.fsencode(folder))):
+        for name in files:
+            if os.path.splitext(name)[1].upper() in EXTENSIONS:
+                found.append(os.path.join(root, name))
+    return sorted(found)
+
+
+__all__ = [
+    "ConversionError", "Diagnostic", "Output", "Result", "convert", "convert_many", "find_inputs",
+    "__version__",
+]

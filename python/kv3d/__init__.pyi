@@ -1,0 +1,46 @@
+import os
+from typing import Any, Iterable, List, Optional, Tuple, Union
+
+PathLike = Union[str, os.PathLike[str], bytes]
+__version__: str
+EXTENSIONS: Tuple[str, ...]
+
+class ConversionError(Exception): ...
+
+class Diagnostic:
+    severity: str
+    menu: str
+    row: int
+    text: str
+    def __init__(self, severity: str, menu: str, row: int, text: str) -> None: ...
+    def line(self) -> str: ...
+
+class Output:
+    path: str
+    written: bool
+    side_effect: bool
+    problem: str
+    diagnostics: Tuple[Diagnostic, ...]
+    @property
+    def errors(self) -> int: ...
+    @property
+    def warnings(self) -> int: ...
+
+class Result:
+    input: str
+    opened: bool
+    outputs: Tuple[Output, ...]
+    error: Optional[str]
+    @property
+    def ok(self) -> bool: ...
+    @property
+    def errors(self) -> int: ...
+    @property
+    def warnings(self) -> int: ...
+    @property
+    def status(self) -> int: ...
+
+def convert(path: PathLike) -> Result: ...
+def convert_many(paths: Iterable[PathLike], client: Any = ..., processes: Optional[int] = ...,
+                 chunk: int = ...) -> List[Result]: ...
+def find_inputs(folder: PathLike) -> List[str]: ...

@@ -1,0 +1,132 @@
+"""The Python package over the C++ API: results as objects, 8-bit texts, the
+command, threads, process pools and a Dask cluster."""
+import json
+import os
+import pathlib
+import subprocess
+import sys
+import threading
+
+import pytest
+
+import kv3d
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+EXAMPLE = (ROOT / "examples" / "riser.kv3").read_bytes()
+EMPTY_ANALYSIS = b"OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n0\n"
+
+
+def quasi_static(job: bytes) -> bytes:
+    return job.replace(b"Analysis Type\n2 1\nStatic\n", b"Analysis Type\n2 1\nQuasi-static\n")
+
+
+@pytest.fixture
+def jobs(tmp_path):
+    def make(name: str, content: bytes) -> pathlib.Path:
+        path = tmp_path / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(content)
+        return path
+    return make
+
+
+def test_convert_gives_outputs_and_diagnostics(jobs):
+    clean = jobs("riser.kv3", EXAMPLE)
+    warned = jobs("warned.kv3", quasi_static(EXAMPLE))
+    before = os.getcwd()
+    result = kv3d.convert(clean)            # any os.PathLike
+    assert os.getcwd() == before            # the caller's folder is restored
+    assert result.status == 0 and result.errors == 0 and result.warnings == 0
+    [key] = result.outputs
+    assert key.path == str(clean.with_suffix(".KEY")) and key.written and not key.side_effect
+
+    result = kv3d.convert(str(warned))      # or a str
+    [warning] = result.outputs[0].diagnostics
+    assert warning == kv3d.Diagnostic(
+        "warning", "Damping", 0,
+        "Quasi-Static analyses usually include damping.\nNo damping has been specified in this model")
+    assert result.status == 0 and result.warnings == 1
+
+    broken = kv3d.convert(jobs("broken.kv3", EMPTY_ANALYSIS))
+    assert broken.status == 1 and broken.errors > 0
+    assert all(d.severity == "error" for d in broken.outputs[0].diagnostics if d.menu != "Damping")
+
+
+def test_an_input_that_cannot_be_opened_raises(tmp_path):
+    with pytest.raises(kv3d.ConversionError):
+        kv3d.convert(tmp_path / "none.kv3")
+    assert isinstance(kv3d.__version__, str) and kv3d.__version__.count(".") == 2
+
+
+def test_bytes_above_127_are_kept(jobs):
+    # A title with a degree sign (one byte, 0xB0) and an e acute (0xE9).
+    job = EXAMPLE.replace(b"Steel catenary riser - static installation check",
+                          b"Riser at 45\xb0 - caf\xe9 deck")
+    path = jobs("latin.kv3", job)
+    result = kv3d.convert(path)
+    assert b"Riser at 45\xb0 - caf\xe9 deck" in pathlib.Path(result.outputs[0].path).read_bytes()
+    # The command's JSON is valid and decodes every byte as its Latin-1 character.
+    run = subprocess.run([sys.executable, "-m", "kv3d", "--json", "-q", str(path)],
+                         capture_output=True, check=False)
+    assert run.returncode == 0
+    document = json.loads(run.stdout.decode("ascii"))
+    assert document["inputs"][0]["outputs"][0]["path"] == result.outputs[0].path
+
+
+def test_the_command_behaves_like_kv3d_convert(jobs):
+    clean = jobs("a/clean.kv3", EXAMPLE)
+    warned = jobs("a/b/warned.kv3", quasi_static(EXAMPLE))
+    broken = jobs("broken.kv3", EMPTY_ANALYSIS)
+    missing = clean.parent / "missing.kv3"
+
+    def run(*args):
+        return subprocess.run([sys.executable, "-m", "kv3d", *map(str, args)], capture_output=True, text=True)
+
+    r = run(clean)
+    assert r.returncode == 0
+    assert r.stdout == str(clean.with_suffix(".KEY")) + "\n"
+    assert r.stderr == str(clean) + ": clean.KEY (0 errors, 0 warnings)\n"
+    r = run("-v", warned)
+    assert r.stderr.startswith(str(warned) + ": warned.KEY (0 errors, 1 warning)\n  warned.KEY: Damping: WARNING: ")
+    assert run(broken).returncode == 1
+    assert run(missing).returncode == 2
+    assert run(clean, broken, missing).returncode == 2
+    r = run("-q", clean.parent)             # a folder: every job below it
+    assert r.stdout.splitlines() == [str(warned.with_suffix(".KEY")), str(clean.with_suffix(".KEY"))]
+    assert r.stderr == ""
+    assert run("--jobs", "2", clean.parent, broken).stdout == run(clean.parent, broken).stdout
+
+
+def test_threads_never_overlap(jobs):
+    paths = [jobs("t%02d.kv3" % i, EXAMPLE if i % 2 else quasi_static(EXAMPLE)) for i in range(12)]
+    serial = [kv3d.convert(p) for p in paths]
+    found = [None] * len(paths)
+
+    def work(i):
+        found[i] = kv3d.convert(paths[i])
+
+    threads = [threading.Thread(target=work, args=(i,)) for i in range(len(paths))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert found == serial
+
+
+def test_convert_many_in_a_process_pool(jobs):
+    paths = [jobs("p%02d.kv3" % i, EXAMPLE if i % 3 else EMPTY_ANALYSIS) for i in range(10)]
+    paths.append(paths[0].parent / "missing.kv3")
+    serial = [kv3d.convert(p) for p in paths[:-1]]
+    many = kv3d.convert_many(paths, processes=2, chunk=3)
+    assert many[:-1] == serial
+    assert not many[-1].ok and many[-1].status == 2   # a failure, not an exception
+
+
+def test_convert_many_on_a_dask_cluster(jobs):
+    distributed = pytest.importorskip("distributed")
+    paths = [jobs("d%02d.kv3" % i, EXAMPLE if i % 4 else quasi_static(EXAMPLE)) for i in range(20)]
+    serial = [kv3d.convert(p) for p in paths]
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
+                                  dashboard_address=None) as cluster, distributed.Client(cluster) as client:
+        on_cluster = kv3d.convert_many(paths, client=client, chunk=4)
+    assert on_cluster == serial
