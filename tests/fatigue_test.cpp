@@ -180,6 +180,22 @@ TEST_F(MissingModelTest, ModelInAFolderFoundWithoutRegardToCase) {
     EXPECT_EQ(test::readFile(path("job.SEA")), test::readFixture("fatigue/empty.SEA"));
 }
 
+// A model saved by an older release: what its conversion logs reaches its own
+// keyword file, not the job's files.
+TEST_F(MissingModelTest, LegacyModelMessagesReachItsKeywordFile) {
+    write("old.kv3", test::readFixture("legacy/failed_check.kv3"));
+    test::GuiFile gui("LifeFrequency");
+    gui.menu("Name of Kelvane File", {{"Kelvane File", {"old"}}});
+    const fs::path input = write("job.lf3", gui.text());
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 3);
+    EXPECT_EQ(outcome.names[1], path("job.KEY").string());
+    EXPECT_EQ(test::readFile(path("job.KEY")), test::readFixture("legacy/failed_check.KEY"));
+    EXPECT_FALSE(outcome.messages[1].empty());
+    EXPECT_EQ(test::readFile(path("job.FAT")), test::readFixture("fatigue/empty.FAT"));
+    EXPECT_EQ(test::readFile(path("job.SEA")), test::readFixture("fatigue/empty.SEA"));
+}
+
 // A short name in a folder whose name holds a dot still gets its ".kv3".
 TEST_F(MissingModelTest, ShortNameInAFolderWithADot) {
     write("jobs.b/m.kv3", test::readFixture("fatigue/riser.kv3"));
