@@ -313,6 +313,28 @@ TEST_F(FatigueExampleTest, ConvertWithoutMessages) {
     }
 }
 
+// Histogram bins by maximum and minimum (the first row only) and the Dirlik PDF.
+class HistogramBinsTest : public test::ScratchTest {};
+
+TEST_F(HistogramBinsTest, MaxMinAndDirlik) {
+    test::GuiFile gui("Histogram");
+    gui.option("Bins", "Max/Min")
+        .option("PDF", "Dirlik")
+        .menu("Parameters - Reaction", {{"Node", {"3"}}, {"DOF", {"2"}}, {"Scale Factor", {"0.001"}}})
+        .menu("Bins - Max/Min", {{"Minimum", {""}}, {"Maximum", {"500"}}, {"No. of Bins", {"25"}}})
+        .menu("Data - Kelvane Files", {{"Kelvane Analysis", {"a", "b"}}, {"% Occurrence", {"49.5", "51.5"}}});
+    const ConversionOutcome outcome = convertFile(write("job.hs3", gui.text()).string());
+    ASSERT_EQ(outcome.count, 2);
+    EXPECT_EQ(test::readFile(path("job.HIS")),
+              "C ** OBX Histogram Keyword File\n"
+              "\n*PARA\n TYPE=2\n 3, 2\n 0.001\n"
+              "\n*BINS\n TYPE=MAX/MIN\n 0.0, 500, 25\n"
+              "\n*PDF\n TYPE=DIRLIK\n");
+    // A total of 101 is accepted.
+    EXPECT_EQ(outcome.names[1], path("job.FIL").string());
+    EXPECT_EQ(test::readFile(path("job.FIL")), "a\n49.5\nb\n51.5\n");
+}
+
 // Lifetime mode 2: a channel beyond the number of channels fails the block before
 // any group is printed.
 class LifetimeChannelTest : public test::ScratchTest {};
