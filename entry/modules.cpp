@@ -8,6 +8,11 @@
 #include "fatigue/life_frequency_model.h"
 #include "fatigue/lifetime.h"
 #include "fatigue/seastates.h"
+#include "modes/modes_file.h"
+#include "parameter_study/study_file.h"
+#include "postprocessing/clearance.h"
+#include "postprocessing/database_extraction.h"
+#include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
@@ -18,10 +23,10 @@ namespace {
 
 constexpr Module kModules[] = {
     {1, "Analysis", &tables::kAnalysis, 273, 33, convertAnalysisImport, ".KV3"},
-    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
+    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, convertDatabaseExtraction, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
     {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
-    {5, "Parameter Study", &tables::kParameterStudy, 7, 0, nullptr, ".LP3"},
+    {5, "Parameter Study", &tables::kParameterStudy, 7, 0, convertStudyImport, ".LP3"},
     {6, "Modes", &tables::kModes, 45, 2, nullptr, ".MD3"},
     {7, "Modes postprocessing", &tables::kModesPostprocessing, 5, 0, nullptr, ".PM3"},
     {8, "Clear", &tables::kClearance, 5, 1, nullptr, ".CL3"},
@@ -40,6 +45,9 @@ bool lifeFrequencyStandAlone(const Conversion& conversion) {
 
 void installAnalysis(Conversion& model) { selectModule(model, *findModule(1)); }
 
+// The parameter study, whose model is read and written with the analysis module.
+bool writeStudyFile(BlockContext& context) { return writeStudyBlocks(context, installAnalysis); }
+
 // The life-frequency model file, read and written with the analysis module.
 bool produceLifeFrequencyModelFile(Conversion& conversion, const std::string& outputPath) {
     return produceLifeFrequencyModel(conversion, outputPath, installAnalysis);
@@ -48,13 +56,17 @@ bool produceLifeFrequencyModelFile(Conversion& conversion, const std::string& ou
 constexpr ModuleOutput kOutputs[] = {
     {.module = 1, .slot = 1, .extension = ".KEY", .writer = writeAnalysisBlocks,
      .file = kAnalysisFileSettings},
-    {.module = 2, .slot = 1, .extension = ".PST"},
+    {.module = 2, .slot = 1, .extension = ".PST", .writer = writeDatabaseExtractionBlocks,
+     .file = kDatabaseExtractionFileSettings},
     // Module 3 has no outputs.
     {.module = 4, .slot = 1, .extension = ".PST"},
-    {.module = 5, .slot = 1, .extension = ".LPT"},
-    {.module = 6, .slot = 1, .extension = ".KYM"},
-    {.module = 7, .slot = 1, .extension = ".PMO"},
-    {.module = 8, .slot = 1, .extension = ".CLR"},
+    // The study also writes its model's ".key" beside the model file (a side output).
+    {.module = 5, .slot = 1, .extension = ".LPT", .writer = writeStudyFile, .file = kStudyFileSettings},
+    {.module = 6, .slot = 1, .extension = ".KYM", .writer = writeModesBlocks, .file = kModesFileSettings},
+    {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,
+     .file = kModesPostprocessingFileSettings},
+    {.module = 8, .slot = 1, .extension = ".CLR", .writer = writeClearanceLines,
+     .file = kClearanceFileSettings},
     {.module = 9, .slot = 1, .extension = ".SEA", .writer = writeLifetimeSeastates},
     // The lifetime keyword file has one writer per "LifeTime Mode".
     {.module = 9, .slot = 2, .extension = ".LFK", .writer = writeLifetimeMode1File,

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "analysis/model/frame.h"
+#include "analysis/model_file.h"
 #include "base/text.h"
 #include "catalogue/reader/reader.h"
 #include "catalogue/tables/ids.h"
@@ -62,33 +62,17 @@ bool produceLifeFrequencyModel(Conversion& conversion, const std::string& output
         fail(conversion, path);
         return false;
     }
-    const std::string resolved = platform::resolveCase(path);
-    if (!platform::fileExists(resolved)) {
-        fail(conversion, path);
-        return false;
-    }
-    std::unique_ptr<std::FILE, FileCloser> input(platform::openFile(resolved, "r"));
-    if (!input) {
-        fail(conversion, path);
-        return false;
-    }
-    TextFile output;
-    if (!output.create(outputPath)) return false;
-
-    conversion.model = std::make_unique<Conversion>();
-    Conversion& model = *conversion.model;
-    installAnalysis(model);
-    model.fullPath = platform::fullPath(resolved);
-    const std::size_t sep = platform::lastSeparator(model.fullPath);
-    model.fileName = sep == std::string::npos ? model.fullPath : model.fullPath.substr(sep + 1);
     // The model's data files are found in the job's folder, as its keyword file is written there.
-    model.folder = conversion.folder;
-    readGuiFile(model, input.get());
-    input.reset();
-    writeAnalysisFile(model, output);
-    output.close();
+    if (!readAnalysisModel(conversion, path, conversion.folder, installAnalysis)) {
+        fail(conversion, path);
+        return false;
+    }
+    bool created = false;
+    std::vector<LoggedMessage> messages;
+    writeAnalysisModelFile(conversion, outputPath, created, messages);
+    if (!created) return false;
     // The model file's diagnostics are those of this output.
-    conversion.log.adopt(model.log.takeMessages());
+    conversion.log.adopt(std::move(messages));
     return true;
 }
 
@@ -98,10 +82,6 @@ void reportLifeFrequencyModelProblem(Conversion& conversion) {
     conversion.modelFailure.clear();
 }
 
-void releaseLifeFrequencyModel(Conversion& conversion) {
-    if (!conversion.model) return;
-    conversion.model->catalogue.uninstall();
-    conversion.model.reset();
-}
+void releaseLifeFrequencyModel(Conversion& conversion) { releaseAnalysisModel(conversion); }
 
 }  // namespace kv3d

@@ -7,12 +7,9 @@
 
 #include <string>
 
-#include "conversion/conversion.h"
+#include "analysis/model_file.h"
 
 namespace kv3d {
-
-// Installs the analysis module (its catalogue and conversion routine) in a conversion.
-using AnalysisInstaller = void (*)(Conversion& conversion);
 
 // The model file the job names, as it is opened: the name joined to the input's
 // folder unless it holds a folder itself, ".kv3" added without a three-letter

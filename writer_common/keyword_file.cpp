@@ -31,7 +31,7 @@ bool writeKeywordFile(Conversion& conversion, TextFile& out, const KeywordFileSe
     reportUnusedSets(conversion, ok && settings.reportUnusedSets);
     conversion.log.restoreCursor();
     const bool logged = conversion.log.errorBlock(&out);
-    return ok && logged;
+    return settings.resultHasSuccessFlag ? ok && logged : ok;
 }
 
 }  // namespace kv3d
