@@ -790,7 +790,8 @@ std::vector<std::vector<int>> overlapsInReport(const std::string& report) {
 }
 
 // Rows of every shape (reversed spans from negative speeds and lengths, still
-// fluid, sets in mixed case, slugs of one row overlapping each other): the report
+// fluid, times that are not numbers or infinite, sets in mixed case, slugs of one
+// row overlapping each other): the report
 // lists for each slug exactly the earlier slugs of its set that overlap it.
 TEST(SlugCheck, ReportsEveryOverlapOfEachSlug) {
     unsigned seed = 12345;
@@ -805,9 +806,9 @@ TEST(SlugCheck, ReportsEveryOverlapOfEachSlug) {
         SlugRow row;
         row.set = sets[next(4)];
         row.count = 1 + next(4);
-        row.start = std::to_string(next(200));
+        row.start = next(20) == 0 ? "nan" : std::to_string(next(200));
         row.lag = next(3) == 0 ? "" : std::to_string(next(30));
-        row.length = std::to_string(next(40) - 5);
+        row.length = next(20) == 0 ? "inf" : std::to_string(next(40) - 5);
         row.velocity = speeds[next(5)];
         rows.push_back(row);
     }
