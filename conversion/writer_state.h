@@ -70,11 +70,19 @@ struct ExtractionFileState {
     std::array<double, 3> viewpoint = {0.0, 0.0, 1.0};  // last viewpoint of structure snapshots
 };
 
+// State of the frequency domain extraction file, set at its start: the number the
+// next figure takes and the viewpoint last in force for structure envelopes.
+struct FrequencyDomainFileState {
+    int figure = 1;
+    float viewpoint[3] = {0.0f, 0.0f, 1.0f};
+};
+
 struct WriterState {
     ElementSetState sets;
     AnalysisFileState analysis;
     std::unordered_map<int, CurveNames> curves;  // by menu id, once a lookup has read it
     ExtractionFileState extraction;
+    FrequencyDomainFileState frequencyDomain;
 };
 
 }  // namespace kv3d
