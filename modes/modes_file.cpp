@@ -52,8 +52,8 @@ bool writeModesBlocks(BlockContext& context) {
     }
 
     out.print("\n%s\n", "$LOAD CASE");
-    for (BlockWriter write : {writeModesName, writeDisplaced, writeEigenpairs, writeFriction,
-                              writeOutputOptions, writeStressProperties, writeRiserType})
+    for (BlockWriter write : {writeModesName, writeDisplaced, writeEigenpairs, writeModesFriction,
+                              writeOutputOptions, writeModesStressProperties, writeRiserType})
         ok = write(context) && ok;
 
     if (context.option(option::kModesRepeatRunOptions) == value::ModesRepeatRunOptions::kRepeatRun)
@@ -93,7 +93,7 @@ bool writeEigenpairs(BlockContext& context) {
     return writeBlockOrError(context, menu::kEigenpairs, "EIGENPAIRS", dataRequiredText(context.conversion));
 }
 
-bool writeFriction(BlockContext& context) {
+bool writeModesFriction(BlockContext& context) {
     return writeOptionalBlock(context, menu::kSeabedFriction, "FRICTION");
 }
 
@@ -139,7 +139,7 @@ bool writeOutputOptions(BlockContext& context) {
     return ok;
 }
 
-bool writeStressProperties(BlockContext& context) {
+bool writeModesStressProperties(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* properties = context.menu(menu::kPropertiesStress);

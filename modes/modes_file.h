@@ -23,9 +23,9 @@ bool writeModesBlocks(BlockContext& context);
 bool writeModesName(BlockContext& context);         // NAME (mandatory)
 bool writeDisplaced(BlockContext& context);         // DISPLACED (mandatory)
 bool writeEigenpairs(BlockContext& context);        // EIGENPAIRS (mandatory)
-bool writeFriction(BlockContext& context);          // FRICTION
+bool writeModesFriction(BlockContext& context);          // FRICTION
 bool writeOutputOptions(BlockContext& context);     // OUTPUT OPTIONS
-bool writeStressProperties(BlockContext& context);  // PROPERTIES
+bool writeModesStressProperties(BlockContext& context);  // PROPERTIES
 bool writeRiserType(BlockContext& context);         // RISER TYPE
 
 }  // namespace kv3d
