@@ -1,6 +1,7 @@
 #include "writer_common/force_location.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -24,7 +25,7 @@ bool wholeInteger(const std::string& text, long& value) {
     errno = 0;
     const long v = std::strtol(start, &end, 10);
     if (end == start || *end != '\0' || errno == ERANGE) return false;
-    if (v < -2147483647L - 1 || v > 2147483647L) return false;
+    if (v < INT_MIN || v > INT_MAX) return false;
     value = v;
     return true;
 }
