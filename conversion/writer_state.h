@@ -58,7 +58,6 @@ struct CurveNames {
 // State of the analysis file being written, read by the frame's row conditions.
 struct AnalysisFileState {
     bool dampingHeld = true;  // the damping check's result; true until it has run
-    std::unordered_map<int, CurveNames> curves;  // by menu id, once read
 };
 
 // State of the database extraction file being written, shared by its figure
@@ -83,6 +82,7 @@ struct WriterState {
     AnalysisFileState analysis;
     ExtractionFileState extraction;
     FrequencyDomainFileState frequencyDomain;
+    std::unordered_map<int, CurveNames> curves;  // by menu id, once a lookup has read it
 };
 
 }  // namespace kv3d

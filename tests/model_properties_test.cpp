@@ -984,6 +984,43 @@ TEST_F(ExampleJobTest, RiserShowsItsPropertiesAndAttachments) {
     EXPECT_EQ(text.find("Errors encountered"), std::string::npos) << text;
 }
 
+// The curve names are read afresh for every keyword file: a second file written by
+// the same conversion sees its own curves, not those of the file before it.
+class CurveNamesPerFileTest : public test::ScratchTest {};
+
+TEST_F(CurveNamesPerFileTest, EachFileReadsItsOwnCurves) {
+    auto conversion = std::make_unique<Conversion>();
+    selectModule(*conversion, *findModule(1));
+    const std::vector<BlockRow> rows = [] {
+        std::vector<BlockRow> found;
+        for (const BlockRow& row : modelBlockRows())
+            if (std::string(row.label) == "GEOMETRIC SETS, TAPER") found.push_back(row);
+        return found;
+    }();
+    for (const std::string curve : {"CA", "CB"}) {
+        test::GuiFile gui;
+        gui.menu("Geometric Properties",
+                 {{"Set Name", {"S"}}, {"Bending Stiffness", {"Asymmetric Non-Linear"}}, {"EIyy", {curve}}},
+                 2)
+            .menu("Generalised Stress/Strain Curves",
+                  {{"Curve Name", {curve}}, {"Generalised Stress", {"1"}}, {"Generalised Strain", {"1"}}});
+        const fs::path input = write(curve + ".kv3", gui.text());
+        std::FILE* f = std::fopen(input.string().c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        readGuiFile(*conversion, f);
+        std::fclose(f);
+
+        const fs::path output = path(curve + ".KEY");
+        TextFile file;
+        ASSERT_TRUE(file.create(output.string()));
+        EXPECT_TRUE(writeAnalysisFile(*conversion, file, rows, {})) << curve;
+        EXPECT_TRUE(file.close());
+        EXPECT_EQ(test::readFile(output),
+                  "\n$MODEL\n\n*GEOMETRIC SETS\n OPTION=FLEXIBLE\n SET=S, , EIYY=" + curve +
+                      "\n , , , , , , 0.0, , , , \n\n$LOAD CASE\n");
+    }
+}
+
 // The damper coefficients' number rule.
 TEST(DecimalNumber, TellsNumbersFromNames) {
     for (const char* number : {"0", "1.0", "-1.0", "+2", "5.", ".5", "1.0E3", "1e-3", "-.5E+2", "007"})

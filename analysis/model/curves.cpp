@@ -23,7 +23,7 @@ constexpr int kPositiveNumber = 12;
 // The names of the menu's first column, resolved the first time a lookup reads
 // the menu in this keyword file.
 const CurveNames& curveNames(Conversion& conversion, int menuId) {
-    auto& cache = conversion.writer.analysis.curves;
+    auto& cache = conversion.writer.curves;
     const auto found = cache.find(menuId);
     if (found != cache.end()) return found->second;
 
