@@ -23,6 +23,7 @@
 #endif
 
 #include "analysis/model/frame.h"
+#include "analysis/model_file.h"
 #include "catalogue/reader/reader.h"
 #include "conversion/conversion.h"
 #include "entry/driver.h"
@@ -417,6 +418,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "\n*ADDED MASS\n FLOATING BODY=FB1\n TYPE=CONSTANT\n",
                      "", "C Added Mass - Added Mass File: ERROR: Can't open the file \"none.dat\".\n"),
                 false},
+        // A cut-off menu that cannot be read leaves the added-mass entries written.
+        JobCase{"AddedMassCutOffUnreadable",
+                withBodies({"FB1"})
+                    .menu("Added Mass - Added Mass File",
+                          {{"Floating Body", {"FB1"}}, {"Type", {""}}, {"File Name", {"am.dat"}}})
+                    .menu("Added Mass - Added Mass Cut-off File", {{"Floating Body", {"FB1"}}})
+                    .text(),
+                {{"am.dat", "1\n"}},
+                file("\n*FLOATING BODY\n" + bodyEntry("FB1") +
+                         "\n*ADDED MASS\n FLOATING BODY=FB1\n TYPE=CONSTANT\n 1\n\n",
+                     "",
+                     "C Added Mass - Added Mass Cut-off File: ERROR: Row 1: You must enter a value "
+                     "for File Name.\n"),
+                false},
         // A file block naming an undefined body.
         JobCase{"FileBlockUndefinedBody",
                 job().menu("Characteristics - Current Force Coefficients File",
@@ -526,6 +541,46 @@ INSTANTIATE_TEST_SUITE_P(
                      "C Moored Vessel - Files - Specify: ERROR: The file '@DIR@/q.dat' cannot be found.\n"),
                 false}),
     [](const ::testing::TestParamInfo<JobCase>& info) { return std::string(info.param.label); });
+
+// The example job with a vessel, an RAO file and a surface file beside it
+// converts through the driver with an empty error block, the files embedded.
+TEST_F(VesselFileTest, ExampleJobEmbedsItsDataFiles) {
+    const fs::path example = test::fixture("../../examples/vessel");
+    for (const char* name : {"vessel.kv3", "fpso.rao", "seabed.dat"})
+        write(name, test::readFile(example / name));
+    const ConversionOutcome outcome = convertFile(path("vessel.kv3").string());
+    ASSERT_EQ(outcome.count, 1);
+    const std::string text = test::readFile(path("vessel.KEY"));
+    EXPECT_EQ(text.find("C Errors encountered"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nC RAO data from '" + path("fpso.rao").string() +
+                        "'.\nC FPSO motion RAOs, head seas, amplitudes per metre of wave amplitude\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n 20.0  180.0  0.71 99.0"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n*RIGID SURFACE\n 0.5, 0.8, , , \nC Seabed surface"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n     0.0    -50.0    -350.0\n"), std::string::npos) << text;
+}
+
+// A model that another job names is written to a keyword file of its own; a data
+// file of the model that is that keyword file is refused too.
+TEST_F(VesselFileTest, ModelOfAnotherJobDoesNotCopyItsOwnKeywordFile) {
+    write("model.kv3", test::GuiFile()
+                           .menu("Calm Buoy Properties - Define",
+                                 {{"Node at Buoy COG", {"10"}}, {"Matrix Data File Name", {"model.key"}}})
+                           .text());
+    Conversion job;
+    ASSERT_TRUE(readAnalysisModel(job, path("model.kv3").string(), dir().string(),
+                                  [](Conversion& model) { selectModule(model, *findModule(1)); }));
+    bool created = false;
+    std::vector<LoggedMessage> messages;
+    writeAnalysisModelFile(job, path("model.key").string(), created, messages);
+    releaseAnalysisModel(job);
+    EXPECT_TRUE(created);
+    const std::string text = test::readFile(path("model.key"));
+    EXPECT_NE(text.find("\n*CALM MODEL\n 10\n\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ERROR: Cannot open the matrix data file \"model.key\"."), std::string::npos) << text;
+    EXPECT_LT(text.size(), 4096u);
+}
 
 }  // namespace
 }  // namespace kv3d

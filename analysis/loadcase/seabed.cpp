@@ -89,7 +89,7 @@ bool writeElasticSurface(BlockContext& context) {
     return writeShape(context, *surface, values.at(3, 0), values.at(4, 0));
 }
 
-bool writeFriction(BlockContext& context) {
+bool writeSeabedFriction(BlockContext& context) {
     Conversion& conversion = context.conversion;
     if (context.option(option::kIncludeFrictionOption) == value::IncludeFrictionOption::kExcludeFriction)
         context.out.print("\n*%s\n", "NO FRICTION");

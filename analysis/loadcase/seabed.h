@@ -9,6 +9,6 @@ struct BlockContext;
 
 bool writeRigidSurface(BlockContext& context);    // RIGID SURFACE
 bool writeElasticSurface(BlockContext& context);  // ELASTIC SURFACE
-bool writeFriction(BlockContext& context);        // NO FRICTION, FRICTION
+bool writeSeabedFriction(BlockContext& context);        // NO FRICTION, FRICTION
 
 }  // namespace kv3d

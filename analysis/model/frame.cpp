@@ -148,7 +148,7 @@ constexpr BlockRow kLoadCaseRows[] = {
      .when = optionIsNot(option::kVesselMotionDriftTypeOptions,
                          value::VesselMotionDriftTypeOptions::kDrift)},
     {.label = "VESSEL VELOCITY", .write = writeVesselVelocity},
-    {.label = "NO FRICTION or FRICTION", .write = writeFriction},
+    {.label = "NO FRICTION or FRICTION", .write = writeSeabedFriction},
     // Coefficient files of the moored vessels.
     {.label = "QTF",
      .write = writeCoefficientFile,
