@@ -364,6 +364,55 @@ INSTANTIATE_TEST_SUITE_P(
                   "\n*WAVE\n TYPE=PIERSON-MOSKOWITZ  FREQUENCY=GP  SPEC=HSTP\n 4.0,  10.0,  0.5,  0.02,  1,  0.0\n",
                   {},
                   true},
+        BlockCase{"GeometricProgressionSequence",
+                  {kDynamic, {"Discretisation", "Geometric Progression"}},
+                  {{"Wave - Torsethaugen - Geometric Progression",
+                    1,
+                    {{"Wave Height", {"4.0"}},
+                     {"Peak Period", {"9.0"}},
+                     {"Cut-off Frequency", {""}},
+                     {"Geometric Progression Factor ", {""}},
+                     {"No. of Wave Directions", {"3"}},
+                     {"Dominant Direction", {""}},
+                     {"Wave Spreading Exponent", {""}}}},
+                   {"Wave - Ochi-Hubble - Geometric Progression",
+                    1,
+                    {{"Hs1", {"3.0"}},
+                     {"Tp1", {"12.0"}},
+                     {"L1", {"2.0"}},
+                     {"Hs2", {"1.5"}},
+                     {"Tp2", {"6.0"}},
+                     {"L2", {"1.0"}},
+                     {"Cut-off Frequency", {""}},
+                     {"Geometric Progression Factor ", {""}},
+                     {"Wave Directions", {""}},
+                     {"Dominant Direction", {""}},
+                     {"Wave Spreading Exponent", {""}}}},
+                   {"Wave - User Specified - Geometric Progression",
+                    2,
+                    {{"Geometric Progression Factor ", {""}},
+                     {"No. of Wave Directions", {""}},
+                     {"Dominant Direction", {""}},
+                     {"Wave Spreading Exponent", {""}}}},
+                   {"Define - User Spectrum", 1, {{"Frequency", {"0.05"}}, {"Spectral Value", {"1.2"}}}},
+                   {"Wave - Jonswap - Geometric Progression",
+                    2,
+                    {{"Peak Frequency", {"0.1"}},
+                     {"Phillips Constant", {""}},
+                     {"Peakedness Parameter", {"3.3"}},
+                     {"Cut-off Frequency", {""}},
+                     {"Geometric Progression Factor ", {""}},
+                     {"No. of Wave Directions", {""}},
+                     {"Dominant Direction", {""}},
+                     {"Wave Spreading Exponent", {""}}}},
+                   kJonswap},
+                  "",
+                  "\n*WAVE\n TYPE=JONSWAP  FREQUENCY=GP  SPEC=FP\n 0.1,  0.0081,  3.3,  0.5,  0.02,  1,  0.0\n"
+                  " TYPE=USER  FREQUENCY=GP\n 0.02,  1,  0.0\n 0.05, 1.2\n"
+                  " TYPE=OCHI-HUBBLE  FREQUENCY=GP\n 3.0,  12.0,  2.0,  1.5,  6.0,  1.0,  0.5,  0.02,  1,  0.0\n"
+                  " TYPE=TORSETHAUGEN FREQUENCY=GP\n 4.0,  9.0,  0.5,  0.02,  3,  0.0,  2\n",
+                  {},
+                  true},
         // In a time-domain job a Stokes V wave excludes the regular wave and the spectra.
         BlockCase{"StokesExcludesTheSpectra",
                   {kDynamic, {"Stokes V Wave Type Options", "Fifth Order"}},
@@ -790,7 +839,8 @@ std::vector<std::vector<int>> overlapsInReport(const std::string& report) {
 }
 
 // Rows of every shape (reversed spans from negative speeds and lengths, still
-// fluid, sets in mixed case, slugs of one row overlapping each other): the report
+// fluid, times that are not numbers or infinite, sets in mixed case, slugs of one
+// row overlapping each other): the report
 // lists for each slug exactly the earlier slugs of its set that overlap it.
 TEST(SlugCheck, ReportsEveryOverlapOfEachSlug) {
     unsigned seed = 12345;
@@ -805,9 +855,9 @@ TEST(SlugCheck, ReportsEveryOverlapOfEachSlug) {
         SlugRow row;
         row.set = sets[next(4)];
         row.count = 1 + next(4);
-        row.start = std::to_string(next(200));
+        row.start = next(20) == 0 ? "nan" : std::to_string(next(200));
         row.lag = next(3) == 0 ? "" : std::to_string(next(30));
-        row.length = std::to_string(next(40) - 5);
+        row.length = next(20) == 0 ? "inf" : std::to_string(next(40) - 5);
         row.velocity = speeds[next(5)];
         rows.push_back(row);
     }

@@ -34,7 +34,8 @@ float readFloat(const std::string& text) { return static_cast<float>(std::strtod
 struct Slug {
     float start = 0;
     float clear = 0;
-    std::size_t group = 0;  // index of its set among the sets met
+    std::size_t group = 0;     // index of its set among the sets met
+    std::size_t position = 0;  // place in its set's order (SetIndex)
 };
 
 // Overlap of slug k with an earlier slug j: k starts or clears while j is in the
@@ -44,6 +45,10 @@ bool overlaps(const Slug& k, const Slug& j) {
            (k.start <= j.start && k.clear >= j.clear);
 }
 
+// A slug whose start or clear time is not a number overlaps nothing (every
+// comparison with it fails); it stays out of the index.
+bool spanKnown(const Slug& s) { return !std::isnan(s.start) && !std::isnan(s.clear); }
+
 // The slugs of one set seen so far, for the overlap test. Every overlap of two
 // slugs implies that the spans [min(start, clear), max(start, clear)] of the two
 // meet, so a slug is compared only with the earlier slugs whose span meets its
@@ -52,19 +57,19 @@ bool overlaps(const Slug& k, const Slug& j) {
 // slug whose low end is at most b and whose high end is at least a.
 class SetIndex {
 public:
-    void reserve(std::size_t n) { members_.reserve(n); }
     void add(std::size_t slug) { members_.push_back(slug); }
 
     // Orders the members once all are known.
-    void build(const std::vector<Slug>& slugs) {
-        order_ = members_;
+    void build(std::vector<Slug>& slugs) {
+        order_ = std::move(members_);
+        members_.clear();
         std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
             return low(slugs[a]) < low(slugs[b]) || (low(slugs[a]) == low(slugs[b]) && a < b);
         });
         lows_.resize(order_.size());
         for (std::size_t i = 0; i < order_.size(); ++i) {
             lows_[i] = low(slugs[order_[i]]);
-            position_[order_[i]] = i;
+            slugs[order_[i]].position = i;
         }
         size_ = 1;
         while (size_ < order_.size()) size_ *= 2;
@@ -79,8 +84,8 @@ public:
         if (end > 0) collect(1, 0, size_, end, a, found);
     }
 
-    void insert(std::size_t slug, const Slug& value) {
-        std::size_t node = position_.at(slug) + size_;
+    void insert(const Slug& value) {
+        std::size_t node = value.position + size_;
         tree_[node] = high(value);
         for (node /= 2; node >= 1; node /= 2) tree_[node] = std::max(tree_[2 * node], tree_[2 * node + 1]);
     }
@@ -105,12 +110,9 @@ private:
     std::vector<std::size_t> members_;
     std::vector<std::size_t> order_;
     std::vector<float> lows_;
-    std::unordered_map<std::size_t, std::size_t> position_;
     std::size_t size_ = 1;
     std::vector<float> tree_;
 };
-
-bool spanKnown(const Slug& s) { return !std::isnan(s.start) && !std::isnan(s.clear); }
 
 }  // namespace
 
@@ -138,7 +140,7 @@ TimingTable timingTable(const std::vector<SlugRow>& rows, long long total) {
             slug.start = start;
             slug.clear = speed != 0.0f ? start + length / speed : 1.0e10f;
             slug.group = it->second;
-            table.groups[slug.group].add(table.slugs.size());
+            if (spanKnown(slug)) table.groups[slug.group].add(table.slugs.size());
             table.slugs.push_back(slug);
             start = start + lag;
         }
@@ -188,7 +190,7 @@ bool runCheck(const std::vector<SlugRow>& rows, TimingTable& table, std::string*
                     std::sort(overlapping.begin(), overlapping.end());
                     for (const std::size_t j : overlapping) *report += format(" %d", static_cast<int>(j + 1));
                 }
-                group.insert(k, slug);
+                group.insert(slug);
             }
             if (report) *report += "\n";
         }
