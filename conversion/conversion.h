@@ -3,6 +3,8 @@
 // options, message log, flags and element-set state live here and die with the call.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,29 @@ struct Conversion {
     // When set, the reader appends its own diagnostics here before discarding its log.
     std::string* readerLog = nullptr;
 
+    // Import-time cell access (catalogue/reader/import_access.h): the menu table the
+    // module's conversion routine works on.
+    std::span<const Menu> conversionMenus;
+    // Lines that conversion routines logged, waiting for the error block of the next
+    // keyword file written (the reader's own log is discarded). Text only: they
+    // change no file's result.
+    std::string carriedMessages;
+
     // Analysis-wide flags of the analysis keyword file.
     bool restart = false;
     bool frequencyDomain = false;
 
     WriterState writer;
     std::vector<SideOutput> sideOutputs;  // appended by writers that write them
+
+    // The analysis model that a module's writer reads beside the module's own data
+    // (the life-frequency model): a conversion of its own, so that the module's
+    // catalogue stays as it is while the model is read and written. None when no
+    // model is held.
+    std::unique_ptr<Conversion> model;
+    // Why a model file named in the data gave no keyword file; the error block of
+    // the next file written reports it. Empty when there was no such problem.
+    std::string modelFailure;
 
     std::string fullPath;  // input path made absolute
     std::string fileName;  // part of the full path after its last separator

@@ -50,6 +50,10 @@ std::vector<LoggedMessage> MessageLog::takeMessages() {
     return taken;
 }
 
+void MessageLog::adopt(std::vector<LoggedMessage> messages) {
+    for (LoggedMessage& message : messages) messages_.push_back(std::move(message));
+}
+
 void MessageLog::warning(const char* menu, int row, std::string_view text) {
     if (text.substr(0, kDofFilter.size()) == kDofFilter) return;
     writeLine(menu, row, "WARNING", text);
@@ -86,6 +90,12 @@ std::string MessageLog::contents() {
     while ((n = std::fread(chunk, 1, sizeof chunk, file_.stream)) > 0) text.append(chunk, n);
     std::fseek(file_.stream, end, SEEK_SET);
     return text;
+}
+
+void MessageLog::carry(std::string_view lines) {
+    if (!file_.stream || lines.empty()) return;
+    std::fwrite(lines.data(), 1, lines.size(), file_.stream);
+    if (lines.back() != '\n') std::fputc('\n', file_.stream);
 }
 
 void MessageLog::restoreCursor() {

@@ -56,10 +56,16 @@ public:
 
     // The lines logged so far.
     std::string contents();
+    // Appends lines logged elsewhere as they stand (each ending in a line feed);
+    // the success flag stays as it is.
+    void carry(std::string_view lines);
 
     // The messages logged since the log was last opened, in order; the log keeps
     // none after this call.
     std::vector<LoggedMessage> takeMessages();
+    // Keeps messages that another log recorded (a file written with a log of its
+    // own on this log's behalf) as if they had been logged here; nothing is written.
+    void adopt(std::vector<LoggedMessage> messages);
 
     // Puts back the cursor that open() replaced.
     void restoreCursor();

@@ -1,6 +1,20 @@
 #include "entry/modules.h"
 
+#include "analysis/import/conversions.h"
 #include "analysis/model/frame.h"
+#include "fatigue/fatigue_data.h"
+#include "fatigue/fatigue_import.h"
+#include "fatigue/histogram.h"
+#include "fatigue/life_frequency_model.h"
+#include "fatigue/lifetime.h"
+#include "fatigue/seastates.h"
+#include "modes/modes_file.h"
+#include "parameter_study/study_file.h"
+#include "postprocessing/clearance.h"
+#include "postprocessing/database_extraction.h"
+#include "postprocessing/frequency_domain_extraction.h"
+#include "postprocessing/frequency_domain_import.h"
+#include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
@@ -10,17 +24,18 @@ namespace kv3d {
 namespace {
 
 constexpr Module kModules[] = {
-    {1, "Analysis", &tables::kAnalysis, 273, 33, nullptr, ".KV3"},
-    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, nullptr, ".PS3"},
+    {1, "Analysis", &tables::kAnalysis, 273, 33, convertAnalysisImport, ".KV3"},
+    {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, convertDatabaseExtraction, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
-    {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
-    {5, "Parameter Study", &tables::kParameterStudy, 7, 0, nullptr, ".LP3"},
+    {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4,
+     convertFrequencyDomainImports, ".PR3"},
+    {5, "Parameter Study", &tables::kParameterStudy, 7, 0, convertStudyImport, ".LP3"},
     {6, "Modes", &tables::kModes, 45, 2, nullptr, ".MD3"},
     {7, "Modes postprocessing", &tables::kModesPostprocessing, 5, 0, nullptr, ".PM3"},
     {8, "Clear", &tables::kClearance, 5, 1, nullptr, ".CL3"},
-    {9, "LifeTime", &tables::kLifeTime, 19, 3, nullptr, ".LFT"},
-    {10, "LifeFrequency", &tables::kLifeFrequency, 17, 7, nullptr, ".LF3"},
-    {11, "Histogram", &tables::kHistogram, 10, 2, nullptr, ".HS3"},
+    {9, "LifeTime", &tables::kLifeTime, 19, 3, convertLifeTimeImport, ".LFT"},
+    {10, "LifeFrequency", &tables::kLifeFrequency, 17, 7, convertLifeFrequencyImport, ".LF3"},
+    {11, "Histogram", &tables::kHistogram, 10, 2, convertHistogramImport, ".HS3"},
 };
 
 // Life-frequency "Mode of Operation" neither of the two postprocessor modes (also
@@ -31,39 +46,56 @@ bool lifeFrequencyStandAlone(const Conversion& conversion) {
            mode != ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithRAOsMode;
 }
 
+void installAnalysis(Conversion& model) { selectModule(model, *findModule(1)); }
+
+// The parameter study, whose model is read and written with the analysis module.
+bool writeStudyFile(BlockContext& context) { return writeStudyBlocks(context, installAnalysis); }
+
+// The life-frequency model file, read and written with the analysis module.
+bool produceLifeFrequencyModelFile(Conversion& conversion, const std::string& outputPath) {
+    return produceLifeFrequencyModel(conversion, outputPath, installAnalysis);
+}
+
 constexpr ModuleOutput kOutputs[] = {
     {.module = 1, .slot = 1, .extension = ".KEY", .writer = writeAnalysisBlocks,
      .file = kAnalysisFileSettings},
-    {.module = 2, .slot = 1, .extension = ".PST"},
+    {.module = 2, .slot = 1, .extension = ".PST", .writer = writeDatabaseExtractionBlocks,
+     .file = kDatabaseExtractionFileSettings},
     // Module 3 has no outputs.
-    {.module = 4, .slot = 1, .extension = ".PST"},
-    {.module = 5, .slot = 1, .extension = ".LPT"},
-    {.module = 6, .slot = 1, .extension = ".KYM"},
-    {.module = 7, .slot = 1, .extension = ".PMO"},
-    {.module = 8, .slot = 1, .extension = ".CLR"},
-    {.module = 9, .slot = 1, .extension = ".SEA"},
+    {.module = 4, .slot = 1, .extension = ".PST", .writer = writeFrequencyDomainBlocks,
+     .file = kFrequencyDomainFileSettings},
+    // The study also writes its model's ".key" beside the model file (a side output).
+    {.module = 5, .slot = 1, .extension = ".LPT", .writer = writeStudyFile, .file = kStudyFileSettings},
+    {.module = 6, .slot = 1, .extension = ".KYM", .writer = writeModesBlocks, .file = kModesFileSettings},
+    {.module = 7, .slot = 1, .extension = ".PMO", .writer = writeModesPostprocessingBlocks,
+     .file = kModesPostprocessingFileSettings},
+    {.module = 8, .slot = 1, .extension = ".CLR", .writer = writeClearanceLines,
+     .file = kClearanceFileSettings},
+    {.module = 9, .slot = 1, .extension = ".SEA", .writer = writeLifetimeSeastates},
     // The lifetime keyword file has one writer per "LifeTime Mode".
-    {.module = 9, .slot = 2, .extension = ".LFK",
+    {.module = 9, .slot = 2, .extension = ".LFK", .writer = writeLifetimeMode1File,
      .when = optionIs(ids::lifetime::option::kLifeTimeMode, ids::lifetime::value::LifeTimeMode::kMode1)},
-    {.module = 9, .slot = 2, .extension = ".LFK",
+    {.module = 9, .slot = 2, .extension = ".LFK", .writer = writeLifetimeMode2File,
      .when = optionIsNot(ids::lifetime::option::kLifeTimeMode, ids::lifetime::value::LifeTimeMode::kMode1)},
-    {.module = 10, .slot = 1, .extension = ".FAT"},
+    {.module = 10, .slot = 1, .extension = ".FAT", .writer = writeFatigueDataFile},
     // The second output depends on the "Mode of Operation".
-    {.module = 10, .slot = 2, .extension = ".FIL",
+    {.module = 10, .slot = 2, .extension = ".FIL", .writer = writeLifeFrequencyAnalysisList,
      .when = optionIs(ids::life_frequency::option::kModeOfOperation_9029,
                       ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithStressSpectraMode)},
-    {.module = 10, .slot = 2, .extension = ".SEA",
+    {.module = 10, .slot = 2, .extension = ".SEA", .writer = writeLifeFrequencySeastates,
      .when = optionIs(ids::life_frequency::option::kModeOfOperation_9029,
                       ids::life_frequency::value::ModeOfOperation_9029::kPostprocessorWithRAOsMode)},
     // Stand-alone: the model's analysis file, which its producer opens itself (it
     // is reported only when the model could be read and the file written), then
     // the sea states.
     {.module = 10, .slot = 2, .extension = ".KEY", .when = when(lifeFrequencyStandAlone),
-     .kind = OutputKind::OwnFile},
-    {.module = 10, .slot = 3, .extension = ".SEA", .when = when(lifeFrequencyStandAlone)},
-    {.module = 11, .slot = 1, .extension = ".HIS"},
+     .kind = OutputKind::OwnFile, .producer = produceLifeFrequencyModelFile},
+    {.module = 10, .slot = 3, .extension = ".SEA", .writer = writeLifeFrequencySeastates,
+     .when = when(lifeFrequencyStandAlone)},
+    {.module = 11, .slot = 1, .extension = ".HIS", .writer = writeHistogramFile},
     // The histogram's analysis list is reported only when it was written whole.
-    {.module = 11, .slot = 2, .extension = ".FIL", .reportedOnlyOnSuccess = true},
+    {.module = 11, .slot = 2, .extension = ".FIL", .writer = writeHistogramAnalysisList,
+     .reportedOnlyOnSuccess = true},
 };
 
 // Extensions are tried in this order.

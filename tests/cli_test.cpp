@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "tests/test_support.h"
 
@@ -145,6 +146,39 @@ TEST_F(CliTest, WorkersGiveTheSameFilesAndTheSameOrderedReport) {
     // Not a terminal: no progress display.
     EXPECT_EQ(serialErr.find('\r'), std::string::npos);
     EXPECT_EQ(err().find('\r'), std::string::npos);
+}
+
+TEST_F(CliTest, AStudyAndItsModelInOneBatchGiveTheSameFilesWithWorkers) {
+    // The study writes riser.key beside the model while the model itself is an
+    // input of the batch (and, on Windows, riser.KEY is the same file).
+    write("batch/riser.kv3", cleanJob());
+    for (const char* name : {"batch/a.lp3", "batch/b.lp3"})
+        write(name, test::GuiFile("Parameter Study")
+                        .menu("Analysis Title", {{"Title", {"S"}}})
+                        .menu("Kelvane Model", {{"Kelvane Model File", {"riser"}}, {"Riser Element Set", {"ALL"}}})
+                        .menu("Input Parameter - Offset", {{"Minimum Value", {"0"}},
+                                                           {"Maximum Value", {"5"}},
+                                                           {"Increment", {"1"}},
+                                                           {"Node of Application", {"61"}}})
+                        .menu("Postprocessing - Plots", {{"Parameter 1", {"Offset"}}})
+                        .text());
+    for (int i = 0; i < 6; ++i) write("batch/job" + std::to_string(i) + ".kv3", cleanJob());
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(path("batch")))
+            files[entry.path().filename().string()] = test::readFile(entry.path());
+        return files;
+    };
+    const CliRun serial = convert("-q --jobs 1 " + quoted(path("batch")));
+    const auto first = snapshot();
+    for (const auto& [name, content] : first)
+        if (name.find(".kv3") == std::string::npos && name.find(".lp3") == std::string::npos)
+            fs::remove(path("batch/" + name));
+    const CliRun parallel = convert("-q --jobs 4 " + quoted(path("batch")));
+    EXPECT_EQ(parallel.status, serial.status);
+    EXPECT_EQ(parallel.out, serial.out);
+    EXPECT_EQ(snapshot(), first);
+    EXPECT_EQ(first.count("riser.key"), 1u);
 }
 
 TEST_F(CliTest, AFolderConvertsEveryGuiInputFileBelowIt) {

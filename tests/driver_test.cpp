@@ -36,7 +36,8 @@ TEST_F(DriverTest, ModuleSelectionAndOutputNames) {
         {"plot.pm3", {"plot.PMO"}},
         {"gap.cl3", {"gap.CLR"}},
         {"life.lft", {"life.SEA", "life.LFK"}},
-        {"fatigue.lf3", {"fatigue.FAT", "fatigue.KEY", "fatigue.SEA"}},
+        // No model named: no model keyword file, its slot stays empty.
+        {"fatigue.lf3", {"fatigue.FAT", "", "fatigue.SEA"}},
         {"many.dots.Kv3", {"many.dots.KEY"}},
     };
     for (const Case& c : cases) {
@@ -44,6 +45,10 @@ TEST_F(DriverTest, ModuleSelectionAndOutputNames) {
         const test::Call call = test::generate(input);
         ASSERT_EQ(call.count, static_cast<int>(c.outputs.size())) << c.input;
         for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+            if (c.outputs[i].empty()) {
+                EXPECT_EQ(call.names[i], "") << c.input;
+                continue;
+            }
             EXPECT_EQ(call.names[i], path(c.outputs[i]).string()) << c.input;
             EXPECT_TRUE(fs::exists(path(c.outputs[i]))) << c.outputs[i];
         }

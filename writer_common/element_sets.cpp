@@ -185,6 +185,12 @@ bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item
 
 void endItemLine(Conversion& conversion, TextFile& out) { closeLine(conversion.writer.sets, out); }
 
+void startItemLine(Conversion& conversion) {
+    ElementSetState& sets = conversion.writer.sets;
+    sets.lineOpen = false;
+    sets.itemsLeft = kItemsPerLine;
+}
+
 bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& menu) {
     if (!conversion.catalogue.holdsData(menu)) return true;
     const std::optional<ValueList> names = resolveColumn(conversion, menu, 0);

@@ -30,6 +30,9 @@ bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item
 
 // Ends the open line of plain items, if any.
 void endItemLine(Conversion& conversion, TextFile& out);
+// Starts a fresh line of plain items without printing anything: the line counts as
+// not open and a whole line of items is left.
+void startItemLine(Conversion& conversion);
 
 // Prints " SET=" lines with their expanded members for the menu's rows.
 bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& menu);

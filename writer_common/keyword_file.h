@@ -22,14 +22,18 @@ struct KeywordFileSettings {
     int setMenu = 0;  // the element-set menu registered for the file; 0: none
     SetRegistration registration = SetRegistration::None;
     bool reportUnusedSets = true;  // warn about named sets that no block reached
+    // The file's result is its blocks' conjunction ANDed with the success flag of
+    // the error block; without it, the blocks' conjunction alone (a logged ERROR
+    // then fails the file only through the block that logged it).
+    bool resultHasSuccessFlag = true;
 };
 
 // The body of a keyword file: its blocks in order, the conjunction of their results.
 using FileBody = std::function<bool(BlockContext&)>;
 
 // Runs `body` inside the keyword-file routine and returns its result ANDed with the
-// success flag of the error block. Writes nothing and returns false when the log
-// cannot be opened.
+// success flag of the error block (unless the settings leave the flag out). Writes
+// nothing and returns false when the log cannot be opened.
 bool writeKeywordFile(Conversion& conversion, TextFile& out, const KeywordFileSettings& settings,
                       const FileBody& body);
 

@@ -277,7 +277,16 @@ bool readGuiFile(Conversion& conversion, LineReader& lines) {
             if (!result) break;
         }
     }
-    if (conversion.conversionRoutine) result = conversion.conversionRoutine(conversion) && result;
+    if (conversion.conversionRoutine) {
+        // What the routine logs is meant for the user: it is carried on to the
+        // error block of the next keyword file written, while the reader's own
+        // messages before it stay in the discarded log.
+        // (Measured on the text read back, which is what gets carried.)
+        const std::size_t before = log.contents().size();
+        result = conversion.conversionRoutine(conversion) && result;
+        const std::string logged = log.contents();
+        if (logged.size() > before) conversion.carriedMessages.append(logged, before);
+    }
 
     log.restoreCursor();
     if (conversion.readerLog) *conversion.readerLog += log.contents();

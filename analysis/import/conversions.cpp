@@ -1,0 +1,641 @@
+// The analysis conversion routine and its conversions. Most conversions copy
+// columns of a legacy menu into a current menu and are rows of `kDirect`; those
+// that route rows or compute values are small named functions beside it; the
+// random-wave family is in wave_spectrum.cpp. One loop runs them all in the order
+// of `kOrder`, which matters beyond the chains (1562 before 1566, 1541 before
+// 1565): 1512 and then 1502 both fill the single-row 1168, and the later wins.
+#include "analysis/import/conversions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/import/legacy_source.h"
+#include "analysis/import/wave_spectrum.h"
+#include "base/text.h"
+#include "catalogue/reader/import_access.h"
+#include "catalogue/tables/ids.h"
+#include "conversion/conversion.h"
+#include "validation/value_check.h"
+
+namespace kv3d {
+
+namespace {
+
+namespace menu = ids::analysis::menu;
+namespace option = ids::analysis::option;
+namespace value = ids::analysis::value;
+
+// ---- The table of direct conversions ---------------------------------------
+
+enum class Rows { First, All };
+
+using RowTest = bool (*)(const Conversion&, const MenuValues&, std::size_t row);
+using RowHook = void (*)(Conversion&, const MenuValues&, std::size_t row);
+using ConversionTest = bool (*)(const Conversion&);
+
+// One target cell of a row: from a source column, or a constant text.
+struct Move {
+    int menu;
+    const char* column;
+    int source = -1;                 // 0-based source column; -1: `constant`
+    const char* constant = nullptr;
+    RowTest only = nullptr;          // the cell is set only when this holds
+};
+
+constexpr Move from(int target, const char* column, int source, RowTest only = nullptr) {
+    return {target, column, source, nullptr, only};
+}
+constexpr Move fixed(int target, const char* column, const char* text) {
+    return {target, column, -1, text, nullptr};
+}
+
+struct OptionChange {
+    int option = 0;
+    int value = 0;
+};
+
+struct DirectConversion {
+    int source;
+    Rows rows;
+    std::span<const Move> moves;
+    ImportFlag flag = ImportFlag::Add;
+    OptionChange option = {};          // applied after the source is emptied
+    ConversionTest when = nullptr;     // otherwise nothing happens and the source keeps its data
+    RowTest rowWhen = nullptr;         // a row's cells are set only when it holds
+    RowHook after = nullptr;           // runs after each converted row's moves
+};
+
+template <int Column>
+bool notEmpty(const Conversion&, const MenuValues& values, std::size_t row) {
+    return !values.at(Column, row).empty();
+}
+
+bool modelledAsRegular(const Conversion&, const MenuValues& values, std::size_t row) {
+    return values.at(0, row) == "YES";
+}
+
+bool staticAnalysis(const Conversion& conversion) {
+    return conversion.catalogue.optionValue(option::kAnalysisType) == value::AnalysisType::kStatic;
+}
+
+// 1501's Hilber-Hughes coefficient, when given and menu 1180 holds none yet: the
+// updated damping formulation and Hilber-Hughes time stepping with it.
+void hilberHughesFromDamping(Conversion& conversion, const MenuValues& values, std::size_t row) {
+    const std::string& coefficient = values.at(2, row);
+    const Menu* hilberHughes = conversion.catalogue.findMenu(menu::kTimeSteppingHilberHughes);
+    if (coefficient.empty() || (hilberHughes && conversion.catalogue.holdsData(*hilberHughes))) return;
+    setImportCell(conversion, menu::kDampingFormulation, "Damping Formulation", "UPDATED");
+    setImportOption(conversion, option::kTimeStepping, value::TimeStepping::kHilberHughes);
+    setImportCell(conversion, menu::kTimeSteppingHilberHughes, "Hilber Hughes damping coefficient",
+                  coefficient);
+}
+
+constexpr Move k1501[] = {
+    fixed(menu::kDamping_1154, "Element Set Name", "All"),
+    from(menu::kDamping_1154, "Stiffness Damping Coefficient", 0),
+    from(menu::kDamping_1154, "Mass Damping Coefficient", 1),
+};
+constexpr Move k1502[] = {
+    from(menu::kTimetraceSpectra, "No. of Ensembles", 0),
+    from(menu::kTimetraceSpectra, "Time Step", 1),
+    from(menu::kTimetraceStatistics, "Start Time", 2),
+    from(menu::kExtremeValuesRayleigh, "Storm Duration", 3),
+    from(menu::kExtremeValuesRayleigh, "Probability, p", 4, notEmpty<4>),
+};
+constexpr Move k1504[] = {
+    from(menu::kDatabaseCustomOptions_1152, "Statistics", 0),
+    from(menu::kDatabaseCustomOptions_1152, "Statistics Start Time", 1),
+    from(menu::kDatabaseCustomOptions_1152, "Motion", 2),
+    from(menu::kDatabaseCustomOptions_1152, "Velocity", 3),
+    from(menu::kDatabaseCustomOptions_1152, "Acceleration", 4),
+    from(menu::kDatabaseCustomOptions_1152, "Reactions", 5),
+    from(menu::kDatabaseCustomOptions_1152, "Axial Force", 6),
+    from(menu::kDatabaseCustomOptions_1152, "Local-y Shear Force", 7),
+    from(menu::kDatabaseCustomOptions_1152, "Local-z Shear Force", 8),
+    from(menu::kDatabaseCustomOptions_1152, "Torque", 9),
+    from(menu::kDatabaseCustomOptions_1152, "Local-y Bending Moment", 10),
+    from(menu::kDatabaseCustomOptions_1152, "Local-z Bending Moment", 11),
+    from(menu::kDatabaseCustomOptions_1152, "Effective Tension", 12),
+    from(menu::kDatabaseCustomOptions_1152, "Local-y Curvature", 13),
+    from(menu::kDatabaseCustomOptions_1152, "Elements", 14),
+};
+constexpr Move k1505[] = {
+    from(menu::kGeneralisedStressStrainCurves, "Curve Name", 0),
+    from(menu::kGeneralisedStressStrainCurves, "Generalised Stress", 1),
+    from(menu::kGeneralisedStressStrainCurves, "Generalised Strain", 2),
+};
+constexpr Move k1506[] = {from(menu::kWaveEquivalentRegular_1073, "Factor for Wave Period", 1)};
+constexpr Move k1507[] = {
+    from(menu::kBoundarySinusoidal_1092, "Node", 0),  from(menu::kBoundarySinusoidal_1092, "DOF", 1),
+    from(menu::kBoundarySinusoidal_1092, "Amplitude", 2),
+    from(menu::kBoundarySinusoidal_1092, "Phase", 3), from(menu::kBoundarySinusoidal_1092, "Period", 4),
+};
+constexpr Move k1508[] = {
+    from(menu::kBoundarySubroutineFile, "Subroutine File", 0),
+    from(menu::kVesselMotionDriftSubroutineFile, "Subroutine File", 1),
+};
+constexpr Move k1509[] = {from(menu::kTimetraceStorage, "Start Time", 0)};
+constexpr Move k1511[] = {
+    from(menu::kCurrentPiecewiseLinear_1055, "Elevation Above Datum", 0),
+    from(menu::kCurrentPiecewiseLinear_1055, "Velocity", 1),
+    from(menu::kCurrentPiecewiseLinear_1055, "Direction", 2),
+};
+constexpr Move k1512[] = {
+    from(menu::kExtremeValuesRayleigh, "Storm Duration", 0),
+    from(menu::kExtremeValuesRayleigh, "Probability, p", 1),
+};
+constexpr Move k1515[] = {
+    from(menu::kElasticSurface_1095, "Seabed Stiffness", 0),
+    from(menu::kElasticSurface_1095, "Longitudinal Coefficient of Friction", 1),
+    from(menu::kElasticSurface_1095, "Transverse Coefficient of Friction", 2),
+    from(menu::kElasticSurface_1095, "Slope", 3),
+    from(menu::kElasticSurface_1095, "Lateral Seabed Stiffness", 4),
+    from(menu::kElasticSurface_1095, "Suction Stiffness", 5),
+    from(menu::kElasticSurface_1095, "Suction Zone Extent", 6),
+};
+constexpr Move k1517[] = {
+    from(menu::kElasticSurface_1095, "Seabed Stiffness", 0),
+    from(menu::kElasticSurface_1095, "Longitudinal Coefficient of Friction", 1),
+    from(menu::kElasticSurface_1095, "Transverse Coefficient of Friction", 2),
+    from(menu::kElasticSurface_1095, "Slope", 3),
+    from(menu::kElasticSurface_1095, "Arbitrary Surface File", 4),
+    from(menu::kElasticSurface_1095, "Lateral Seabed Stiffness", 5),
+    from(menu::kElasticSurface_1095, "Suction Stiffness", 6),
+    from(menu::kElasticSurface_1095, "Suction Zone Extent", 7),
+    from(menu::kElasticSurface_1095, "Max Longitudinal Characteristic Length", 8),
+    from(menu::kElasticSurface_1095, "Max Transverse Characteristic Length", 8),
+};
+constexpr Move k1518[] = {
+    from(menu::kRigidSurface_1094, "Longitudinal Coefficient of Friction", 0),
+    from(menu::kRigidSurface_1094, "Transverse Coefficient of Friction", 1),
+    from(menu::kRigidSurface_1094, "Slope", 2),
+    from(menu::kRigidSurface_1094, "Arbitrary Surface File", 3),
+    from(menu::kRigidSurface_1094, "Max Longitudinal Characteristic Length", 4),
+    from(menu::kRigidSurface_1094, "Max Transverse Characteristic Length", 4),
+};
+constexpr Move k1519[] = {
+    from(menu::kBoundaryVessel_1086, "Vessel", 0), from(menu::kBoundaryVessel_1086, "Node", 1),
+    from(menu::kBoundaryVessel_1086, "DOF", 2), from(menu::kBoundaryVessel_1086, "Displacement", 4),
+};
+constexpr Move k1520[] = {from(menu::kFrequencyDomainDamping, "Stiffness Damping Coefficient", 0)};
+constexpr Move k1522[] = {
+    from(menu::kConstantLoadsPoint, "Node", 0),
+    from(menu::kConstantLoadsPoint, "Coordinate Direction", 1),
+    from(menu::kConstantLoadsPoint, "Load Value", 2),
+};
+constexpr Move k1523[] = {
+    from(menu::kRAOFiles, "Vessel", 0), from(menu::kRAOFiles, "Name of RAO File", 1),
+};
+constexpr Move k1538[] = {
+    from(menu::kNonlinearStatic_1201, "Number of steps", 0),
+    from(menu::kNonlinearStatic_1201, "Required tolerance measure", 1),
+    from(menu::kNonlinearStatic_1201, "Maximum number of iterations", 2),
+};
+constexpr Move k1539[] = {
+    from(menu::kWaveRegularAiry, "Amplitude", 0), from(menu::kWaveRegularAiry, "Wave Period", 1),
+    from(menu::kWaveRegularAiry, "Direction", 2),
+};
+constexpr Move k1540[] = {from(menu::kRestart, "Restart File", 0)};
+constexpr Move k1541[] = {
+    from(menu::kTolerance_1565, "Tolerance Measure", 0),
+    from(menu::kTolerance_1565, "Maximum Number of Iterations", 1),
+    from(menu::kTolerance_1565, "Small Torque Value", 2),
+    from(menu::kTolerance_1565, "Rigid Surface Threshold Penetration", 3),
+    from(menu::kTolerance_1565, "Negative Reaction Value", 4),
+    from(menu::kTolerance_1565, "Guide Surface Negative Reaction Threshold", 5),
+};
+constexpr Move k1565[] = {
+    from(menu::kTolerance_1155, "Tolerance Measure", 0),
+    from(menu::kTolerance_1155, "Maximum Number of Iterations", 1),
+    from(menu::kTolerance_1155, "Small Torque Value", 2),
+    from(menu::kTolerance_1155, "Rigid Surface Threshold Penetration", 3),
+    from(menu::kTolerance_1155, "Negative Reaction Value", 4),
+};
+constexpr Move k1543[] = {
+    from(menu::kEmbedment, "Set Name", 0), from(menu::kEmbedment, "Embedment Ratio", 1),
+    from(menu::kEmbedment, "Seabed Force", 2),
+};
+constexpr Move k1545[] = {
+    fixed(menu::kPoissonSRatio_1098, "Element Set", "All"),
+    from(menu::kPoissonSRatio_1098, "Poisson's Ratio", 0),
+};
+constexpr Move k1562[] = {
+    from(menu::kInternalFluid_1566, "Set Name", 0),
+    from(menu::kInternalFluid_1566, "Level Above Mudline", 1),
+    from(menu::kInternalFluid_1566, "Mass Density", 2),
+    from(menu::kInternalFluid_1566, "Internal Pressure", 3),
+    from(menu::kInternalFluid_1566, "Velocity", 4),
+    from(menu::kInternalFluid_1566, "Coriolis Force", 5),
+    from(menu::kInternalFluid_1566, "Axial Inertia", 6),
+    fixed(menu::kInternalFluid_1566, "Lateral Inertia", ""),
+};
+constexpr Move k1566[] = {
+    from(menu::kInternalFluid_1093, "Set Name", 0),
+    from(menu::kInternalFluid_1093, "Level Above Mudline", 1),
+    from(menu::kInternalFluid_1093, "Mass Density", 2),
+    from(menu::kInternalFluid_1093, "Internal Pressure", 3),
+    from(menu::kInternalFluid_1093, "Velocity", 4),
+    from(menu::kInternalFluid_1093, "Coriolis Force", 5),
+    from(menu::kInternalFluid_1093, "Axial Inertia", 6),
+    from(menu::kInternalFluid_1093, "Lateral Inertia", 7),
+};
+constexpr Move k1182[] = {
+    from(menu::kBoundaryConstant, "Node", 0), from(menu::kBoundaryConstant, "DOF", 1),
+    from(menu::kBoundaryConstant, "Displacement", 2),
+};
+constexpr Move k1548[] = {
+    from(menu::kBodyNodalLocations_1207, "Floating Body", 0),
+    from(menu::kBodyNodalLocations_1207, "CoG Node", 1),
+    from(menu::kBodyNodalLocations_1207, "CoB Node", 2),
+    from(menu::kBodyNodalLocations_1207, "RAO Reference Node", 3),
+    from(menu::kBodyNodalLocations_1207, "CoD Node", 4),
+};
+// The floating-body files: "Floating Body" and "File Name", some with a "Type".
+constexpr Move k1550[] = {
+    from(menu::kCharacteristicsForceRAOFile_1209, "Floating Body", 0),
+    from(menu::kCharacteristicsForceRAOFile_1209, "File Name", 1),
+};
+constexpr Move k1551[] = {
+    from(menu::kCharacteristicsWindForceCoefficientsFile_1210, "Floating Body", 0),
+    from(menu::kCharacteristicsWindForceCoefficientsFile_1210, "File Name", 1),
+};
+constexpr Move k1552[] = {
+    from(menu::kCharacteristicsCurrentForceCoefficientsFile_1211, "Floating Body", 0),
+    from(menu::kCharacteristicsCurrentForceCoefficientsFile_1211, "File Name", 1),
+};
+constexpr Move k1553[] = {
+    from(menu::kCharacteristicsQTFCoefficientsFile_1212, "Floating Body", 0),
+    from(menu::kCharacteristicsQTFCoefficientsFile_1212, "File Name", 1),
+};
+constexpr Move k1554[] = {
+    from(menu::kAddedMassAddedMassFile_1214, "Floating Body", 0),
+    from(menu::kAddedMassAddedMassFile_1214, "Type", 1),
+    from(menu::kAddedMassAddedMassFile_1214, "File Name", 2),
+};
+constexpr Move k1555[] = {
+    from(menu::kRadiationDampingRadiationDampingFile, "Floating Body", 0),
+    from(menu::kRadiationDampingRadiationDampingFile, "Type", 1),
+    from(menu::kRadiationDampingRadiationDampingFile, "File Name", 2),
+};
+constexpr Move k1556[] = {
+    from(menu::kAddedMassAddedMassCutOffFile, "Floating Body", 0),
+    from(menu::kAddedMassAddedMassCutOffFile, "File Name", 1),
+};
+constexpr Move k1557[] = {
+    from(menu::kViscousDragViscousDragCoefficientsFile_1217, "Floating Body", 0),
+    from(menu::kViscousDragViscousDragCoefficientsFile_1217, "File Name", 1),
+};
+constexpr Move k1558[] = {
+    from(menu::kRadiationDampingRadiationDampingCutOffFile, "Floating Body", 0),
+    from(menu::kRadiationDampingRadiationDampingCutOffFile, "File Name", 1),
+};
+constexpr Move k1559[] = {
+    from(menu::kCouplingRadiationDampingCouplingFile_1220, "Floating Body 1", 0),
+    from(menu::kCouplingRadiationDampingCouplingFile_1220, "Floating Body 2", 1),
+    from(menu::kCouplingRadiationDampingCouplingFile_1220, "File Name", 2),
+};
+constexpr Move k1561[] = {
+    from(menu::kBodyFrequency, "Floating Body", 0),
+    from(menu::kBodyFrequency, "Reference Frequency", 1),
+};
+
+constexpr DirectConversion kDirect[] = {
+    {.source = menu::kDamping_1501, .rows = Rows::First, .moves = k1501, .after = hilberHughesFromDamping},
+    {.source = menu::kRandomSeaPostprocessingSettings, .rows = Rows::First, .moves = k1502},
+    {.source = menu::kDatabaseCustomOptions_1504, .rows = Rows::First, .moves = k1504},
+    {.source = menu::kNonLinearMaterialStressStrainCurves, .rows = Rows::All, .moves = k1505},
+    {.source = menu::kWaveEquivalentRegular_1506, .rows = Rows::First, .moves = k1506,
+     .rowWhen = modelledAsRegular},
+    {.source = menu::kBoundarySinusoidal_1507, .rows = Rows::All, .moves = k1507},
+    {.source = menu::kSubroutineFiles, .rows = Rows::First, .moves = k1508},
+    {.source = menu::kTimetraceStart, .rows = Rows::First, .moves = k1509},
+    {.source = menu::kCurrentPiecewiseLinear_1511, .rows = Rows::All, .moves = k1511},
+    {.source = menu::kExtremeValuesOchi, .rows = Rows::First, .moves = k1512,
+     .option = {option::kExtremeValuesType, value::ExtremeValuesType::kRayleigh}},
+    {.source = menu::kElasticSurface_1515, .rows = Rows::First, .moves = k1515},
+    {.source = menu::kElasticSurface_1517, .rows = Rows::First, .moves = k1517},
+    {.source = menu::kRigidSurface_1518, .rows = Rows::First, .moves = k1518},
+    {.source = menu::kBoundaryVessel_1519, .rows = Rows::All, .moves = k1519},
+    {.source = menu::kDamping_1520, .rows = Rows::First, .moves = k1520},
+    {.source = menu::kLoadsPoint, .rows = Rows::All, .moves = k1522},
+    {.source = menu::kVesselRAOFile, .rows = Rows::All, .moves = k1523},
+    {.source = menu::kNonlinearStatic_1538, .rows = Rows::First, .moves = k1538},
+    {.source = menu::kWaveOneRegular, .rows = Rows::First, .moves = k1539},
+    {.source = menu::kDisplaced, .rows = Rows::First, .moves = k1540, .flag = ImportFlag::Overwrite},
+    {.source = menu::kTolerance_1541, .rows = Rows::First, .moves = k1541},
+    {.source = menu::kTolerance_1565, .rows = Rows::First, .moves = k1565},
+    {.source = menu::kSeabedEmbedment, .rows = Rows::All, .moves = k1543},
+    {.source = menu::kPoissonSRatio_1545, .rows = Rows::First, .moves = k1545},
+    {.source = menu::kInternalFluid_1562, .rows = Rows::All, .moves = k1562},
+    {.source = menu::kInternalFluid_1566, .rows = Rows::All, .moves = k1566},
+    {.source = menu::kBoundaryHarmonic, .rows = Rows::All, .moves = k1182, .when = staticAnalysis},
+    {.source = menu::kBodyNodalLocations_1548, .rows = Rows::All, .moves = k1548},
+    {.source = menu::kCharacteristicsForceRAOFile_1550, .rows = Rows::All, .moves = k1550},
+    {.source = menu::kCharacteristicsWindForceCoefficientsFile_1551, .rows = Rows::All, .moves = k1551},
+    {.source = menu::kCharacteristicsCurrentForceCoefficientsFile_1552, .rows = Rows::All, .moves = k1552},
+    {.source = menu::kCharacteristicsQTFCoefficientsFile_1553, .rows = Rows::All, .moves = k1553},
+    {.source = menu::kAddedMassAddedMassFile_1554, .rows = Rows::All, .moves = k1554},
+    {.source = menu::kDampingRadiationDampingFile, .rows = Rows::All, .moves = k1555},
+    {.source = menu::kFBAddedMassCutOffFrequency, .rows = Rows::All, .moves = k1556},
+    {.source = menu::kViscousDragViscousDragCoefficientsFile_1557, .rows = Rows::All, .moves = k1557},
+    {.source = menu::kFBDampingCutOffFrequency, .rows = Rows::All, .moves = k1558},
+    {.source = menu::kCouplingRadiationDampingCouplingFile_1559, .rows = Rows::All, .moves = k1559},
+    {.source = menu::kAddedMassReferenceFrequency, .rows = Rows::All, .moves = k1561},
+};
+
+bool runDirect(Conversion& conversion, const DirectConversion& entry) {
+    if (entry.when && !entry.when(conversion)) return true;
+    LegacySource source;
+    switch (readLegacySource(conversion, entry.source, source)) {
+    case SourceState::NoData: return true;
+    case SourceState::Failed: return false;
+    case SourceState::Resolved: break;
+    }
+    // Target columns are found once for the whole menu.
+    std::vector<ImportColumn> targets;
+    targets.reserve(entry.moves.size());
+    for (const Move& move : entry.moves) targets.push_back(importColumn(conversion, move.menu, move.column));
+
+    const MenuValues& values = source.values;
+    const std::size_t rows = entry.rows == Rows::First ? std::min<std::size_t>(1, values.rows())
+                                                       : values.rows();
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (entry.rowWhen && !entry.rowWhen(conversion, values, r)) continue;
+        for (std::size_t m = 0; m < entry.moves.size(); ++m) {
+            const Move& move = entry.moves[m];
+            if (move.only && !move.only(conversion, values, r)) continue;
+            const std::string_view text =
+                move.source >= 0 ? std::string_view(values.at(static_cast<std::size_t>(move.source), r))
+                                 : std::string_view(move.constant);
+            setImportCell(conversion, targets[m], text, entry.flag);
+        }
+        if (entry.after) entry.after(conversion, values, r);
+    }
+    finishLegacySource(conversion, source);
+    if (entry.option.option != 0) setImportOption(conversion, entry.option.option, entry.option.value);
+    return true;
+}
+
+// ---- Conversions that route rows or compute values -------------------------
+
+// Articulations: a row without rotational stiffness is a hinge, any other a flex joint.
+bool convertArticulations(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kDefineArticulations, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    const ImportColumn hinge = importColumn(conversion, menu::kDefineHinges, "Element Number");
+    const ImportColumn joint = importColumn(conversion, menu::kDefineFlexJoints, "Element Set/Number");
+    const ImportColumn stiffness = importColumn(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
+    const MenuValues& values = source.values;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        if (std::fabs(leadingReal(values.at(1, r))) < 1e-9) {
+            setImportCell(conversion, hinge, values.at(0, r));
+        } else {
+            setImportCell(conversion, joint, values.at(0, r));
+            setImportCell(conversion, stiffness, values.at(1, r));
+        }
+    }
+    finishLegacySource(conversion, source);
+    return true;
+}
+
+// Stokes V: with an equivalent Airy amplitude or period (other than "0.0") the
+// equivalent-Airy menu, otherwise the fifth-order one; the wave-type option follows.
+bool convertStokesV(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kWaveStokesV_1503, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    const MenuValues& values = source.values;
+    std::string amplitude = values.at(3, 0);
+    std::string period = values.at(4, 0);
+    if (amplitude == "0.0") amplitude.clear();
+    if (period == "0.0") period.clear();
+    const bool equivalent = !amplitude.empty() || !period.empty();
+    const int target = equivalent ? menu::kWaveStokesVEquivalentAiry : menu::kWaveStokesV_1074;
+    if (equivalent) {
+        setImportCell(conversion, target, "Equivalent Airy Wave Amplitude", amplitude);
+        setImportCell(conversion, target, "Equivalent Airy Wave Period", period);
+    }
+    setImportCell(conversion, target, "Height", values.at(0, 0));
+    setImportCell(conversion, target, "Wave Period", values.at(1, 0));
+    setImportCell(conversion, target, "Direction", values.at(2, 0));
+    finishLegacySource(conversion, source);
+    setImportOption(conversion, option::kStokesVWaveTypeOptions,
+                    equivalent ? value::StokesVWaveTypeOptions::kEquivalentAiryWave
+                               : value::StokesVWaveTypeOptions::kFifthOrder);
+    return true;
+}
+
+// The kind of bending stiffness of a legacy geometric property: linear when both
+// stiffnesses are numbers (or empty), otherwise non-linear of the symmetry that the
+// legacy "Bending Stiffness" column gives.
+const char* bendingStiffnessKind(const MenuValues& values, std::size_t row) {
+    const bool linear = !valueCheck("EIyy", values.at(2, row), 14) && !valueCheck("EIzz", values.at(3, row), 14);
+    if (linear) return "LINEAR";
+    return values.at(1, row) == "ASYMMETRIC" ? "ASYMMETRIC NON-LINEAR" : "SYMMETRIC NON-LINEAR";
+}
+
+bool convertGeometricProperties(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kGeometricProperties_1510, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    static constexpr const char* kCopied[] = {"EIyy", "EIzz", "GJ", "EA", "m", "p", "Di",
+                                              "Dd", "Db", "Do", "Dc", "Buoyancy"};  // columns 2 to 13
+    const ImportColumn setName = importColumn(conversion, menu::kGeometricProperties_1008, "Set Name");
+    const ImportColumn kind = importColumn(conversion, menu::kGeometricProperties_1008, "Bending Stiffness");
+    std::vector<ImportColumn> copied;
+    for (const char* name : kCopied) copied.push_back(importColumn(conversion, menu::kGeometricProperties_1008, name));
+    const MenuValues& values = source.values;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        setImportCell(conversion, setName, values.at(0, r));
+        setImportCell(conversion, kind, bendingStiffnessKind(values, r));
+        for (std::size_t c = 0; c < copied.size(); ++c) setImportCell(conversion, copied[c], values.at(c + 2, r));
+    }
+    finishLegacySource(conversion, source);
+    return true;
+}
+
+// Winches: the length the winch adds over its ramps, when all of them are given.
+std::string addedLength(const MenuValues& values, std::size_t row) {
+    for (std::size_t c = 1; c <= 5; ++c)
+        if (values.at(c, row).empty()) return std::string();
+    const double v = leadingReal(values.at(1, row));
+    const double t1 = leadingReal(values.at(2, row));
+    const double t2 = leadingReal(values.at(3, row));
+    const double t3 = leadingReal(values.at(4, row));
+    const double t4 = leadingReal(values.at(5, row));
+    return format("%lf", v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)));
+}
+
+bool convertWinches(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kWinchElements_1516, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    static constexpr const char* kRamps[] = {"Velocity", "Ramp-up Start", "Ramp-up End", "Ramp-down Start",
+                                             "Ramp-down End"};  // columns 1 to 5
+    const ImportColumn setName = importColumn(conversion, menu::kWinchElements_1036, "Set Name");
+    const ImportColumn added = importColumn(conversion, menu::kWinchElements_1036, "Added Length");
+    std::vector<ImportColumn> ramps;
+    for (const char* name : kRamps) ramps.push_back(importColumn(conversion, menu::kWinchElements_1036, name));
+    const MenuValues& values = source.values;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        setImportCell(conversion, setName, values.at(0, r));
+        setImportCell(conversion, added, addedLength(values, r));
+        for (std::size_t c = 0; c < ramps.size(); ++c) setImportCell(conversion, ramps[c], values.at(c + 1, r));
+    }
+    finishLegacySource(conversion, source);
+    return true;
+}
+
+// The DOF number a legacy drift "dof" text stands for: the motion it names, or the
+// integer 1 to 6 it is written as (blanks aside); 0 for neither.
+int driftDof(const std::string& text) {
+    static constexpr const char* kMotions[] = {"Heave", "Surge", "Sway", "Yaw", "Roll", "Pitch"};
+    for (int i = 0; i < 6; ++i)
+        if (text == kMotions[i]) return i + 1;
+    std::size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos) return 0;
+    const std::size_t end = text.find_last_not_of(' ') + 1;
+    int number = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
+        number = number * 10 + (text[i] - '0');
+        if (number > 6) return 0;
+    }
+    return number >= 1 ? number : 0;
+}
+
+bool convertDrift(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kVesselDrift, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    const int target = menu::kVesselMotionSinusoidalDriftDefine;
+    const ImportColumn vessel = importColumn(conversion, target, "Vessel");
+    const ImportColumn dof = importColumn(conversion, target, "DOF");
+    const ImportColumn amplitude = importColumn(conversion, target, "Amplitude");
+    const ImportColumn phase = importColumn(conversion, target, "Phase");
+    const ImportColumn period = importColumn(conversion, target, "Period");
+    const MenuValues& values = source.values;
+    std::string previous;  // the DOF of the row before; none before the first row
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        const int number = driftDof(values.at(1, r));
+        const std::string text = number != 0 ? format("%d", number) : previous;
+        const double f = leadingReal(values.at(4, r));
+        setImportCell(conversion, vessel, values.at(0, r));
+        setImportCell(conversion, dof, text);
+        setImportCell(conversion, amplitude, values.at(2, r));
+        setImportCell(conversion, phase, values.at(3, r));
+        setImportCell(conversion, period, format("%.3f", f == 0.0 ? 0.0 : 1.0 / f));
+        previous = text;
+    }
+    finishLegacySource(conversion, source);
+    return true;
+}
+
+// Many regular waves: the frequency range becomes a period range.
+bool convertManyRegular(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kWaveManyRegular, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    const MenuValues& values = source.values;
+    auto period = [](double f) { return f == 0.0 ? 0.0 : 1.0 / f; };
+    const double p1 = period(leadingReal(values.at(2, 0)));
+    const double p2 = period(leadingReal(values.at(3, 0)));
+    const int target = menu::kFrequencyDomainWaveMultipleRegularAiry;
+    setImportCell(conversion, target, "Amplitude", values.at(0, 0));
+    setImportCell(conversion, target, "Direction", values.at(1, 0));
+    setImportCell(conversion, target, "Lower Period", format("%.3f", std::min(p1, p2)));
+    setImportCell(conversion, target, "Upper Period", format("%.3f", std::max(p1, p2)));
+    setImportCell(conversion, target, "No. of Periods", values.at(4, 0));
+    finishLegacySource(conversion, source);
+    return true;
+}
+
+// Weibull extreme values are no longer computed: the data is dropped with a warning.
+bool convertWeibull(Conversion& conversion) {
+    LegacySource source;
+    const SourceState state = readLegacySource(conversion, menu::kExtremeValuesWeibull_1513, source);
+    if (state != SourceState::Resolved) return state == SourceState::NoData;
+    conversion.log.warning(
+        "Weibull data was created with an earlier version of Kelvane. \nThese values will not be used in "
+        "this version.");
+    setImportOption(conversion, option::kExtremeValuesType, value::ExtremeValuesType::kWeibull);
+    finishLegacySource(conversion, source);
+    return true;
+}
+
+struct ComputedConversion {
+    int source;
+    bool (*run)(Conversion&);
+};
+
+constexpr ComputedConversion kComputed[] = {
+    {menu::kDefineArticulations, convertArticulations},
+    {menu::kWaveStokesV_1503, convertStokesV},
+    {menu::kGeometricProperties_1510, convertGeometricProperties},
+    {menu::kWinchElements_1516, convertWinches},
+    {menu::kVesselDrift, convertDrift},
+    {menu::kWaveManyRegular, convertManyRegular},
+    {menu::kExtremeValuesWeibull_1513, convertWeibull},
+};
+
+// The order the conversions run in, by source menu.
+constexpr int kOrder[] = {
+    menu::kExtremeValuesOchi, menu::kExtremeValuesWeibull_1513, menu::kCurrentPiecewiseLinear_1511,
+    menu::kDefineArticulations, menu::kDamping_1501, menu::kRandomSeaPostprocessingSettings,
+    menu::kWaveStokesV_1503, menu::kDatabaseCustomOptions_1504, menu::kNonLinearMaterialStressStrainCurves,
+    menu::kWaveEquivalentRegular_1506, menu::kBoundarySinusoidal_1507, menu::kSubroutineFiles,
+    menu::kTimetraceStart, menu::kGeometricProperties_1510, menu::kElasticSurface_1515,
+    menu::kElasticSurface_1517, menu::kWinchElements_1516, menu::kRigidSurface_1518,
+    menu::kBoundaryVessel_1519, menu::kDamping_1520, menu::kVesselDrift, menu::kVesselRAOFile,
+    // The random-wave family.
+    menu::kWavePiersonMoskowitzHSTP, menu::kWavePiersonMoskowitzHSTPGeometricProgression,
+    menu::kWavePiersonMoskowitz_1526, menu::kWavePiersonMoskowitzGeometricProgression_1527,
+    menu::kWaveJonswap_1530, menu::kWaveJonswapGeometricProgression_1531, menu::kWaveJonswapHsTz_1532,
+    menu::kWaveJonswapHsTzGeometricProgression_1533, menu::kWaveJonswapHsTp_1534,
+    menu::kWaveJonswapHsTpGeometricProgression_1535, menu::kWaveUserSpecified_1536,
+    menu::kWaveUserSpecifiedGeometricProgression_1537,
+    // Then the rest; 1562 goes into 1566 before 1566 goes into 1093, and 1541 into
+    // 1565 before 1565 into 1155.
+    menu::kLoadsPoint, menu::kWaveOneRegular, menu::kDisplaced, menu::kTolerance_1541, menu::kTolerance_1565,
+    menu::kNonlinearStatic_1538, menu::kSeabedEmbedment, menu::kPoissonSRatio_1545, menu::kInternalFluid_1562,
+    menu::kInternalFluid_1566, menu::kWaveManyRegular, menu::kBoundaryHarmonic,
+    menu::kAddedMassReferenceFrequency, menu::kCouplingRadiationDampingCouplingFile_1559,
+    menu::kFBDampingCutOffFrequency, menu::kViscousDragViscousDragCoefficientsFile_1557,
+    menu::kFBAddedMassCutOffFrequency, menu::kDampingRadiationDampingFile,
+    menu::kAddedMassAddedMassFile_1554, menu::kCharacteristicsQTFCoefficientsFile_1553,
+    menu::kCharacteristicsCurrentForceCoefficientsFile_1552,
+    menu::kCharacteristicsWindForceCoefficientsFile_1551, menu::kCharacteristicsForceRAOFile_1550,
+    menu::kBodyNodalLocations_1548,
+};
+
+bool runConversion(Conversion& conversion, int sourceMenu) {
+    for (const DirectConversion& entry : kDirect)
+        if (entry.source == sourceMenu) return runDirect(conversion, entry);
+    for (const ComputedConversion& entry : kComputed)
+        if (entry.source == sourceMenu) return entry.run(conversion);
+    if (const std::optional<bool> result = convertWaveSpectrum(conversion, sourceMenu)) return *result;
+    return true;  // a legacy menu that no conversion reads: its data is ignored
+}
+
+}  // namespace
+
+bool convertLegacyMenu(Conversion& conversion, int sourceMenu) {
+    setConversionMenus(conversion, conversion.catalogue.menus());
+    return runConversion(conversion, sourceMenu);
+}
+
+bool convertAnalysisImport(Conversion& conversion) {
+    setConversionMenus(conversion, conversion.catalogue.menus());
+    bool result = true;
+    for (int sourceMenu : kOrder) result = runConversion(conversion, sourceMenu) && result;
+    equaliseRowCounts(conversion);
+    return result;
+}
+
+}  // namespace kv3d

@@ -1,0 +1,61 @@
+#include "analysis/model_file.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "analysis/model/frame.h"
+#include "catalogue/reader/reader.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+
+namespace kv3d {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+
+}  // namespace
+
+bool readAnalysisModel(Conversion& job, const std::string& path, const std::string& folder,
+                       AnalysisInstaller installAnalysis) {
+    releaseAnalysisModel(job);
+    const std::string resolved = platform::resolveCase(path);
+    if (!platform::fileExists(resolved)) return false;
+    std::unique_ptr<std::FILE, FileCloser> input(platform::openFile(resolved, "r"));
+    if (!input) return false;
+
+    job.model = std::make_unique<Conversion>();
+    Conversion& model = *job.model;
+    installAnalysis(model);
+    model.fullPath = platform::fullPath(resolved);
+    const std::size_t sep = platform::lastSeparator(model.fullPath);
+    model.fileName = sep == std::string::npos ? model.fullPath : model.fullPath.substr(sep + 1);
+    model.folder = folder;
+    readGuiFile(model, input.get());
+    return true;
+}
+
+bool writeAnalysisModelFile(Conversion& job, const std::string& keyPath, bool& created,
+                            std::vector<LoggedMessage>& messages) {
+    created = false;
+    if (!job.model) return false;
+    TextFile output;
+    if (!output.create(keyPath)) return false;
+    created = true;
+    const bool result = writeAnalysisFile(*job.model, output);
+    created = output.close();
+    messages = job.model->log.takeMessages();
+    return result && created;
+}
+
+void releaseAnalysisModel(Conversion& job) {
+    if (!job.model) return;
+    job.model->catalogue.uninstall();
+    job.model.reset();
+}
+
+}  // namespace kv3d

@@ -1,0 +1,134 @@
+#include "fatigue/fatigue_common.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/text.h"
+#include "platform/text_file.h"
+#include "validation/value_check.h"
+#include "writer_common/items.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+namespace {
+
+constexpr int kPositiveInteger = 11;  // value type: a positive integer
+
+}  // namespace
+
+bool printElementList(TextFile& out, std::string_view elements, std::string_view node,
+                      ElementTokens tokens) {
+    const std::string nodeText(node);
+    std::size_t pos = 0;
+    std::string_view token;
+    while (nextItem(elements, pos, token)) {
+        const std::string text(token);
+        if (token.find('-') == std::string_view::npos) {
+            if (tokens == ElementTokens::PositiveIntegers &&
+                valueCheck("Elements", text, kPositiveInteger))
+                continue;  // not an element number: left out
+            out.print(" %s, NODE=%s\n", text.c_str(), nodeText.c_str());
+            continue;
+        }
+        out.put(" GEN=");
+        int dashes = 0;
+        for (char c : token) {
+            if (c == '-') {
+                out.put(", ");
+                ++dashes;
+            } else {
+                out.put(c);
+            }
+        }
+        if (dashes == 1) out.put(", 1");
+        out.print(", NODE=%s\n", nodeText.c_str());
+    }
+    return true;
+}
+
+bool readsAsNumber(std::string_view text, float& value) {
+    const std::string copy(text);
+    char* end = nullptr;
+    const float v = std::strtof(copy.c_str(), &end);
+    if (end == copy.c_str()) return false;
+    value = v;
+    return true;
+}
+
+double numberOf(std::string_view text) {
+    const std::string copy(text);
+    return std::strtod(copy.c_str(), nullptr);
+}
+
+namespace {
+
+// Columns of both analysis-list menus.
+constexpr std::size_t kAnalysisColumn = 0;
+constexpr std::size_t kPercentageColumn = 1;
+
+void reportMissingPercentage(Conversion& conversion, const Menu& menu, AnalysisList kind,
+                             const std::string& analysis) {
+    if (kind == AnalysisList::LifeFrequency)
+        conversion.log.error(menu, format("You must specify a %% Annual Occurence for Life Frequency "
+                                          "Analysis %s.",
+                                          analysis.c_str()));
+    else
+        conversion.log.error(
+            menu, format("You must specify a %% Occurence for Kelvane Analysis %s.", analysis.c_str()));
+}
+
+void reportMissingAnalysis(Conversion& conversion, const Menu& menu, AnalysisList kind,
+                           const std::string& percentage) {
+    if (kind == AnalysisList::LifeFrequency)
+        conversion.log.error(menu, format("You must specify a Kelvane Analysis for %s%% Annual Occurence.",
+                                          percentage.c_str()));
+    else
+        conversion.log.error(
+            menu, format("You must specify a Kelvane Analysis for %s%% Occurence.", percentage.c_str()));
+}
+
+}  // namespace
+
+bool writeAnalysisList(BlockContext& context, int menuId, AnalysisList kind) {
+    Conversion& conversion = context.conversion;
+    const Menu* menu = context.menu(menuId);
+    if (!holdsData(conversion, menu)) {
+        if (kind == AnalysisList::LifeFrequency) return true;  // only the error block
+        conversion.log.error(menu, "You must specify Kelvane Analyses.");
+        return false;
+    }
+    MenuValues values;
+    if (!menuData(conversion, *menu, values)) return false;
+
+    float total = 0.0f;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        const std::string& analysis = values.at(kAnalysisColumn, r);
+        const std::string& percentage = values.at(kPercentageColumn, r);
+        float value = 0.0f;
+        const bool number = readsAsNumber(percentage, value);
+        if (!analysis.empty() && number) {
+            total += value;
+            if (kind == AnalysisList::LifeFrequency)
+                context.out.print("\"%s\"\n%s\n", analysis.c_str(), percentage.c_str());
+            else
+                context.out.print("%s\n%s\n", analysis.c_str(), percentage.c_str());
+        } else if (!analysis.empty()) {
+            reportMissingPercentage(conversion, *menu, kind, analysis);
+        } else if (number) {
+            total += value;
+            reportMissingAnalysis(conversion, *menu, kind, percentage);
+        }
+    }
+    // Both limits are accepted.
+    if (total < 99.0f || total > 101.0f) {
+        if (kind == AnalysisList::LifeFrequency)
+            conversion.log.error(*menu, "The total of all % Annual Occurences must be 100%.");
+        else
+            conversion.log.error(*menu, "The total of all % Occurences must be 100%.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kv3d

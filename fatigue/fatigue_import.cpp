@@ -1,0 +1,314 @@
+#include "fatigue/fatigue_import.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "base/text.h"
+#include "catalogue/reader/import_access.h"
+#include "catalogue/tables/ids.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+namespace {
+
+// A legacy menu read through the menu-data check. Holds no data: nothing to do
+// (true, `values` empty). Fails its check: left as it is (false).
+bool readLegacy(Conversion& conversion, int menuId, const Menu*& legacy, MenuValues& values) {
+    legacy = conversion.catalogue.findMenu(menuId);
+    values.clear();
+    if (!holdsData(conversion, legacy)) {
+        legacy = nullptr;
+        return true;
+    }
+    if (menuData(conversion, *legacy, values)) return true;
+    legacy = nullptr;
+    return false;
+}
+
+void set(Conversion& conversion, const ImportColumn& target, std::string_view value) {
+    setImportCell(conversion, target, value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// LifeTime
+
+namespace {
+
+namespace lt = ids::lifetime::menu;
+
+// Columns of the legacy hot spots.
+namespace legacy_hot_spot {
+constexpr std::size_t kElement = 0, kNode = 1, kDe = 2, kA = 3, kI = 4, kDi = 5, kHistogram = 6, kPoint = 7;
+}
+
+const char* const kLegacyCurve = "SNcurve";
+
+bool convertLinearCurve(Conversion& conversion) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lt::kSNCurveLinearDefine, legacy, v)) return false;
+    if (!legacy) return true;
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "Curve Name"), kLegacyCurve);
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "m"), v.at(0, 0));
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "K"), v.at(1, 0));
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "Endurance Limit"), v.at(2, 0));
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+bool convertPiecewiseCurve(Conversion& conversion) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lt::kSNCurvePiecewiseLinearDefine, legacy, v)) return false;
+    if (!legacy) return true;
+    const ImportColumn name = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "Curve Name");
+    const ImportColumn m = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "m");
+    const ImportColumn k = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "K");
+    const ImportColumn n1 = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "N1");
+    const ImportColumn n2 = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "N2");
+    for (std::size_t r = 0; r < v.rows(); ++r) {
+        // The first row names the curve; the others continue it.
+        set(conversion, name, r == 0 ? kLegacyCurve : "");
+        set(conversion, m, v.at(0, r));
+        set(conversion, k, v.at(1, r));
+        set(conversion, n1, v.at(2, r));
+        set(conversion, n2, v.at(3, r));
+    }
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+// The set name of the i-th legacy hot spot (from 1).
+std::string hotSpotName(std::size_t i) { return "HotSpot" + std::to_string(i); }
+
+// The legacy stress data stands for every hot spot made from the legacy hot
+// spots: one fatigue-data row for each that the fatigue data do not hold yet.
+bool convertStressData(Conversion& conversion, std::size_t hotSpots) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lt::kStressDataDefine, legacy, v)) return false;
+    if (!legacy) return true;
+    if (hotSpots == 0) {
+        conversion.log.warning(*legacy, "The stress data were not used because no hot spots were given.");
+    } else {
+        // Set names the fatigue data hold already, upper-cased (sets are matched
+        // without regard to case).
+        std::unordered_set<std::string> held;
+        if (const Menu* data = conversion.catalogue.findMenu(lt::kHotSpotsFatigueData)) {
+            const CellList& names = conversion.catalogue.cells(*data, 0);
+            for (std::size_t r = 0; r < names.size(); ++r) held.insert(toUpper(names[r]));
+        }
+        const ImportColumn dataSet = importColumn(conversion, lt::kHotSpotsFatigueData, "Set Name");
+        const ImportColumn curve = importColumn(conversion, lt::kHotSpotsFatigueData, "S-N Curve");
+        const ImportColumn scf = importColumn(conversion, lt::kHotSpotsFatigueData, "SCF");
+        const ImportColumn stress = importColumn(conversion, lt::kHotSpotsFatigueData, "Stress Type");
+        const ImportColumn thickness = importColumn(conversion, lt::kHotSpotsFatigueData, "Threshold Thickness");
+        const ImportColumn exponent = importColumn(conversion, lt::kHotSpotsFatigueData, "Exponent");
+        for (std::size_t i = 1; i <= hotSpots; ++i) {
+            const std::string name = hotSpotName(i);
+            if (held.count(toUpper(name))) continue;
+            set(conversion, dataSet, name);
+            set(conversion, curve, kLegacyCurve);
+            set(conversion, scf, v.at(0, 0));
+            set(conversion, stress, v.at(1, 0));
+            set(conversion, thickness, v.at(2, 0));
+            leaveImportCellEmpty(conversion, exponent);  // the column's default applies
+        }
+    }
+    setImportCell(conversion, ids::lifetime::menu::kStressSpectraDefine, "Stress Histogram Range Index", v.at(3, 0),
+                  ImportFlag::Overwrite);
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+bool convertHotSpots(Conversion& conversion, const Menu* legacy, const MenuValues& v) {
+    if (!legacy) return true;
+    const ImportColumn setName = importColumn(conversion, lt::kHotSpotsDefine_7012, "Set Name");
+    const ImportColumn elements = importColumn(conversion, lt::kHotSpotsDefine_7012, "Elements");
+    const ImportColumn node = importColumn(conversion, lt::kHotSpotsDefine_7012, "Local node");
+    const ImportColumn propertySet = importColumn(conversion, lt::kDefineStressProperties, "Set Name");
+    const ImportColumn outside = importColumn(conversion, lt::kDefineStressProperties, "Do");
+    const ImportColumn inside = importColumn(conversion, lt::kDefineStressProperties, "Di");
+    const ImportColumn area = importColumn(conversion, lt::kDefineStressProperties, "A");
+    const ImportColumn iyy = importColumn(conversion, lt::kDefineStressProperties, "Iyy");
+    const ImportColumn izz = importColumn(conversion, lt::kDefineStressProperties, "Izz");
+    const ImportColumn histogramSet = importColumn(conversion, lt::kHotSpotsHistogramData, "Set Name");
+    const ImportColumn histogram = importColumn(conversion, lt::kHotSpotsHistogramData, "Stress Histogram");
+    const ImportColumn point = importColumn(conversion, lt::kHotSpotsHistogramData, "Stress Point");
+    namespace c = legacy_hot_spot;
+    for (std::size_t r = 0; r < v.rows(); ++r) {
+        const std::string name = hotSpotName(r + 1);
+        set(conversion, setName, name);
+        set(conversion, elements, v.at(c::kElement, r));
+        set(conversion, node, v.at(c::kNode, r));
+        if (!v.at(c::kDe, r).empty() || !v.at(c::kDi, r).empty() || !v.at(c::kA, r).empty() ||
+            !v.at(c::kI, r).empty()) {
+            set(conversion, propertySet, name);
+            set(conversion, outside, v.at(c::kDe, r));
+            set(conversion, inside, v.at(c::kDi, r));
+            set(conversion, area, v.at(c::kA, r));
+            set(conversion, iyy, v.at(c::kI, r));
+            set(conversion, izz, v.at(c::kI, r));
+        }
+        set(conversion, histogramSet, name);
+        set(conversion, histogram, v.at(c::kHistogram, r));
+        set(conversion, point, v.at(c::kPoint, r));
+    }
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+// The legacy channels go to the channels of mode 2 in bin set "Default"; only then
+// do the bins of mode 1 move to the bins of mode 2 as well.
+bool convertChannels(Conversion& conversion) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lt::kChannelsDefine, legacy, v)) return false;
+    if (!legacy) return true;
+    const ImportColumn binSet = importColumn(conversion, lt::kChannelsDefineMode2, "Bin Set");
+    const ImportColumn channel = importColumn(conversion, lt::kChannelsDefineMode2, "Channel Number");
+    for (std::size_t r = 0; r < v.rows(); ++r) {
+        set(conversion, binSet, "Default");
+        set(conversion, channel, v.at(0, r));
+    }
+    emptyMenu(conversion, *legacy);
+
+    const Menu* bins = nullptr;
+    MenuValues b;
+    if (!readLegacy(conversion, lt::kBinsDefine, bins, b)) return false;
+    if (!bins) return true;
+    const ImportColumn bin = importColumn(conversion, lt::kBinsDefineMode2, "Bin Set");
+    const ImportColumn divisions =
+        importColumn(conversion, lt::kBinsDefineMode2, "Divisions for Stress Histogram Output");
+    for (std::size_t r = 0; r < b.rows(); ++r) {
+        set(conversion, bin, "Default");
+        set(conversion, divisions, b.at(0, r));
+    }
+    emptyMenu(conversion, *bins);
+    return true;
+}
+
+}  // namespace
+
+bool convertLifeTimeImport(Conversion& conversion) {
+    setConversionMenus(conversion, conversion.catalogue.menus());
+    bool ok = convertLinearCurve(conversion);
+    ok = convertPiecewiseCurve(conversion) && ok;
+    // The legacy hot spots are read first: the stress data stand for the sets made from them.
+    const Menu* hotSpots = nullptr;
+    MenuValues spots;
+    const bool spotsRead = readLegacy(conversion, lt::kHotSpotsDefine_7504, hotSpots, spots);
+    ok = convertStressData(conversion, hotSpots ? spots.rows() : 0) && ok;
+    ok = spotsRead && convertHotSpots(conversion, hotSpots, spots) && ok;
+    ok = convertChannels(conversion) && ok;
+    equaliseRowCounts(conversion);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// LifeFrequency
+
+namespace {
+
+namespace lf = ids::life_frequency;
+
+bool convertModelName(Conversion& conversion) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lf::menu::kNameOfPellion3DFile, legacy, v)) return false;
+    if (!legacy) return true;
+    setImportCell(conversion, lf::menu::kNameOfKelvaneFile, "Kelvane File", v.at(0, 0));
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+bool convertPreRunAnalyses(Conversion& conversion) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lf::menu::kPreRunAnalyses_9031, legacy, v)) return false;
+    if (!legacy) return true;
+    const ImportColumn analysis = importColumn(conversion, lf::menu::kPreRunAnalyses_9013, "Kelvane Analysis");
+    const ImportColumn percentage = importColumn(conversion, lf::menu::kPreRunAnalyses_9013, "% Annual Occurence");
+    for (std::size_t r = 0; r < v.rows(); ++r) {
+        set(conversion, analysis, v.at(0, r));
+        set(conversion, percentage, v.at(1, r));
+    }
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+bool convertPreRunAnalysesWithRaos(Conversion& conversion) {
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    if (!readLegacy(conversion, lf::menu::kPreRunAnalysesWithRAOs_9032, legacy, v)) return false;
+    if (!legacy) return true;
+    const int target = lf::menu::kPreRunAnalysesWithRAOs_9014;
+    const ImportColumn hs = importColumn(conversion, target, "Hs");
+    const ImportColumn tz = importColumn(conversion, target, "Tz/Tp");
+    const ImportColumn direction = importColumn(conversion, target, "Direction");  // keyword back to its text
+    const ImportColumn analysis = importColumn(conversion, target, "Kelvane Analysis");
+    for (std::size_t r = 0; r < v.rows(); ++r) {
+        set(conversion, hs, v.at(0, r));
+        set(conversion, tz, v.at(1, r));
+        set(conversion, direction, v.at(2, r));
+        set(conversion, analysis, v.at(3, r));
+    }
+    emptyMenu(conversion, *legacy);
+    return true;
+}
+
+}  // namespace
+
+bool convertLifeFrequencyImport(Conversion& conversion) {
+    setConversionMenus(conversion, conversion.catalogue.menus());
+    // The legacy "Mode of Operation" chose the postprocessor modes. The reader
+    // recognises legacy options without recording them, so this option always
+    // stands at its first value and the mapping never fires; it is kept for the
+    // day the reader records them.
+    bool ok = true;
+    switch (conversion.catalogue.optionValue(lf::option::kModeOfOperation_9032)) {
+    case lf::value::ModeOfOperation_9032::kPostprocessorMode:
+        setImportOption(conversion, lf::option::kModeOfOperation_9029,
+                        lf::value::ModeOfOperation_9029::kPostprocessorWithStressSpectraMode);
+        break;
+    case lf::value::ModeOfOperation_9032::kPostprocessorModeRAOs:
+        setImportOption(conversion, lf::option::kModeOfOperation_9029,
+                        lf::value::ModeOfOperation_9029::kPostprocessorWithRAOsMode);
+        break;
+    default:
+        break;
+    }
+    ok = convertModelName(conversion) && ok;
+    ok = convertPreRunAnalyses(conversion) && ok;
+    ok = convertPreRunAnalysesWithRaos(conversion) && ok;  // runs whatever the others returned
+    equaliseRowCounts(conversion);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Histogram
+
+bool convertHistogramImport(Conversion& conversion) {
+    namespace hm = ids::histogram::menu;
+    setConversionMenus(conversion, conversion.catalogue.menus());
+    const Menu* legacy = nullptr;
+    MenuValues v;
+    bool ok = readLegacy(conversion, hm::kDataPellion3DFiles, legacy, v);
+    if (ok && legacy) {
+        const ImportColumn analysis = importColumn(conversion, hm::kDataKelvaneFiles, "Kelvane Analysis");
+        const ImportColumn percentage = importColumn(conversion, hm::kDataKelvaneFiles, "% Occurrence");
+        for (std::size_t r = 0; r < v.rows(); ++r) {
+            set(conversion, analysis, v.at(0, r));
+            set(conversion, percentage, v.at(1, r));
+        }
+        emptyMenu(conversion, *legacy);
+    }
+    equaliseRowCounts(conversion);
+    return ok;
+}
+
+}  // namespace kv3d

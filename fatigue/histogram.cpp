@@ -1,0 +1,138 @@
+#include "fatigue/histogram.h"
+
+#include <string>
+
+#include "catalogue/tables/ids.h"
+#include "fatigue/fatigue_common.h"
+#include "platform/text_file.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+namespace {
+
+namespace menu = ids::histogram::menu;
+namespace option = ids::histogram::option;
+namespace value = ids::histogram::value;
+
+namespace force { constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kScale = 3; }
+namespace stress {
+constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kDe = 3, kDi = 4, kA = 5, kIyy = 6, kPoint = 7,
+                      kScale = 8;
+}
+namespace reaction { constexpr std::size_t kNode = 0, kDof = 1, kScale = 2; }
+namespace rotation { constexpr std::size_t kElement = 0, kDof = 1; }
+namespace max_min { constexpr std::size_t kMinimum = 0, kMaximum = 1, kBins = 2; }
+
+}  // namespace
+
+bool writeHistogramParameters(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
+    const Menu* forces = context.menu(menu::kParametersForce);
+    const Menu* stresses = context.menu(menu::kParametersStress_6001);
+    const Menu* reactions = context.menu(menu::kParametersReaction);
+    const Menu* rotations = context.menu(menu::kParametersRotation);
+    if (!holdsData(conversion, forces) && !holdsData(conversion, stresses) &&
+        !holdsData(conversion, reactions) && !holdsData(conversion, rotations)) {
+        conversion.log.error(forces, "No Paramteters defined.");
+        return false;
+    }
+    out.print("\n*%s\n", "PARA");
+    MenuValues v;
+    if (holdsData(conversion, forces)) {
+        if (!menuData(conversion, *forces, v)) return false;
+        for (std::size_t r = 0; r < v.rows(); ++r) {
+            out.put(" TYPE=1\n");
+            out.print(" %s, %s, %s\n", v.at(force::kElement, r).c_str(), v.at(force::kNode, r).c_str(),
+                      v.at(force::kDof, r).c_str());
+            out.print(" %s\n", v.at(force::kScale, r).c_str());
+        }
+    }
+    if (holdsData(conversion, stresses)) {
+        if (!menuData(conversion, *stresses, v)) return false;
+        for (std::size_t r = 0; r < v.rows(); ++r) {
+            // Section area and inertia both given: the stress follows from them.
+            const bool sectionGiven = numberOf(v.at(stress::kA, r)) != 0 && numberOf(v.at(stress::kIyy, r)) != 0;
+            out.put(sectionGiven ? " TYPE=1, OPTION=AI\n" : " TYPE=1\n");
+            out.print(" %s, %s, %s, %s\n", v.at(stress::kElement, r).c_str(), v.at(stress::kNode, r).c_str(),
+                      v.at(stress::kDof, r).c_str(), v.at(stress::kPoint, r).c_str());
+            if (sectionGiven)
+                out.print(" %s, %s, %s, %s, %s\n", v.at(stress::kScale, r).c_str(), v.at(stress::kDe, r).c_str(),
+                          v.at(stress::kDi, r).c_str(), v.at(stress::kA, r).c_str(), v.at(stress::kIyy, r).c_str());
+            else
+                out.print(" %s, %s, %s\n", v.at(stress::kScale, r).c_str(), v.at(stress::kDe, r).c_str(),
+                          v.at(stress::kDi, r).c_str());
+        }
+    }
+    if (holdsData(conversion, reactions)) {
+        if (!menuData(conversion, *reactions, v)) return false;
+        for (std::size_t r = 0; r < v.rows(); ++r) {
+            out.put(" TYPE=2\n");
+            out.print(" %s, %s\n", v.at(reaction::kNode, r).c_str(), v.at(reaction::kDof, r).c_str());
+            out.print(" %s\n", v.at(reaction::kScale, r).c_str());
+        }
+    }
+    if (holdsData(conversion, rotations)) {
+        if (!menuData(conversion, *rotations, v)) return false;
+        for (std::size_t r = 0; r < v.rows(); ++r) {
+            out.put(" TYPE=3\n");
+            out.print(" %s, %s\n", v.at(rotation::kElement, r).c_str(), v.at(rotation::kDof, r).c_str());
+        }
+    }
+    return true;
+}
+
+bool writeHistogramBins(BlockContext& context) {
+    // The option's value is the id of the bins menu to use.
+    const int binsMenu = context.option(option::kBins);
+    const Menu* bins = context.menu(binsMenu == value::Bins::kMaxMin ? menu::kBinsMaxMin : menu::kBinsDirect);
+    MenuValues v;
+    if (!menuData(context.conversion, *bins, v)) return false;
+    context.out.print("\n*%s\n", "BINS");
+    if (bins->id == menu::kBinsMaxMin) {
+        context.out.put(" TYPE=MAX/MIN\n");
+        context.out.print(" %s, %s, %s\n", v.at(max_min::kMinimum, 0).c_str(), v.at(max_min::kMaximum, 0).c_str(),
+                          v.at(max_min::kBins, 0).c_str());
+    } else {
+        context.out.put(" TYPE=DIRECT\n");
+        for (std::size_t r = 0; r < v.rows(); ++r) context.out.print(" %s\n", v.at(0, r).c_str());
+    }
+    return true;
+}
+
+bool writeHistogramPdf(BlockContext& context) {
+    context.out.print("\n*%s\n", "PDF");
+    switch (context.option(option::kPDF)) {
+    case value::PDF::kRayleigh:
+        context.out.put(" TYPE=RAYLEIGH\n");
+        break;
+    case value::PDF::kDirlik:
+        context.out.put(" TYPE=DIRLIK\n");
+        break;
+    case value::PDF::kAutomatic: {
+        MenuValues v;
+        const Menu* data = context.menu(menu::kPDFData);
+        if (!menuData(context.conversion, *data, v)) return false;
+        context.out.print(" TYPE=AUTO\n %s\n", v.at(0, 0).c_str());
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+bool writeHistogramFile(BlockContext& context) {
+    context.out.put("C ** OBX Histogram Keyword File\n");
+    bool ok = writeHistogramParameters(context);
+    ok = writeHistogramBins(context) && ok;
+    ok = writeHistogramPdf(context) && ok;
+    return ok;
+}
+
+bool writeHistogramAnalysisList(BlockContext& context) {
+    return writeAnalysisList(context, menu::kDataKelvaneFiles, AnalysisList::Histogram);
+}
+
+}  // namespace kv3d

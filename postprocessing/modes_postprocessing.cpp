@@ -1,0 +1,87 @@
+#include "postprocessing/modes_postprocessing.h"
+
+#include <string_view>
+
+#include "conversion/conversion.h"
+#include "platform/text_file.h"
+#include "writer_common/element_sets.h"
+#include "writer_common/menu_access.h"
+#include "writer_common/mode_ranges.h"
+
+namespace kv3d {
+
+namespace menu = ids::modes_postprocessing::menu;
+
+namespace {
+
+// Column positions of menu "Plots - Define".
+constexpr std::size_t kModes = 0;
+constexpr std::size_t kType = 1;
+constexpr std::size_t kSetName = 2;
+
+// A mode list holds only blanks, commas, dashes and digits.
+bool modeCharacters(std::string_view text) {
+    for (char c : text)
+        if (c != ' ' && c != ',' && c != '-' && (c < '0' || c > '9')) return false;
+    return true;
+}
+
+}  // namespace
+
+bool writeModesViewpoint(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kViewpoint, "VIEWPOINT");
+}
+
+bool writeModesUnits(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kPlotUnits, "UNITS");
+}
+
+// The set table is built here, from the module's set menu, when it holds data.
+bool writeModesElementSets(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    const Menu* sets = context.menu(menu::kElementSetsDefine);
+    if (!holdsData(conversion, sets)) return true;
+    const bool registered = registerElementSets(conversion, sets);
+    context.out.print("\n*%s\n", "ELEMENT SETS");
+    const bool printed = printElementSetBlock(conversion, context.out, *sets);
+    return registered && printed;
+}
+
+bool writeModesPlots(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    const Menu* plots = context.menu(menu::kPlotsDefine_6003);
+    if (!holdsData(conversion, plots)) {
+        conversion.log.error(plots, "You must define plots.");
+        return false;
+    }
+    MenuValues values;
+    if (!menuData(conversion, *plots, values)) return false;
+    TextFile& out = context.out;
+    out.print("\n*%s\n", "PLOT");
+    bool result = true;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        out.print(" TYPE=%s,", values.at(kType, r).c_str());
+        out.print(" SET=%s\n", values.at(kSetName, r).c_str());
+        const std::string& modes = values.at(kModes, r);
+        if (!modeCharacters(modes)) {
+            conversion.log.error(*plots, "Modes must be a valid integer range.\n");
+            return false;
+        }
+        if (!modes.empty()) {
+            startItemLine(conversion);
+            result = printModeRanges(conversion, out, modes, *plots, static_cast<int>(r) + 1) && result;
+        }
+        out.put('\n');
+    }
+    return result;
+}
+
+bool writeModesPostprocessingBlocks(BlockContext& context) {
+    bool ok = writeModesViewpoint(context);
+    ok = writeModesUnits(context) && ok;
+    ok = writeModesElementSets(context) && ok;
+    ok = writeModesPlots(context) && ok;
+    return ok;
+}
+
+}  // namespace kv3d

@@ -1,0 +1,46 @@
+#include "writer_common/mode_ranges.h"
+
+#include <string>
+
+#include "base/text.h"
+#include "conversion/conversion.h"
+#include "platform/text_file.h"
+#include "validation/value_check.h"
+#include "writer_common/element_sets.h"
+#include "writer_common/items.h"
+
+namespace kv3d {
+
+namespace {
+
+// A single mode, first-last or first-last-step, with no part left empty.
+bool wellFormed(std::string_view item) {
+    RangeParts parts;
+    if (!parseRange(item, parts)) return true;
+    if (parts.first.empty() || parts.second.empty()) return false;
+    if (!parts.hasThird) return true;
+    return !parts.third.empty() && parts.third.find('-') == std::string_view::npos;
+}
+
+}  // namespace
+
+bool printModeRanges(Conversion& conversion, TextFile& out, std::string_view text,
+                     const Menu& menu, int row) {
+    std::string normalised(text);
+    normaliseBlanks(normalised);
+    bool result = true;
+    std::size_t pos = 0;
+    std::string_view item;
+    while (nextItem(normalised, pos, item)) {
+        if (!wellFormed(item)) {
+            conversion.log.error(menu, row,
+                                 format("'%s' is not a valid mode range.", std::string(item).c_str()));
+            result = false;
+            continue;
+        }
+        printRangeItem(conversion, out, item);
+    }
+    return result;
+}
+
+}  // namespace kv3d
