@@ -119,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"cable_errors", false},
         // Auxiliary nodes, elements, bodies, panels and panel bodies: list forms,
         // line breaks, unnamed continuation rows and colours.
-        FixtureCase{"auxiliary", true}),
+        FixtureCase{"auxiliary", true},
+        // A block of every property, attachment and contact family, in the frame's
+        // order; embedment curves without an elastic seabed are only warned about.
+        FixtureCase{"properties", true}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 // Two files converted one after the other in one process: the restart file leaves
@@ -156,7 +159,8 @@ TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
         .menu("Nodes - Define Directly",
               {{"Node", {"1"}}, {"X Coordinate", {"0.0"}}, {"Y Coordinate", {"0.0"}}})
         .menu("Elements - Define Directly",
-              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}});
+              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}})
+        .menu("Hydrodynamic Properties", {{"Normal Drag", {"1.0"}}, {"Normal Inertia", {"2.0"}}});
     if (c.damping) gui.menu("Damping", {{"Stiffness Damping Coefficient", {"0.01"}}}, 3);
     for (const auto& [name, value] : c.options) gui.option(name, value);
 
@@ -166,6 +170,7 @@ TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
                                      "\n*OCEAN\n 10.0, 1025.0, 9.81, 1.3E-6\n"
                                      "\n*NODE\n 1, 0.0, 0.0, 0\n"
                                      "\n*ELEMENT\n 1, 1, 2, , , , , , \n"
+                                     "\n*HYDRODYNAMIC SETS\n SET=All, TYPE=CONSTANT\n 1.0, 0.0, 2.0, 0.0, ,\n"
                                      "\n$LOAD CASE\n"
                                      "\n*NAME\n Case\n"
                                      "\n*ANALYSIS TYPE\n") +
