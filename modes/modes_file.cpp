@@ -52,8 +52,8 @@ bool writeModesBlocks(BlockContext& context) {
     }
 
     out.print("\n%s\n", "$LOAD CASE");
-    for (BlockWriter write : {writeModesName, writeDisplaced, writeEigenpairs, writeModesFriction,
-                              writeOutputOptions, writeModesStressProperties, writeRiserType})
+    for (BlockWriter write : {writeModesName, writeModesDisplaced, writeModesEigenpairs, writeModesFriction,
+                              writeModesOutputOptions, writeModesStressProperties, writeModesRiserType})
         ok = write(context) && ok;
 
     if (context.option(option::kModesRepeatRunOptions) == value::ModesRepeatRunOptions::kRepeatRun)
@@ -75,7 +75,7 @@ bool writeModesName(BlockContext& context) {
     return writeBlockOrError(context, menu::kTitleSpecify, "NAME", dataRequiredText(context.conversion));
 }
 
-bool writeDisplaced(BlockContext& context) {
+bool writeModesDisplaced(BlockContext& context) {
     Conversion& conversion = context.conversion;
     const Menu* restart = context.menu(menu::kRestart);
     if (!holdsData(conversion, restart)) {
@@ -89,7 +89,7 @@ bool writeDisplaced(BlockContext& context) {
     return true;
 }
 
-bool writeEigenpairs(BlockContext& context) {
+bool writeModesEigenpairs(BlockContext& context) {
     return writeBlockOrError(context, menu::kEigenpairs, "EIGENPAIRS", dataRequiredText(context.conversion));
 }
 
@@ -97,7 +97,7 @@ bool writeModesFriction(BlockContext& context) {
     return writeOptionalBlock(context, menu::kSeabedFriction, "FRICTION");
 }
 
-bool writeOutputOptions(BlockContext& context) {
+bool writeModesOutputOptions(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* options = context.menu(menu::kOutputOptionsSpecify);
@@ -158,7 +158,7 @@ bool writeModesStressProperties(BlockContext& context) {
     return true;
 }
 
-bool writeRiserType(BlockContext& context) {
+bool writeModesRiserType(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* viv = context.menu(menu::kVIVDataSpecify_5005);

@@ -54,7 +54,7 @@ constexpr BlockRow kModelRows[] = {
     {.label = "AUXILIARY", .write = writeAuxiliaryBodies},
     {.label = "PANEL,AUXILIARY", .write = writeAuxiliaryPanels},
     {.label = "PANEL SECTIONS,AUXILIARY", .write = writePanelSections},
-    {.label = "PROPERTIES", .write = writeStressProperties},
+    {.label = "PROPERTIES", .write = writeStressRecoveryProperties},
     {.label = "HINGE", .write = writeHinges},
     {.label = "NODE SPRING", .write = writeNodeSprings},
     {.label = "STIFFENER", .write = writeStiffeners},
