@@ -80,9 +80,9 @@ struct FrequencyDomainFileState {
 struct WriterState {
     ElementSetState sets;
     AnalysisFileState analysis;
-    std::unordered_map<int, CurveNames> curves;  // by menu id, once a lookup has read it
     ExtractionFileState extraction;
     FrequencyDomainFileState frequencyDomain;
+    std::unordered_map<int, CurveNames> curves;  // by menu id, once a lookup has read it
 };
 
 }  // namespace kv3d

@@ -269,7 +269,7 @@ BlockRow stub(const char* keyword, Condition when = kAlways, Stub kind = Stub::H
                     .failsWhenSkipped = failsWhenSkipped};
 }
 
-enum class Check { Holds, Fails, Unbuilt };
+enum class Check { Holds, Fails, NoWriter };
 
 struct ConditionCase {
     const char* label;
@@ -300,7 +300,7 @@ TEST_P(FrameConditionTest, CallsTheRowsWhoseConditionsHold) {
                                           value::VesselMotionDriftTypeOptions::kDrift);
     const std::vector<BlockRow> loadCase = {
         stub("FIRST"),
-        BlockRow{.label = "not built yet"},
+        BlockRow{.label = "without a writer"},
         check,
         stub("DAMPING", when(dampingAllowed), Stub::Holds, true),
         stub("DAMPING RATIO", when(dampingAllowed), Stub::Holds, true),
@@ -329,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"Defaults", {}, Check::Holds,
                       {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "DATABASE", "DRIFT"},
                       true},
-        // An unbuilt damping check holds.
-        ConditionCase{"UnbuiltDampingCheckHolds", {}, Check::Unbuilt,
+        // A damping check row without a writer holds.
+        ConditionCase{"DampingCheckWithoutWriterHolds", {}, Check::NoWriter,
                       {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "DATABASE", "DRIFT"},
                       true},
         ConditionCase{"FailedDampingCheckDropsDamping", {}, Check::Fails,
@@ -354,7 +354,7 @@ TEST_F(AnalysisFileTest, AFailingWriterDoesNotStopTheFrame) {
     auto conversion = std::make_unique<Conversion>();
     read(*conversion, write("frame.kv3", test::GuiFile().text()));
     const std::vector<BlockRow> model = {stub("FAILS", kAlways, Stub::Fails),
-                                         BlockRow{.label = "not built yet"}, stub("AFTER")};
+                                         BlockRow{.label = "without a writer"}, stub("AFTER")};
     const std::vector<BlockRow> loadCase = {stub("LOADS")};
     const Written w = write(*conversion, model, loadCase);
     EXPECT_EQ(w.text, "\n$MODEL\n\n*FAILS\n\n*AFTER\n\n$LOAD CASE\n\n*LOADS\n");

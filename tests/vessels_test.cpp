@@ -418,6 +418,20 @@ INSTANTIATE_TEST_SUITE_P(
                          "\n*ADDED MASS\n FLOATING BODY=FB1\n TYPE=CONSTANT\n",
                      "", "C Added Mass - Added Mass File: ERROR: Can't open the file \"none.dat\".\n"),
                 false},
+        // A cut-off menu that cannot be read leaves the added-mass entries written.
+        JobCase{"AddedMassCutOffUnreadable",
+                withBodies({"FB1"})
+                    .menu("Added Mass - Added Mass File",
+                          {{"Floating Body", {"FB1"}}, {"Type", {""}}, {"File Name", {"am.dat"}}})
+                    .menu("Added Mass - Added Mass Cut-off File", {{"Floating Body", {"FB1"}}})
+                    .text(),
+                {{"am.dat", "1\n"}},
+                file("\n*FLOATING BODY\n" + bodyEntry("FB1") +
+                         "\n*ADDED MASS\n FLOATING BODY=FB1\n TYPE=CONSTANT\n 1\n\n",
+                     "",
+                     "C Added Mass - Added Mass Cut-off File: ERROR: Row 1: You must enter a value "
+                     "for File Name.\n"),
+                false},
         // A file block naming an undefined body.
         JobCase{"FileBlockUndefinedBody",
                 job().menu("Characteristics - Current Force Coefficients File",

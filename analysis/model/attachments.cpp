@@ -20,14 +20,6 @@ using namespace ids::analysis;
 
 namespace {
 
-// The first row of each upper-cased first-column value of a resolved menu.
-std::unordered_map<std::string, std::size_t> firstRows(const MenuValues& values) {
-    std::unordered_map<std::string, std::size_t> rows;
-    rows.reserve(values.rows());
-    for (std::size_t r = 0; r < values.rows(); ++r) rows.try_emplace(toUpper(values.at(0, r)), r);
-    return rows;
-}
-
 // Columns of "Stiffener Properties": set name, Dfree, Dfix, E, m, Dint, mass/buoyancy.
 bool printStiffenerSets(Conversion& conversion, TextFile& out, const Menu& menu) {
     constexpr std::size_t kE = 3, kMass = 4, kModelled = 6;
@@ -65,14 +57,14 @@ struct BuoyProperties {
     const Menu* menu = nullptr;
     bool present = false;  // the menu holds data
     MenuValues values;
-    std::unordered_map<std::string, std::size_t> rows;  // upper-cased ID -> first row
+    KeyRows rows;  // buoy ID -> its first row
 
     bool load(Conversion& conversion, const Menu* propertiesMenu) {
         menu = propertiesMenu;
         present = holdsData(conversion, menu);
         if (!present) return true;
         if (!menuData(conversion, *menu, values)) return false;
-        rows = firstRows(values);
+        rows.build(conversion, menu);
         return true;
     }
 
@@ -86,13 +78,13 @@ struct BuoyProperties {
                                  format("No %s are defined for the point buoy with ID '%s'.", what, id.c_str()));
             return false;
         }
-        const auto found = rows.find(id);
-        if (found == rows.end()) {
+        const int found = rows.find(conversion, id);
+        if (found < 0) {
             conversion.log.error(qualifying, row,
                                  format("no %s are defined for the point buoy with ID '%s'.", what, id.c_str()));
             return false;
         }
-        const std::size_t r = found->second;
+        const std::size_t r = static_cast<std::size_t>(found);
         for (std::size_t c = 1; c <= 7; c += 3) {  // X, Y, Z: three values each
             out.print(" %s, %s, %s\n", values.at(c, r).c_str(), values.at(c + 1, r).c_str(),
                       values.at(c + 2, r).c_str());

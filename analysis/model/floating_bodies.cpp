@@ -47,12 +47,16 @@ struct BodyMenu {
     const Menu* menu = nullptr;
     MenuValues values;
     bool filled = false;  // the menu holds data and was resolved
+    bool failed = false;  // the menu holds data and could not be resolved (ERROR logged)
 
     // Resolves the menu when it holds data; false after a logged ERROR.
     bool load(Conversion& conversion, int id) {
         menu = findMenu(conversion, id);
         if (!holdsData(conversion, menu)) return true;
-        if (!menuData(conversion, *menu, values)) return false;
+        if (!menuData(conversion, *menu, values)) {
+            failed = true;
+            return false;
+        }
         filled = true;
         return true;
     }
@@ -117,6 +121,7 @@ void checkTypes(Conversion& conversion, int firstId, int secondId, bool couples)
 // menu has a row for it, under " TYPE=CUTOFF".
 bool printCutOff(BlockContext& context, const BodyMenu& cutOff, const BodyRows* rows,
                  std::string_view body1, std::string_view body2 = {}) {
+    if (cutOff.failed) return false;
     if (!cutOff.filled || !rows) return true;
     const int row = rows->find(body1, body2);
     if (row < 0) return true;
@@ -147,8 +152,9 @@ bool writeBodyFiles(BlockContext& context, const FileMenus& menus) {
     MenuValues values;
     if (!menuData(conversion, *file, values)) return false;
 
+    // A cut-off menu that cannot be read fails only the cut-off printer.
     BodyMenu cutOff;
-    if (!cutOff.load(conversion, menus.cutOff)) return false;
+    cutOff.load(conversion, menus.cutOff);
     const BodyRows cutOffRows(cutOff.values, false);
     FloatingBodies bodies(conversion);
     bool headerPrinted = false;
@@ -355,11 +361,11 @@ bool writeHydrodynamicCoupling(BlockContext& context) {
     if (!mass.load(conversion, menu::kCouplingAddedMassCouplingFile_1221) ||
         !radiation.load(conversion, menu::kCouplingRadiationDampingCouplingFile_1220))
         return false;
+    // A cut-off menu that cannot be read fails only the coupling printers.
     BodyMenu massCutOff;
     BodyMenu radiationCutOff;
-    if (!massCutOff.load(conversion, menu::kCouplingAddedMassCouplingCutOffFile) ||
-        !radiationCutOff.load(conversion, menu::kCouplingRadiationDampingCouplingCutOffFile))
-        return false;
+    massCutOff.load(conversion, menu::kCouplingAddedMassCouplingCutOffFile);
+    radiationCutOff.load(conversion, menu::kCouplingRadiationDampingCouplingCutOffFile);
     const BodyRows radiationRows(radiation.values, true);
     const BodyRows massRows(mass.values, true);
     const BodyRows massCutOffRows(massCutOff.values, true);

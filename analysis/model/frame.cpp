@@ -36,8 +36,7 @@ namespace {
 
 using namespace ids::analysis;
 
-// The model section, in the order the engines expect its blocks. Rows with only a
-// label are blocks whose writers are not built yet.
+// The model section, in the order the engines expect its blocks.
 constexpr BlockRow kModelRows[] = {
     {.label = "OCEAN", .write = writeOcean},
     {.label = "NODE", .write = writeNodes},
@@ -55,7 +54,7 @@ constexpr BlockRow kModelRows[] = {
     {.label = "AUXILIARY", .write = writeAuxiliaryBodies},
     {.label = "PANEL,AUXILIARY", .write = writeAuxiliaryPanels},
     {.label = "PANEL SECTIONS,AUXILIARY", .write = writePanelSections},
-    {.label = "PROPERTIES", .write = writeStressProperties},
+    {.label = "PROPERTIES", .write = writeStressRecoveryProperties},
     {.label = "HINGE", .write = writeHinges},
     {.label = "NODE SPRING", .write = writeNodeSprings},
     {.label = "STIFFENER", .write = writeStiffeners},
@@ -194,7 +193,7 @@ void runRows(BlockContext& context, std::span<const BlockRow> rows, bool& ok) {
             if (row.failsWhenSkipped) ok = false;
             continue;
         }
-        if (!row.write) continue;  // not built yet: nothing is written
+        if (!row.write) continue;  // a row without a writer prints nothing
         BlockContext rowContext = context.with(row.arguments);
         const bool result = row.write(rowContext);
         if (row.role == BlockRole::DampingCheck) conversion.writer.analysis.dampingHeld = result;

@@ -222,7 +222,7 @@ bool writeStressStrainDirect(BlockContext& context) {
                                      .firstRowRule = true});
 }
 
-bool writeStressProperties(BlockContext& context) {
+bool writeStressRecoveryProperties(BlockContext& context) {
     // Columns: set name, Do, Di, A, Iyy, Izz ("Iyy" takes the Iyy value), wall thickness.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;

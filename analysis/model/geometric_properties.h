@@ -11,6 +11,6 @@ bool writeGeometricSets(BlockContext& context);    // GEOMETRIC SETS, TAPER
 bool writeBendingHysteresis(BlockContext& context);  // BENDING HYSTERESIS
 bool writeStressStrain(BlockContext& context);      // STRESS/STRAIN
 bool writeStressStrainDirect(BlockContext& context);  // STRESS/STRAIN DIRECT
-bool writeStressProperties(BlockContext& context);  // PROPERTIES
+bool writeStressRecoveryProperties(BlockContext& context);  // PROPERTIES
 
 }  // namespace kv3d
