@@ -13,10 +13,14 @@ time from each scale to the next, and checks them against the limits:
   - at the largest scale, conversion at most 5 times the floor,
   - at the largest scale, peak resident memory at most 4 times the input's size.
 
-Exit status 1 when a limit is exceeded.
+Exit status 1 when a limit is exceeded. With --legacy the jobs are those of an
+older release (generate.py --legacy), whose legacy tables the import conversions
+move into current menus; there every value is checked twice (when read and when
+set into its current menu), so only the growth is held to its limit, from each
+scale to the next (the default scales are then 10^4 and 10^5).
 
 Usage: bench.py --convert PATH --floor PATH --data DIR [--scales 10000,100000,1000000]
-                [--repeat 3]
+                [--repeat 3] [--legacy]
 """
 
 import argparse
@@ -52,17 +56,18 @@ def run(argv):
     return wall, kib * 1024
 
 
-def job_path(data, n):
-    path = os.path.join(data, "job%d.kv3" % n)
+def job_path(data, n, legacy):
+    path = os.path.join(data, ("legacy%d.kv3" if legacy else "job%d.kv3") % n)
     generator = os.path.join(HERE, "generate.py")
     if not os.path.exists(path) or os.path.getmtime(path) < os.path.getmtime(generator):
         print("generating n = %d ..." % n, flush=True)
-        subprocess.run([sys.executable, generator, str(n), path], check=True)
+        flags = ["--legacy"] if legacy else []
+        subprocess.run([sys.executable, generator] + flags + [str(n), path], check=True)
     return path
 
 
 def measure(args, n):
-    path = job_path(args.data, n)
+    path = job_path(args.data, n, args.legacy)
     size = os.path.getsize(path)
     copy = os.path.join(args.data, "job%d.copy" % n)
     floor, conversion = [], []
@@ -88,10 +93,14 @@ def main():
     parser.add_argument("--convert", required=True, help="the kv3d-convert program")
     parser.add_argument("--floor", required=True, help="the copy_lines program")
     parser.add_argument("--data", required=True, help="folder for the generated jobs")
-    parser.add_argument("--scales", default="10000,100000,1000000")
+    parser.add_argument("--scales", default=None)
     parser.add_argument("--repeat", type=int, default=3)
+    parser.add_argument("--legacy", action="store_true",
+                        help="jobs of an older release, converted by the import conversions")
     args = parser.parse_args()
     os.makedirs(args.data, exist_ok=True)
+    if args.scales is None:
+        args.scales = "10000,100000" if args.legacy else "10000,100000,1000000"
     scales = [int(s) for s in args.scales.split(",")]
 
     results = []
@@ -115,20 +124,24 @@ def main():
         growth = b["conv"] / a["conv"]
         print("growth of conversion time from n = %d to n = %d: %.2f (input grew %.2f)"
               % (a["n"], b["n"], growth, b["size"] / a["size"]))
-        if a["n"] == 100000 and b["n"] == 1000000 and growth > MAX_GROWTH:
+        held = args.legacy or (a["n"] == 100000 and b["n"] == 1000000)
+        if held and growth > MAX_GROWTH:
             failures.append("growth %.2f > %g" % (growth, MAX_GROWTH))
     last = results[-1]
     ratio = last["conv"] / last["floor"]
     rss = last["conv_rss"] / last["size"]
-    if ratio > MAX_RATIO:
+    if not args.legacy and ratio > MAX_RATIO:
         failures.append("conversion / floor %.2f > %g at n = %d" % (ratio, MAX_RATIO, last["n"]))
-    if rss > MAX_RSS_FACTOR:
+    if not args.legacy and rss > MAX_RSS_FACTOR:
         failures.append("peak memory %.2f x input > %g at n = %d" % (rss, MAX_RSS_FACTOR, last["n"]))
     if failures:
         print("LIMITS EXCEEDED: " + "; ".join(failures))
         return 1
-    print("within limits: growth <= %g, conversion <= %g x floor, peak memory <= %g x input"
-          % (MAX_GROWTH, MAX_RATIO, MAX_RSS_FACTOR))
+    if args.legacy:
+        print("within limits: growth <= %g from each scale to the next" % MAX_GROWTH)
+    else:
+        print("within limits: growth <= %g, conversion <= %g x floor, peak memory <= %g x input"
+              % (MAX_GROWTH, MAX_RATIO, MAX_RSS_FACTOR))
     return 0
 
 

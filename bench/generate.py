@@ -16,7 +16,13 @@ The job holds
     comments) and the single-row dialogs (title, QA, ocean),
   - a few options.
 
-Usage: generate.py N OUTPUT.kv3
+With --legacy it writes instead a job saved by an older release: legacy tables of
+n rows each that the import conversions move into current menus (articulations
+routed to hinges and flex joints, a piecewise-linear current, vessel drift with
+computed periods, winches with computed lengths) and n/10 rows of a legacy
+random-wave menu, besides the title and the ocean.
+
+Usage: generate.py [--legacy] N OUTPUT.kv3
 """
 
 import sys
@@ -229,7 +235,59 @@ def build(n):
     return job
 
 
+def build_legacy(n):
+    job = Job()
+    job.menu("Title - Specify", [("Title", ["Legacy job of %d rows" % n])])
+    job.menu("Ocean - Properties", [
+        ("Water Depth", ["350.0"]),
+        ("Water Density", ["1025.0"]),
+        ("Acceleration due to Gravity", ["9.81"]),
+        ("Water Kinematic Viscosity", [""]),
+    ])
+    rows = range(1, n + 1)
+    job.menu("Define Articulations", [
+        ("Element Number", [str(BASE + r) for r in rows]),
+        ("Rotational Stiffness", ["0" if r % 3 == 0 else "%d.5E4" % (r % 9 + 1) for r in rows]),
+    ])
+    job.menu("Current - Piecewise Linear", [
+        ("Elevation Above Mudline", ["%.2f" % (r * 0.001) for r in rows]),
+        ("Velocity", ["%.3f" % (1.0 + (r % 100) * 0.001) for r in rows]),
+        ("Direction", ["" if r % 2 else "%d.0" % (r % 90) for r in rows]),
+    ])
+    motions = ["Heave", "Surge", "Sway", "Yaw", "Roll", "Pitch", "3"]
+    job.menu("Vessel - Drift", [
+        ("Vessel", ["V%07d" % r if r % 5 == 1 else "" for r in rows]),
+        ("dof", [motions[r % 7] for r in rows]),
+        ("Amplitude", ["%.2f" % (1.0 + r % 10) for r in rows]),
+        ("Phase Lag", ["" if r % 2 else "10.0" for r in rows]),
+        ("Drift Motion Frequency", ["0.%03d" % (r % 999 + 1) for r in rows]),
+    ])
+    job.menu("Winch Elements", [
+        ("Set Name", ["W%07d" % r for r in rows]),
+        ("Velocity", ["%.1f" % (0.5 + r % 4) for r in rows]),
+        ("Ramp-up Start", ["0.0"] * n),
+        ("Ramp-up End", ["10.0"] * n),
+        ("Ramp-down Start", ["20.0"] * n),
+        ("Ramp-down End", ["30.0"] * n),
+    ])
+    waves = range(1, max(1, n // 10) + 1)
+    job.menu("Wave - Jonswap - Hs/Tz", [
+        ("Wave Height", ["%.2f" % (1.0 + w % 7) for w in waves]),
+        ("Up-crossing Period", ["%.1f" % (6.0 + w % 5) for w in waves]),
+        ("Number of Harmonics", [str(100 + w % 50) for w in waves]),
+        ("No. of Harmonics", [str(120 + w % 30) for w in waves]),
+        ("Wave Directions", ["5"] * len(waves)),
+        ("No. of Wave Directions", ["0" if w % 2 else "3" for w in waves]),
+        ("Wave Spreading Exponent", ["0" if w % 3 == 0 else "4" for w in waves]),
+    ])
+    job.option("Analysis Type", "Static")
+    return job
+
+
 def main(argv):
+    legacy = len(argv) > 1 and argv[1] == "--legacy"
+    if legacy:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         sys.stderr.write(__doc__)
         return 2
@@ -237,7 +295,7 @@ def main(argv):
     if n < 20:
         sys.stderr.write("n must be at least 20\n")
         return 2
-    build(n).write(argv[2])
+    (build_legacy(n) if legacy else build(n)).write(argv[2])
     return 0
 
 

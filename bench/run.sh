@@ -1,7 +1,8 @@
 #!/bin/sh
 # Benchmark of the conversion against the I/O floor at n = 10^4, 10^5 and 10^6.
 # Builds kv3d-convert in Release (build-bench) and the floor program, generates
-# the jobs (kept in build-bench/bench-data) and runs bench.py.
+# the jobs (kept in build-bench/bench-data) and runs bench.py, then the database
+# extraction benchmark (extraction.py).
 # Extra arguments go to bench.py, e.g. --scales 10000,100000 --repeat 5.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,5 +21,9 @@ mkdir -p "$build/bench"
 if [ ! -x "$build/bench/copy_lines" ] || [ "$here/copy_lines.cpp" -nt "$build/bench/copy_lines" ]; then
     ${CXX:-g++} -std=c++20 -O2 -Wall -Wextra -o "$build/bench/copy_lines" "$here/copy_lines.cpp"
 fi
-exec python3 "$here/bench.py" --convert "$build/kv3d-convert" --floor "$build/bench/copy_lines" \
-    --data "$build/bench-data" "$@"
+status=0
+python3 "$here/bench.py" --convert "$build/kv3d-convert" --floor "$build/bench/copy_lines" \
+    --data "$build/bench-data" "$@" || status=1
+# Database extraction jobs whose angle tables look names up in other tables.
+python3 "$here/extraction.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1
+exit $status

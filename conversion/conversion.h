@@ -38,10 +38,10 @@ struct Conversion {
     // Import-time cell access (catalogue/reader/import_access.h): the menu table the
     // module's conversion routine works on.
     std::span<const Menu> conversionMenus;
-    // Lines that conversion routines logged, waiting for the error block of the next
-    // keyword file written (the reader's own log is discarded). Text only: they
+    // Messages that conversion routines logged, waiting for the error block of the
+    // next keyword file written (the reader's own log is discarded). Text only: they
     // change no file's result.
-    std::string carriedMessages;
+    std::vector<LoggedMessage> carriedMessages;
 
     // Analysis-wide flags of the analysis keyword file.
     bool restart = false;

@@ -3,6 +3,7 @@
 // reset for every keyword file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -52,9 +53,28 @@ struct AnalysisFileState {
     bool dampingHeld = true;  // the damping check's result; true until it has run
 };
 
+// State of the database extraction file being written, shared by its figure
+// blocks; set back to these values at the start of every such file.
+struct ExtractionFileState {
+    int figure = 1;            // number of the next figure line
+    double start = -1.0;       // time window last printed by a timetrace figure;
+    double end = -1.0;         // -1.0: no bound remembered
+    bool horizontal = true;    // the independent variable in force is the horizontal axis
+    std::array<double, 3> viewpoint = {0.0, 0.0, 1.0};  // last viewpoint of structure snapshots
+};
+
+// State of the frequency domain extraction file, set at its start: the number the
+// next figure takes and the viewpoint last in force for structure envelopes.
+struct FrequencyDomainFileState {
+    int figure = 1;
+    float viewpoint[3] = {0.0f, 0.0f, 1.0f};
+};
+
 struct WriterState {
     ElementSetState sets;
     AnalysisFileState analysis;
+    ExtractionFileState extraction;
+    FrequencyDomainFileState frequencyDomain;
 };
 
 }  // namespace kv3d

@@ -404,6 +404,28 @@ TEST_F(MenuAccessTest, KeyRowLookup) {
                                 "C\n");
 }
 
+// Resolved once, the lookup answers as keyRow() does: the first row of a key in
+// any letter case; a key column that cannot be resolved is logged at every lookup.
+TEST_F(MenuAccessTest, KeyRowsAnswerAsTheLookup) {
+    KeyRows keys;
+    keys.build(conversion, &menu(9006));
+    EXPECT_EQ(keys.find(conversion, "Alpha"), -1) << "empty menu, nothing logged";
+    fill(9006, 0, {"Alpha", "beta", "Beta"});
+    keys.build(conversion, &menu(9006));
+    fill(9006, 0, {"Changed"});  // built once: later changes are not seen
+    EXPECT_EQ(keys.find(conversion, "alpha"), 0);
+    EXPECT_EQ(keys.find(conversion, "BETA"), 1);
+    EXPECT_EQ(keys.find(conversion, "gamma"), -1);
+    fill(9006, 0, {"Alpha", ""});
+    keys.build(conversion, &menu(9006));
+    EXPECT_EQ(keys.find(conversion, "Alpha"), -1);
+    EXPECT_EQ(keys.find(conversion, "Beta"), -1);
+    EXPECT_EQ(errorBlock(), std::string(kBlockHead) +
+                                "C Keys: ERROR: Row 2: You must enter a value for Key.\n"
+                                "C Keys: ERROR: Row 2: You must enter a value for Key.\n"
+                                "C\n");
+}
+
 // ---- Size -------------------------------------------------------------------
 
 TEST_F(MenuAccessTest, LargeMenuResolves) {

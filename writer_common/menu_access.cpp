@@ -340,6 +340,29 @@ int keyRow(Conversion& conversion, std::string_view text, const Menu& menu) {
     return -1;
 }
 
+void KeyRows::build(Conversion& conversion, const Menu* menu) {
+    menu_ = menu;
+    ok_ = false;
+    failure_.clear();
+    rows_.clear();
+    if (!menu || !conversion.catalogue.holdsData(*menu) || menu->columns.empty()) return;
+    std::optional<ValueList> keys = resolve(conversion, *menu, 0, failure_);
+    if (!keys) return;
+    ok_ = true;
+    rows_.reserve(keys->size());
+    for (std::size_t r = 0; r < keys->size(); ++r)
+        rows_.emplace(toUpper((*keys)[r]), static_cast<int>(r));
+}
+
+int KeyRows::find(Conversion& conversion, std::string_view text) const {
+    if (!ok_) {
+        if (!failure_.empty()) conversion.log.error(*menu_, failure_);
+        return -1;
+    }
+    const auto found = rows_.find(toUpper(text));
+    return found == rows_.end() ? -1 : found->second;
+}
+
 std::string_view choiceKeyword(const Column& column, std::string_view text) {
     for (const Choice& choice : column.choices) {
         if (!choice.text) break;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "catalogue/model.h"
@@ -76,6 +77,22 @@ bool checkStartNotAfterEnd(Conversion& conversion, const Menu& menu);
 // 0-based row whose resolved first-column value equals `text` without regard to
 // case; -1 when none, when the menu holds no data or cannot be resolved.
 int keyRow(Conversion& conversion, std::string_view text, const Menu& menu);
+
+// The key row lookup over one menu, resolved once for a whole block: build() takes
+// the menu's first column, and find() answers as keyRow() would for that menu,
+// without resolving it again. A first column that cannot be resolved is logged
+// again by every find(), as a fresh lookup logs it.
+class KeyRows {
+public:
+    void build(Conversion& conversion, const Menu* menu);
+    int find(Conversion& conversion, std::string_view text) const;
+
+private:
+    const Menu* menu_ = nullptr;
+    bool ok_ = false;             // the menu holds data and its first column resolved
+    std::string failure_;         // the column's ERROR text when it did not
+    std::unordered_map<std::string, int> rows_;  // upper-cased key -> first row
+};
 
 // The keyword paired with the display text equal to `text` (case significant);
 // the text itself when none matches.

@@ -22,4 +22,10 @@ bool dampingAllowed(const Conversion& conversion) {
     return conversion.writer.analysis.dampingHeld || isFrequencyDomain(conversion);
 }
 
+// --- Load case: waves. ---
+
+bool analysisTypeIsStatic(const Conversion& conversion) {
+    return conversion.catalogue.optionValue(option::kAnalysisType) == value::AnalysisType::kStatic;
+}
+
 }  // namespace kv3d

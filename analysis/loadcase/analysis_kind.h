@@ -14,4 +14,11 @@ bool databaseRequested(const Conversion& conversion);
 // DAMPING RATIO are written.
 bool dampingAllowed(const Conversion& conversion);
 
+// --- Load case: waves. ---
+
+// Option "Analysis Type" at "Static" alone: the wave dispatcher's remark about a
+// wave in a static analysis. A mooring analysis does not count here, whatever its
+// mooring type (unlike the static-analysis predicate of solution control).
+bool analysisTypeIsStatic(const Conversion& conversion);
+
 }  // namespace kv3d

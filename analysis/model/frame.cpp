@@ -2,12 +2,19 @@
 
 #include "analysis/loadcase/analysis_kind.h"
 #include "analysis/loadcase/analysis_type.h"
+#include "analysis/loadcase/boundary.h"
+#include "analysis/loadcase/current.h"
+#include "analysis/loadcase/loads.h"
 #include "analysis/loadcase/name.h"
 #include "analysis/loadcase/ocean.h"
 #include "analysis/loadcase/seabed.h"
+#include "analysis/loadcase/slugs.h"
 #include "analysis/loadcase/vessel_motions.h"
+#include "analysis/loadcase/waves.h"
+#include "analysis/model/coatings.h"
 #include "analysis/model/comment_header.h"
 #include "analysis/model/floating_bodies.h"
+#include "analysis/model/mass.h"
 #include "analysis/model/mesh.h"
 #include "analysis/model/vessels.h"
 #include "catalogue/tables/ids.h"
@@ -50,9 +57,9 @@ constexpr BlockRow kModelRows[] = {
     {.label = "DRAG CHAIN"},
     {.label = "RIGID SURFACE", .write = writeRigidSurface},
     {.label = "ELASTIC SURFACE", .write = writeElasticSurface},
-    {.label = "MASS"},
-    {.label = "POISSON"},
-    {.label = "COATINGS"},
+    {.label = "MASS", .write = writeMass},
+    {.label = "POISSON", .write = writePoisson},
+    {.label = "COATINGS", .write = writeCoatings},
     {.label = "MOONPOOL"},
     {.label = "NONLINEAR STIFFENER"},
     {.label = "GUIDE"},
@@ -87,15 +94,15 @@ constexpr BlockRow kModelRows[] = {
 constexpr BlockRow kLoadCaseRows[] = {
     {.label = "NAME", .write = writeName},
     {.label = "ANALYSIS TYPE", .write = writeAnalysisType},
-    {.label = "BOUNDARY"},
-    {.label = "LOAD (constant, distributed, harmonic)"},
-    {.label = "LOAD (subroutine)"},
+    {.label = "BOUNDARY", .write = writeBoundary},
+    {.label = "LOAD (constant, distributed, harmonic)", .write = writeLoads},
+    {.label = "LOAD (subroutine)", .write = writeSubroutineLoads},
     {.label = "RAO,LOAD", .write = writeVesselLoadRao},
     {.label = "WINCH"},
-    {.label = "wave blocks"},
-    {.label = "current blocks"},
-    {.label = "INTERNAL FLUID"},
-    {.label = "TEMPERATURE"},
+    {.label = "wave blocks", .write = writeWaves},
+    {.label = "current blocks", .write = writeCurrent},
+    {.label = "INTERNAL FLUID", .write = writeInternalFluid},
+    {.label = "TEMPERATURE", .write = writeTemperature},
     {.label = "CLASHING SOLUTION"},
     {.label = "RAO", .write = writeRaos},
     {.label = "damping check", .role = BlockRole::DampingCheck},
@@ -120,7 +127,7 @@ constexpr BlockRow kLoadCaseRows[] = {
     {.label = "UPSTREAM STRUCTURE"},
     {.label = "VIV EFFECTS"},
     {.label = "VIV DRAG"},
-    {.label = "SLUG"},
+    {.label = "SLUG", .write = writeSlugs},
     {.label = "OFFSET", .write = writeOffsets},
     {.label = "CALM LOAD", .write = writeCalmLoad},
     {.label = "DRIFT",

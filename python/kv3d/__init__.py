@@ -156,26 +156,25 @@ def convert_many(paths: Iterable[PathLike], client=None, processes: Optional[int
     used. A file that fails comes back as a Result whose `error` is set."""
     names = [os.fsdecode(os.fsencode(p)) for p in paths]
     shares = [names[i:i + chunk] for i in range(0, len(names), chunk)]
-    results: List[Result] = []
     if client is not None:
-        futures = client.map(_convert_share, shares, pure=False)
-        for share, future in zip(shares, futures):
-            try:
-                results.extend(future.result())
-            except Exception as exc:
-                results.extend(Result(input=p, opened=False, error=repr(exc)) for p in share)
-        return results
+        return _gather(shares, client.map(_convert_share, shares, pure=False))
     if not names:
-        return results
+        return []
     from concurrent.futures import ProcessPoolExecutor
 
     with ProcessPoolExecutor(max_workers=processes) as pool:
-        futures = [pool.submit(_convert_share, share) for share in shares]
-        for share, future in zip(shares, futures):
-            try:
-                results.extend(future.result())
-            except Exception as exc:
-                results.extend(Result(input=p, opened=False, error=repr(exc)) for p in share)
+        return _gather(shares, [pool.submit(_convert_share, share) for share in shares])
+
+
+def _gather(shares, futures) -> List[Result]:
+    """The results of every share in order; a share whose worker failed gives a
+    failed result for each of its files."""
+    results: List[Result] = []
+    for share, future in zip(shares, futures):
+        try:
+            results.extend(future.result())
+        except Exception as exc:
+            results.extend(Result(input=p, opened=False, error=repr(exc)) for p in share)
     return results
 
 

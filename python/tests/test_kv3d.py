@@ -73,6 +73,28 @@ def test_bytes_above_127_are_kept(jobs):
     assert document["inputs"][0]["outputs"][0]["path"] == result.outputs[0].path
 
 
+def test_message_texts_decode_every_byte(jobs):
+    # A set whose member names an undefined set "B\xb0" (a degree sign): the warning
+    # quotes the name, one byte that decodes to U+00B0.
+    modes = (b"OBX GUI file\nKelvane-3D\n7.3\n3D\nModes\n4\n"
+             b"***** MENU *****\nDefine Element Sets\n2 2 1\nSet Name\nA\nElements\nB\xb0\n"
+             b"***** MENU *****\nTitle - Specify\n2 1 1\nTitle\nT\n"
+             b"***** MENU *****\nRestart\n2 1 2\nRestart File Name\nr\n"
+             b"***** MENU *****\nEigenpairs\n2 1 1\nNo. of Eigenpairs\n6\n")
+    path = jobs("deg.md3", modes)
+    result = kv3d.convert(path)
+    [warning] = result.outputs[0].diagnostics
+    assert warning == kv3d.Diagnostic("warning", "Define Element Sets", 0, "Set B\u00b0 is not defined.")
+    for command in ([sys.executable, "-m", "kv3d"], [str(ROOT / "build" / "kv3d-convert")]):
+        if not pathlib.Path(command[0]).exists():
+            continue
+        run = subprocess.run(command + ["--json", "-q", str(path)], capture_output=True, check=False)
+        assert run.returncode == 0, run.stderr
+        document = json.loads(run.stdout.decode("ascii"))
+        [output] = document["inputs"][0]["outputs"]
+        assert output["diagnostics"][0]["text"] == "Set B\u00b0 is not defined."
+
+
 def test_the_command_behaves_like_kv3d_convert(jobs):
     clean = jobs("a/clean.kv3", EXAMPLE)
     warned = jobs("a/b/warned.kv3", quasi_static(EXAMPLE))
