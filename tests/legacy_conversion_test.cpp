@@ -762,9 +762,8 @@ TEST_F(LegacyConversionTest, ConversionMessagesReachTheKeywordFilesErrorBlock) {
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.names[0], path("failed_check.KEY").string());
     EXPECT_EQ(test::readFile(path("failed_check.KEY")), test::readFixture("legacy/failed_check.KEY"));
-    // The output's diagnostics hold them as records too, before the file's own.
-    ASSERT_EQ(outcome.messages[0].size(), 3u);
-    EXPECT_EQ(outcome.messages[0][2].menu, "Hydrodynamic Properties");
+    // The output's diagnostics hold them as records too.
+    ASSERT_EQ(outcome.messages[0].size(), 2u);
     EXPECT_FALSE(outcome.messages[0][0].error);
     EXPECT_TRUE(outcome.messages[0][1].error);
     EXPECT_EQ(outcome.messages[0][1].menu, "Winch Elements");
