@@ -11,9 +11,11 @@ The job holds
     blanks mixed), n/200 group sets of ten leaf sets each, and one set naming
     every group over continuation rows (ten names a row),
   - geometric and hydrodynamic property tables with one row per group set,
+  - damping coefficients and winch pay-outs with one row per group set,
   - a few hundred rows in each other table (cables, curvilinear nodes,
     equivalences, auxiliary nodes, elements, bodies, panels, panel bodies,
-    comments) and the single-row dialogs (title, QA, ocean),
+    comments, timetrace channels) and the single-row dialogs (title, QA, ocean,
+    time axis),
   - a few options.
 
 With --legacy it writes instead a job saved by an older release: legacy tables of
@@ -227,6 +229,38 @@ def build(n):
         ("Panels", [aux_items(r) for r in rows]),
         ("Panel Colour", ["" if r % 2 else ("#%06X" % (r * 4099) if r % 4 else str(r * 977))
                           for r in rows]),
+    ])
+
+    # Solution control and output requests: a time axis, damping and winches per
+    # group set, and timetrace channels.
+    job.menu("Time - Fixed", [
+        ("Start Time", ["0.0"]), ("Finish Time", ["100.0"]), ("Time Step", ["1.0"]),
+        ("Ramp Type", ["Linear"]), ("Ramp Time", [""]),
+    ])
+    job.menu("Damping", [
+        ("Element Set Name", group_names),
+        ("Stiffness Damping Coefficient", per_group(lambda g: "0.00%d" % (g % 9 + 1))),
+        ("Mass Damping Coefficient", per_group(lambda g: "" if g % 2 else "0.01")),
+    ], version=3)
+    job.menu("Winch Elements", [
+        ("Set Name", group_names),
+        ("Added Length", per_group(lambda g: "%d.5" % (g % 10))),
+        ("Velocity", per_group(lambda g: "")), ("Ramp-up Start", per_group(lambda g: "")),
+        ("Ramp-up End", per_group(lambda g: "")), ("Ramp-down Start", per_group(lambda g: "")),
+        ("Ramp-down End", per_group(lambda g: "")),
+    ], version=2)
+    job.menu("Timetrace - Motion", [
+        ("Node", [str(BASE + (r * 11) % n + 1) for r in rows]),
+        ("DOF", [str(r % 6 + 1) for r in rows]),
+        ("Scale", ["" if r % 3 else "2.0" for r in rows]),
+    ])
+    force_dofs = ["Axial force", "Bending stress", "Von Mises stress", "Bending strain", "Pressure"]
+    job.menu("Timetrace - Force", [
+        ("Element", [str(BASE + (r * 17) % n + 1) for r in rows]),
+        ("Local Node", [["First node", "Midpoint", "Last node"][r % 3] for r in rows]),
+        ("dof", [force_dofs[r % 5] for r in rows]),
+        ("Scale", ["1.0" for r in rows]),
+        ("Location", [["", "3", "", "8", "2"][r % 5] for r in rows]),
     ])
 
     job.option("Analysis Type", "Static")

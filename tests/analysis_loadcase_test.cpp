@@ -896,7 +896,8 @@ TEST_F(LoadCaseTest, DynamicExampleConvertsCleanly) {
     EXPECT_EQ(key.find("\nC Errors encountered"), std::string::npos) << key;
     EXPECT_NE(key.find("\n*ANALYSIS TYPE\n TYPE=DYNAMIC"), std::string::npos);
     for (const char* block : {"\n*BOUNDARY\n", "\n*WAVE\n TYPE=JONSWAP", "\n*CURRENT\n", "\n*INTERNAL FLUID\n",
-                              "\n*SLUG\n"})
+                              "\n*SLUG\n", "\n*WINCH\n SET=HANGOFF\n", "\n*DAMPING\n",
+                              "\n*TIMETRACE\n"})
         EXPECT_NE(key.find(block), std::string::npos) << block;
 }
 
