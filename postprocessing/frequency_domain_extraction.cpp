@@ -248,10 +248,9 @@ bool writeFrequencyDomainEnvelopes(BlockContext& context) {
     if (!anyHoldsData(context, {menu::kEnvelopesMotion_12001, menu::kEnvelopesForce_12002,
                                 menu::kEnvelopesStructure_12003}))
         return true;
-    bool ok = writeMotionEnvelopes(context);
-    ok = writeForceEnvelopes(context) && ok;
-    ok = writeStructureEnvelopes(context) && ok;
-    return ok;
+    return runBlocks(context, {writeMotionEnvelopes,
+                               writeForceEnvelopes,
+                               writeStructureEnvelopes});
 }
 
 bool writeFrequencyDomainStatistics(BlockContext& context) {
@@ -263,10 +262,9 @@ bool writeFrequencyDomainStatistics(BlockContext& context) {
     // without a message and no statistics are written.
     if (envelopes && (statistics || anyHoldsData(context, {menu::kExtremaDefine}))) return false;
     if (!statistics) return true;
-    bool ok = writeMotionStatistics(context);
-    ok = writeForceStatistics(context) && ok;
-    ok = writeReactionStatistics(context) && ok;
-    return ok;
+    return runBlocks(context, {writeMotionStatistics,
+                               writeForceStatistics,
+                               writeReactionStatistics});
 }
 
 bool writeFrequencyDomainExtrema(BlockContext& context) {
@@ -283,11 +281,10 @@ bool writeFrequencyDomainRAOs(BlockContext& context) {
                                                                       : "RAO";
     context.out.print("\n*%s\n", header);
     context.out.put(context.option(option::kRAOPlotYesNo) == plot::kYes ? " PLOT=YES\n" : " PLOT=NO\n");
-    bool ok = writeMotionRAOs(context);
-    ok = writeFloatingBodyRAOs(context) && ok;
-    ok = writeForceRAOs(context) && ok;
-    ok = writeReactionRAOs(context) && ok;
-    return ok;
+    return runBlocks(context, {writeMotionRAOs,
+                               writeFloatingBodyRAOs,
+                               writeForceRAOs,
+                               writeReactionRAOs});
 }
 
 bool writeFrequencyDomainProperties(BlockContext& context) {
@@ -311,14 +308,13 @@ bool writeFrequencyDomainProperties(BlockContext& context) {
 bool writeFrequencyDomainBlocks(BlockContext& context) {
     context.conversion.writer.frequencyDomain = FrequencyDomainFileState{};
     context.out.put("\n*ANALYSIS TYPE\n TYPE=FREQUENCY DOMAIN\n");
-    bool ok = writeFrequencyDomainElementSets(context);
-    ok = writeFrequencyDomainIndependentVariable(context) && ok;
-    ok = writeFrequencyDomainEnvelopes(context) && ok;
-    ok = writeFrequencyDomainStatistics(context) && ok;
-    ok = writeFrequencyDomainExtrema(context) && ok;
-    ok = writeFrequencyDomainRAOs(context) && ok;
-    ok = writeFrequencyDomainProperties(context) && ok;
-    return ok;
+    return runBlocks(context, {writeFrequencyDomainElementSets,
+                               writeFrequencyDomainIndependentVariable,
+                               writeFrequencyDomainEnvelopes,
+                               writeFrequencyDomainStatistics,
+                               writeFrequencyDomainExtrema,
+                               writeFrequencyDomainRAOs,
+                               writeFrequencyDomainProperties});
 }
 
 }  // namespace kv3d
