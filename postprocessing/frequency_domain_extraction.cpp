@@ -52,11 +52,6 @@ void printFigure(BlockContext& context, const std::string& title) {
 
 // Resolves the menu; false when its check fails, true (and `values` empty) when it
 // holds no data.
-bool resolveIfData(BlockContext& context, int id, MenuValues& values, const Menu*& found) {
-    found = context.menu(id);
-    if (!holdsData(context.conversion, found)) return true;
-    return menuData(context.conversion, *found, values);
-}
 
 // A writer of one menu whose rows each end with a figure: `header` (a block
 // keyword line or a TYPE line) is printed before the first row, `row` prints the
@@ -65,7 +60,7 @@ template <class Row>
 bool writeFigureRows(BlockContext& context, int id, const char* header, std::size_t title, Row row) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, id, values, found)) return false;
+    if (!readIfData(context.conversion, id, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.put(header);
     for (std::size_t r = 0; r < values.rows(); ++r) {
@@ -119,7 +114,7 @@ bool writeForceEnvelopes(BlockContext& context) {
 bool writeStructureEnvelopes(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kEnvelopesStructure_12003, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kEnvelopesStructure_12003, found, values)) return false;
     TextFile& out = context.out;
     bool headed = false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
@@ -171,7 +166,7 @@ bool writeForceStatistics(BlockContext& context) {
 bool writeReactionStatistics(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kStatisticsReaction, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kStatisticsReaction, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.print("\n*%s\n", "STATISTICS");
     context.out.print(" TYPE=REACTION\n %s\n", text(values, 0, 0));
@@ -233,7 +228,7 @@ bool writeFrequencyDomainElementSets(BlockContext& context) {
 bool writeFrequencyDomainIndependentVariable(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kPlotData, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kPlotData, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.print("\n*%s\n", "INDEPENDENT VARIABLE");
     const std::string& units = values.at(plot_data::kUnits, 0);
@@ -290,7 +285,7 @@ bool writeFrequencyDomainRAOs(BlockContext& context) {
 bool writeFrequencyDomainProperties(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kSectionProperties, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kSectionProperties, found, values)) return false;
     if (values.rows() == 0) return true;
     TextFile& out = context.out;
     out.print("\n*%s\n", "PROPERTIES");
