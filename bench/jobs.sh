@@ -22,7 +22,8 @@ while [ "$i" -lt "$count" ]; do
     cp "$root/examples/riser.kv3" "$data/job$i.kv3"
     i=$((i + 1))
 done
-cores=$(nproc 2>/dev/null || echo 2)
+# N: KV3D_BENCH_CORES when set, else the processors the system reports.
+cores=${KV3D_BENCH_CORES:-$(nproc 2>/dev/null || echo 2)}
 [ "$cores" -ge 2 ] || cores=2
 exec python3 - "$build/kv3d-convert" "$data" "$cores" <<'PY'
 import subprocess, sys, time
