@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <optional>
 #include <string>
@@ -21,29 +22,40 @@ namespace kv3d {
 // cells is no list: the column then has no rows and does not count as data. A
 // cell holding the empty text is a row like any other.
 //
-// The texts live in one buffer, each followed by a NUL, with a table of where
-// each one ends: a column of a million rows is two allocations, not a million.
-// A text is a C text: it ends at its first NUL.
+// The rows a file gave stay in the reader's buffer as consecutive C texts (a
+// column of a million rows costs no allocation per row and no table of where
+// each row starts, only a mark every 64 rows for random access); rows set later
+// (appended, assigned) are owned texts in one buffer of their own after them,
+// and empty rows padded at the end cost nothing. A text is a C text: it ends at
+// its first NUL. Rows are best read in order with a Cursor; operator[] costs the
+// walk from the nearest mark, or one step after the row read before.
 class CellList {
 public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kMarkEvery = 64;
+
     CellList() = default;
     CellList(std::initializer_list<std::string_view> values) { assign(values); }
 
     bool present() const { return size() != 0; }
-    std::size_t size() const { return wide_ ? wideEnds_.size() : ends_.size(); }
+    std::size_t size() const { return lineRows_ + ownedRows() + padRows_; }
     // The text of row `i` (0-based); its data is followed by a NUL.
-    std::string_view operator[](std::size_t i) const {
-        const std::size_t begin = i == 0 ? 0 : end(i - 1) + 1;
-        return std::string_view(text_.data() + begin, end(i) - begin);
-    }
-    const char* c_str(std::size_t i) const { return text_.data() + (i == 0 ? 0 : end(i - 1) + 1); }
+    std::string_view operator[](std::size_t i) const;
+    const char* c_str(std::size_t i) const { return (*this)[i].data(); }
     // Copies of all texts, first row first.
     std::vector<std::string> texts() const;
+    // The first row holding the empty text, kNone when there is none.
+    std::size_t firstEmpty() const { return firstEmpty_; }
 
     // Frees the list: no rows.
     void clear();
     void assign(const std::vector<std::string>& values);
     void assign(std::initializer_list<std::string_view> values);
+    // The list becomes `rows` consecutive C texts starting at `first`, inside the
+    // buffer `owner` (which the list keeps alive); `marks` holds the start of
+    // rows 0, 64, 128, ... and `firstEmpty` the first empty row (kNone: none).
+    void assignLines(std::shared_ptr<const char[]> owner, const char* first, std::size_t rows,
+                     std::vector<const char*> marks, std::size_t firstEmpty);
     // Room for `rows` more rows holding `bytes` more characters in all.
     void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
@@ -53,13 +65,61 @@ public:
     // Gives back the room reserved beyond the texts held.
     void shrink();
 
-private:
-    std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
+    // Reads the rows in order, each in constant time.
+    class Cursor {
+    public:
+        Cursor() = default;
+        explicit Cursor(const CellList& list) : list_(&list), at_(list.lines_) {}
+        // The next row's text; only while rows are left.
+        std::string_view next() {
+            const std::size_t row = row_++;
+            if (row < list_->lineRows_) {
+                const std::size_t n = std::char_traits<char>::length(at_);
+                const char* text = at_;
+                at_ += n + 1;
+                return std::string_view(text, n);
+            }
+            return list_->ownedOrPad(row);
+        }
+        std::size_t row() const { return row_; }
 
-    std::string text_;                     // every text followed by a NUL
-    std::vector<std::uint32_t> ends_;      // position of each text's NUL
+    private:
+        const CellList* list_ = nullptr;
+        const char* at_ = nullptr;
+        std::size_t row_ = 0;
+    };
+
+private:
+    std::size_t ownedRows() const { return wide_ ? wideEnds_.size() : ends_.size(); }
+    std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
+    std::string_view owned(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : end(i - 1) + 1;
+        return std::string_view(text_.data() + begin, end(i) - begin);
+    }
+    std::string_view ownedOrPad(std::size_t row) const {
+        const std::size_t i = row - lineRows_;
+        return i < ownedRows() ? owned(i) : std::string_view("", 0);
+    }
+    std::string_view line(std::size_t i) const;
+    void noteEmpty(std::size_t row) {
+        if (firstEmpty_ == kNone) firstEmpty_ = row;
+    }
+    void padOut();  // turns the padded empty rows into owned ones
+
+    // Rows read from a file.
+    std::shared_ptr<const char[]> input_;
+    const char* lines_ = nullptr;
+    std::size_t lineRows_ = 0;
+    std::vector<const char*> marks_;
+    mutable std::size_t lastRow_ = kNone;  // the line row read last by operator[]
+    mutable const char* last_ = nullptr;
+    // Rows set later: every text followed by a NUL, with the position of each NUL.
+    std::string text_;
+    std::vector<std::uint32_t> ends_;
     std::vector<std::uint64_t> wideEnds_;  // the same once the texts pass 4 GiB
     bool wide_ = false;
+    std::size_t padRows_ = 0;  // empty rows after all others
+    std::size_t firstEmpty_ = kNone;
 };
 
 // Index of the first text equal to `text` without regard to letter case, -1 when absent.

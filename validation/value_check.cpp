@@ -240,6 +240,17 @@ std::optional<std::string> readingCheck(std::string& text, const Column& column)
     return valueCheck(column.name != nullptr ? column.name : "", text, column.valueType);
 }
 
+bool readingCheck(std::string_view text, const Column& column, std::string& message,
+                  bool& emptied) {
+    emptied = false;
+    std::string copy(text);
+    std::optional<std::string> found = readingCheck(copy, column);
+    if (!found) return false;
+    emptied = copy.empty() && !text.empty();
+    message = std::move(*found);
+    return true;
+}
+
 void normaliseBlanks(std::string& text) {
     std::size_t out = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -64,6 +64,7 @@ public:
           position_(position),
           column_(menu.columns[position]),
           cells_(conversion.catalogue.cells(menu, position)),
+          rows_(cells_),
           kind_(column_.requirement),
           mapped_(choiceMapped(column_)) {
         if (column_.defaultText) {
@@ -82,12 +83,32 @@ public:
     }
     std::size_t size() const { return cells_.size(); }
 
+    // For a column whose texts are not mapped, only an empty cell can fail, and
+    // the list knows its first one: true when that decides the whole column, with
+    // `failure` set when it fails (as next() would report it) and left empty when
+    // it passes.
+    bool decidedByEmptyCells(std::string& failure) const {
+        if (mapped_) return false;
+        failure.clear();
+        const std::size_t empty = cells_.firstEmpty();
+        if (empty == CellList::kNone) return true;
+        if (kind_ == 6) {
+            if (empty == 0) failure = format("Row 1: You must enter a value for %s.", column_.name);
+            return true;
+        }
+        if (kind_ == 2 || kind_ == 3 || kind_ == 4 || kind_ == 8 || hasFallback_) return true;
+        const int shown = menu_.kind == kSingleRowMenu ? static_cast<int>(position_) + 1
+                                                       : static_cast<int>(empty) + 1;
+        failure = format("Row %d: You must enter a value for %s.", shown, column_.name);
+        return true;
+    }
+
     // The next row's value; false, with `failure` set, when that row's cell is
     // empty and the column requires a value.
     bool next(std::string_view& value, std::string& failure) {
         const std::size_t i = row_++;
         const int row = static_cast<int>(i) + 1;
-        value = mapped_ ? choiceKeywordNoCase(column_, cells_[i]) : cells_[i];
+        value = mapped_ ? choiceKeywordNoCase(column_, rows_.next()) : rows_.next();
         if (!value.empty()) {
             if (kind_ == 2 || kind_ == 6) {
                 fallback_ = value;
@@ -120,6 +141,7 @@ private:
     std::size_t position_;
     const Column& column_;
     const CellList& cells_;
+    CellList::Cursor rows_;
     int kind_;
     bool mapped_;
     bool hasFallback_ = false;
@@ -156,6 +178,10 @@ bool menuResolves(const Conversion& conversion, const Menu& menu, std::string& f
     for (std::size_t c = 0; c < menu.columns.size(); ++c) {
         ColumnCursor cursor(conversion, menu, c);
         if (!cursor.present(failure)) return false;
+        if (cursor.decidedByEmptyCells(failure)) {
+            if (!failure.empty()) return false;
+            continue;
+        }
         for (std::size_t i = 0; i < cursor.size(); ++i)
             if (!cursor.next(value, failure)) return false;
     }
