@@ -43,25 +43,13 @@ void LineReader::load() {
     }
     buffer[size_] = '\0';
     data_ = std::shared_ptr<char[]>(buffer.release(), std::default_delete<char[]>());
-    const void* nul = std::memchr(data_.get(), '\0', size_);
-    nextNul_ = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - data_.get()) : size_;
+    text_ = data_.get();
+    findNul(0);
 }
 
-bool LineReader::line(std::size_t& begin, std::size_t& length, std::size_t& after) {
-    if (read_ >= size_) return false;
-    char* const text = data_.get();
-    begin = read_;
-    const void* lf = std::memchr(text + read_, '\n', size_ - read_);
-    const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text) : size_;
-    after = lf ? end + 1 : size_;
-    length = end - begin;
-    if (length != 0 && text[end - 1] == '\r') --length;
-    if (nextNul_ < begin) {
-        const void* nul = std::memchr(text + begin, '\0', size_ - begin);
-        nextNul_ = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : size_;
-    }
-    if (nextNul_ < begin + length) length = nextNul_ - begin;
-    return true;
+void LineReader::findNul(std::size_t from) {
+    const void* nul = std::memchr(text_ + from, '\0', size_ - from);
+    nextNul_ = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text_) : size_;
 }
 
 bool LineReader::next(std::string& out) {
@@ -80,21 +68,6 @@ bool LineReader::skip() {
     std::size_t begin = 0, length = 0, after = 0;
     if (!line(begin, length, after)) return false;
     if (write_ == read_) write_ = after;
-    read_ = after;
-    return true;
-}
-
-bool LineReader::nextCell(char*& out, std::size_t& length) {
-    std::size_t begin = 0, after = 0;
-    if (!line(begin, length, after)) return false;
-    char* const text = data_.get();
-    cut_ = true;
-    // The cell goes right after the previous one: where it stands while no line
-    // before it was shortened, else moved down over the dropped bytes.
-    if (write_ != begin) std::memmove(text + write_, text + begin, length);
-    out = text + write_;
-    out[length] = '\0';
-    write_ += length + 1;
     read_ = after;
     return true;
 }

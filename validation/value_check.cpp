@@ -45,46 +45,36 @@ bool scanInteger(std::string_view text, long long& value) {
     return true;
 }
 
-// A decimal real of the common forms (above), nothing else.
+// A decimal real of the common forms (above), nothing else. Leading zeros count
+// among the 15 digits: a longer text is left to the C library.
 bool scanReal(std::string_view text, double& value) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
+    const char* p = text.data();
+    const char* const end = p + text.size();
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     unsigned long long mantissa = 0;
-    int significant = 0;
+    const char* const first = p;
+    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    std::ptrdiff_t count = p - first;
     int scale = 0;  // power of ten of the mantissa's last digit
-    bool digits = false;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            digits = true;
-            if (point) --scale;
-            if (mantissa == 0 && c == '0') continue;  // a leading zero
-            if (++significant > 15) return false;
-            mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        scale = -static_cast<int>(p - fraction);
+        count += p - fraction;
     }
-    if (!digits) return false;
+    if (count == 0 || count > 15) return false;
     int exponent = 0;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
         bool down = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) down = text[i++] == '-';
-        int count = 0;
-        for (; i < n && isDigit(text[i]); ++i) {
-            if (++count > 4) return false;
-            exponent = exponent * 10 + (text[i] - '0');
-        }
-        if (count == 0) return false;
+        if (p != end && (*p == '+' || *p == '-')) down = *p++ == '-';
+        const char* const digits = p;
+        for (; p != end && isDigit(*p) && p - digits < 4; ++p) exponent = exponent * 10 + (*p - '0');
+        if (p == digits) return false;
         if (down) exponent = -exponent;
     }
-    if (i != n) return false;
+    if (p != end) return false;
     const int power = scale + exponent;
     double v = static_cast<double>(mantissa);  // exact: below 10^15
     if (mantissa != 0) {
@@ -367,6 +357,17 @@ bool readingCheck(std::string_view text, const Column& column, std::string& mess
     if (row == nullptr || row->passes(text)) return false;
     message = invalidValue(name, *row, text);
     return true;
+}
+
+ColumnCheck::ColumnCheck(const Column& column) : column_(column) {
+    if (column.valueType == kChoiceType) {
+        if (!column.choices.empty()) kind_ = Kind::Choice;
+    } else if (column.valueType < kUncheckedFlag && column.valueType != kFreeText) {
+        if (const CheckRow* row = findRow(column.valueType)) {
+            kind_ = Kind::Rule;
+            passes_ = row->passes;
+        }
+    }
 }
 
 void normaliseBlanks(std::string& text) {

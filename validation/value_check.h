@@ -32,6 +32,25 @@ std::optional<std::string> readingCheck(std::string& text, const Column& column)
 bool readingCheck(std::string_view text, const Column& column, std::string& message,
                   bool& emptied);
 
+// The reading check of one column, looked up once for all its texts: check()
+// answers as readingCheck() above.
+class ColumnCheck {
+public:
+    explicit ColumnCheck(const Column& column);
+    bool check(std::string_view text, std::string& message, bool& emptied) const {
+        emptied = false;
+        if (text.empty() || kind_ == Kind::None) return false;
+        if (kind_ == Kind::Rule && passes_(text)) return false;
+        return readingCheck(text, column_, message, emptied);
+    }
+
+private:
+    enum class Kind { None, Rule, Choice };
+    const Column& column_;
+    Kind kind_ = Kind::None;
+    bool (*passes_)(std::string_view) = nullptr;
+};
+
 // Drops every blank that follows a blank or a comma, and lets a comma that follows
 // a blank take that blank's place: a blank is never next to a comma and never
 // doubled. A leading blank and one trailing blank survive; commas stay.

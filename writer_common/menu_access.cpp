@@ -73,6 +73,26 @@ public:
             hasFallback_ = true;
         }
         if (kind_ == 4 && hasFallback_) counter_ = readInteger(std::string(fallback_));
+        // Without a mapping and without empty cells, no rule changes a value (the
+        // counter of kind 4 restarts from every cell, the carried value is the
+        // cell's own).
+        plain_ = !mapped_ && cells_.firstEmpty() == CellList::kNone;
+        // Once the column is known to resolve, an empty cell of these kinds only
+        // takes the default, or stays empty without one.
+        simple_ = !mapped_ && kind_ != 2 && kind_ != 4 && kind_ != 6 && kind_ != 8;
+        if (simple_ && !hasFallback_) fallback_ = std::string_view();
+    }
+
+    // The next row's value of a column that resolves (menuResolves() passed).
+    std::string_view nextResolved() {
+        if (simple_) {
+            const std::string_view value = rows_.next();
+            return value.empty() ? fallback_ : value;
+        }
+        std::string_view value;
+        std::string failure;
+        next(value, failure);
+        return value;
     }
 
     // False, with `failure` set, when the column has no cell list.
@@ -106,6 +126,10 @@ public:
     // The next row's value; false, with `failure` set, when that row's cell is
     // empty and the column requires a value.
     bool next(std::string_view& value, std::string& failure) {
+        if (plain_) {  // every cell is its own value
+            value = rows_.next();
+            return true;
+        }
         const std::size_t i = row_++;
         const int row = static_cast<int>(i) + 1;
         value = mapped_ ? choiceKeywordNoCase(column_, rows_.next()) : rows_.next();
@@ -144,6 +168,8 @@ private:
     CellList::Cursor rows_;
     int kind_;
     bool mapped_;
+    bool plain_ = false;
+    bool simple_ = false;
     bool hasFallback_ = false;
     std::string_view fallback_;  // the default, then the carried value
     long long counter_ = 1;
@@ -242,23 +268,23 @@ bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const 
     }
     const std::size_t count = menu.columns.size();
     std::vector<ColumnCursor> cursors;
+    std::vector<std::size_t> sizes;
     cursors.reserve(count);
-    for (std::size_t c = 0; c < count; ++c) cursors.emplace_back(conversion, menu, c);
-    const std::size_t rows = count == 0 ? 0 : cursors.front().size();
-    std::string_view value;
+    sizes.reserve(count);
+    for (std::size_t c = 0; c < count; ++c) {
+        cursors.emplace_back(conversion, menu, c);
+        sizes.push_back(cursors.back().size());
+    }
+    const std::size_t rows = count == 0 ? 0 : sizes.front();
     for (std::size_t r = 0; r < rows; ++r) {
         if (prefix) {
             out.put(' ');
             out.put(prefix);
         }
         for (std::size_t c = 0; c < count; ++c) {
-            ColumnCursor& cursor = cursors[c];
             // Past the end of a shorter column the value is the empty text.
-            if (r < cursor.size()) cursor.next(value, failure);
-            else value = std::string_view();
-            out.put(' ');
-            out.put(value);
-            if (c + 1 < count) out.put(',');
+            const std::string_view value = r < sizes[c] ? cursors[c].nextResolved() : std::string_view();
+            out.putCell(value, c + 1 < count ? ',' : '\0');
         }
         out.put('\n');
     }

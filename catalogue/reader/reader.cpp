@@ -130,6 +130,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         std::size_t firstEmpty = CellList::kNone;
         long long held = 0;
         std::string message;
+        const ColumnCheck check(*column);
         for (long long r = 1; r <= rows; ++r) {
             char* text = nullptr;
             std::size_t length = 0;
@@ -147,7 +148,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
                 logged = true;
             } else if (length != 0) {
                 bool emptied = false;
-                logged = readingCheck(std::string_view(text, length), *column, message, emptied);
+                logged = check.check(std::string_view(text, length), message, emptied);
                 if (emptied) {
                     lines.shortenCell(text, 0);
                     length = 0;
