@@ -43,6 +43,11 @@ bool writeAnalysisModelFile(Conversion& job, const std::string& keyPath, bool& c
                             std::vector<LoggedMessage>& messages) {
     created = false;
     if (!job.model) return false;
+    // The model's data files may not be this file, nor any other file the job
+    // writes: a file copied into itself grows until the disk is full.
+    const std::string full = platform::fullPath(keyPath);
+    job.outputPaths.push_back(full.empty() ? keyPath : full);
+    job.model->outputPaths = job.outputPaths;
     TextFile output;
     if (!output.create(keyPath)) return false;
     created = true;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <limits>
 
 namespace kv3d {
 
@@ -27,6 +28,28 @@ std::string toUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
+}
+
+bool leadingInteger(std::string_view text, long long& value) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    // Accumulated as a negative number, whose range holds the most negative value.
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    long long result = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        const int digit = text[i] - '0';
+        if (result < (kMin + digit) / 10) return false;
+        result = result * 10 - digit;
+    }
+    if (!negative) {
+        if (result == kMin) return false;
+        result = -result;
+    }
+    value = result;
+    return true;
 }
 
 std::string format(const char* fmt, ...) {

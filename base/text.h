@@ -12,6 +12,11 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 bool startsWithNoCase(std::string_view text, std::string_view prefix);
 std::string toUpper(std::string_view text);
 
+// The leading integer of a text, read as the C library reads one: blanks, an
+// optional sign, then decimal digits (anything after them is ignored). False when
+// there are no digits or the value does not fit a long long.
+bool leadingInteger(std::string_view text, long long& value);
+
 // printf-style formatting into a new string; the format is always a literal of
 // the program, data texts are passed as arguments.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* fmt, ...);

@@ -23,10 +23,16 @@ the time per MB at the scale before. It checks the limits:
   - its time per MB of input at 10^6 is at most 1.2 times that at 10^5.
 
 A limit whose scale was not measured is not checked. Exit status 1 when a limit
-is exceeded.
+is exceeded. With --legacy the analysis jobs are those of an older release
+(generate.py --legacy), whose legacy tables the import conversions move into
+current menus; there every value is checked twice (when read and when set into
+its current menu), so only the growth is held to its limit, at most 11 times from
+each scale to the next (the default scales are then 10^4 and 10^5, and no
+extraction job is measured).
 
 Usage: bench.py --convert PATH [--yardstick PATH] --data DIR
                 [--scales 10000,100000,1000000] [--extraction 100000] [--repeat 5]
+                [--legacy]
 """
 
 import argparse
@@ -41,6 +47,7 @@ MB = 1e6
 MAX_YARDSTICK_RATIO = 2.0   # conversion / yardstick at 10^6
 MAX_RSS_FACTOR = 1.5        # peak resident memory / input size at 10^6
 MAX_PER_MB_GROWTH = 1.2     # time per MB at 10^6 / time per MB at 10^5
+MAX_LEGACY_GROWTH = 11.0    # legacy jobs: conversion time from one scale to the next
 
 
 def run(argv, stdout=subprocess.DEVNULL):
@@ -62,12 +69,12 @@ def run(argv, stdout=subprocess.DEVNULL):
     return wall, kib * 1024
 
 
-def job_path(data, name, generator, n):
+def job_path(data, name, generator, n, flags=()):
     path = os.path.join(data, name)
     generator = os.path.join(HERE, generator)
     if not os.path.exists(path) or os.path.getmtime(path) < os.path.getmtime(generator):
         print("generating %s ..." % name, flush=True)
-        subprocess.run([sys.executable, generator, str(n), path], check=True)
+        subprocess.run([sys.executable, generator] + list(flags) + [str(n), path], check=True)
     return path
 
 
@@ -103,16 +110,26 @@ def main():
     parser.add_argument("--convert", required=True, help="the kv3d-convert program")
     parser.add_argument("--yardstick", help="the yardstick program (floor.cpp built)")
     parser.add_argument("--data", required=True, help="folder for the generated jobs")
-    parser.add_argument("--scales", default="10000,100000,1000000")
-    parser.add_argument("--extraction", type=int, default=100000,
+    parser.add_argument("--scales", default=None)
+    parser.add_argument("--extraction", type=int, default=None,
                         help="rows of the database extraction job (0: none)")
     parser.add_argument("--repeat", type=int, default=5)
+    parser.add_argument("--legacy", action="store_true",
+                        help="jobs of an older release, converted by the import conversions")
     args = parser.parse_args()
     os.makedirs(args.data, exist_ok=True)
+    if args.scales is None:
+        args.scales = "10000,100000" if args.legacy else "10000,100000,1000000"
+    if args.extraction is None:
+        args.extraction = 0 if args.legacy else 100000
     scales = [int(s) for s in args.scales.split(",") if s]
 
-    jobs = [("analysis", n, job_path(args.data, "job%d.kv3" % n, "generate.py", n), ".KEY")
-            for n in scales]
+    if args.legacy:
+        jobs = [("legacy", n, job_path(args.data, "legacy%d.kv3" % n, "generate.py", n,
+                                       ["--legacy"]), ".KEY") for n in scales]
+    else:
+        jobs = [("analysis", n, job_path(args.data, "job%d.kv3" % n, "generate.py", n), ".KEY")
+                for n in scales]
     if args.extraction:
         n = args.extraction
         jobs.append(("extraction", n, job_path(args.data, "extraction%d.ps3" % n,
@@ -136,6 +153,13 @@ def main():
             1e3 * r["conv"] / (r["size"] / MB)), flush=True)
 
     failures = []
+    legacy = [r for r in results if r["label"] == "legacy"]
+    for a, b in zip(legacy, legacy[1:]):
+        growth = b["conv"] / a["conv"]
+        print("growth of conversion time from n = %d to n = %d: %.2f (input grew %.2f)"
+              % (a["n"], b["n"], growth, b["size"] / a["size"]))
+        if growth > MAX_LEGACY_GROWTH:
+            failures.append("growth %.2f > %g" % (growth, MAX_LEGACY_GROWTH))
     analysis = {r["n"]: r for r in results if r["label"] == "analysis"}
     per_mb = {n: r["conv"] / (r["size"] / MB) for n, r in analysis.items()}
     ordered = sorted(analysis)
@@ -155,9 +179,12 @@ def main():
     if failures:
         print("LIMITS EXCEEDED: " + "; ".join(failures))
         return 1
-    print("within limits: at 10^6 conversion <= %g x yardstick, peak memory <= %g x input, "
-          "time per MB <= %g x that at 10^5" % (MAX_YARDSTICK_RATIO, MAX_RSS_FACTOR,
-                                                 MAX_PER_MB_GROWTH))
+    if legacy:
+        print("within limits: growth <= %g from each scale to the next" % MAX_LEGACY_GROWTH)
+    else:
+        print("within limits: at 10^6 conversion <= %g x yardstick, peak memory <= %g x input, "
+              "time per MB <= %g x that at 10^5" % (MAX_YARDSTICK_RATIO, MAX_RSS_FACTOR,
+                                                     MAX_PER_MB_GROWTH))
     return 0
 
 

@@ -11,12 +11,20 @@ The job holds
     blanks mixed), n/200 group sets of ten leaf sets each, and one set naming
     every group over continuation rows (ten names a row),
   - geometric and hydrodynamic property tables with one row per group set,
+  - damping coefficients and winch pay-outs with one row per group set,
   - a few hundred rows in each other table (cables, curvilinear nodes,
     equivalences, auxiliary nodes, elements, bodies, panels, panel bodies,
-    comments) and the single-row dialogs (title, QA, ocean),
+    comments, timetrace channels) and the single-row dialogs (title, QA, ocean,
+    time axis),
   - a few options.
 
-Usage: generate.py N OUTPUT.kv3
+With --legacy it writes instead a job saved by an older release: legacy tables of
+n rows each that the import conversions move into current menus (articulations
+routed to hinges and flex joints, a piecewise-linear current, vessel drift with
+computed periods, winches with computed lengths) and n/10 rows of a legacy
+random-wave menu, besides the title and the ocean.
+
+Usage: generate.py [--legacy] N OUTPUT.kv3
 """
 
 import sys
@@ -223,13 +231,97 @@ def build(n):
                           for r in rows]),
     ])
 
+    # Solution control and output requests: a time axis, damping and winches per
+    # group set, and timetrace channels.
+    job.menu("Time - Fixed", [
+        ("Start Time", ["0.0"]), ("Finish Time", ["100.0"]), ("Time Step", ["1.0"]),
+        ("Ramp Type", ["Linear"]), ("Ramp Time", [""]),
+    ])
+    job.menu("Damping", [
+        ("Element Set Name", group_names),
+        ("Stiffness Damping Coefficient", per_group(lambda g: "0.00%d" % (g % 9 + 1))),
+        ("Mass Damping Coefficient", per_group(lambda g: "" if g % 2 else "0.01")),
+    ], version=3)
+    job.menu("Winch Elements", [
+        ("Set Name", group_names),
+        ("Added Length", per_group(lambda g: "%d.5" % (g % 10))),
+        ("Velocity", per_group(lambda g: "")), ("Ramp-up Start", per_group(lambda g: "")),
+        ("Ramp-up End", per_group(lambda g: "")), ("Ramp-down Start", per_group(lambda g: "")),
+        ("Ramp-down End", per_group(lambda g: "")),
+    ], version=2)
+    job.menu("Timetrace - Motion", [
+        ("Node", [str(BASE + (r * 11) % n + 1) for r in rows]),
+        ("DOF", [str(r % 6 + 1) for r in rows]),
+        ("Scale", ["" if r % 3 else "2.0" for r in rows]),
+    ])
+    force_dofs = ["Axial force", "Bending stress", "Von Mises stress", "Bending strain", "Pressure"]
+    job.menu("Timetrace - Force", [
+        ("Element", [str(BASE + (r * 17) % n + 1) for r in rows]),
+        ("Local Node", [["First node", "Midpoint", "Last node"][r % 3] for r in rows]),
+        ("dof", [force_dofs[r % 5] for r in rows]),
+        ("Scale", ["1.0" for r in rows]),
+        ("Location", [["", "3", "", "8", "2"][r % 5] for r in rows]),
+    ])
+
     job.option("Analysis Type", "Static")
     job.option("Solution", "Nonlinear")
     job.option("Database Option", "Database")
     return job
 
 
+def build_legacy(n):
+    job = Job()
+    job.menu("Title - Specify", [("Title", ["Legacy job of %d rows" % n])])
+    job.menu("Ocean - Properties", [
+        ("Water Depth", ["350.0"]),
+        ("Water Density", ["1025.0"]),
+        ("Acceleration due to Gravity", ["9.81"]),
+        ("Water Kinematic Viscosity", [""]),
+    ])
+    rows = range(1, n + 1)
+    job.menu("Define Articulations", [
+        ("Element Number", [str(BASE + r) for r in rows]),
+        ("Rotational Stiffness", ["0" if r % 3 == 0 else "%d.5E4" % (r % 9 + 1) for r in rows]),
+    ])
+    job.menu("Current - Piecewise Linear", [
+        ("Elevation Above Mudline", ["%.2f" % (r * 0.001) for r in rows]),
+        ("Velocity", ["%.3f" % (1.0 + (r % 100) * 0.001) for r in rows]),
+        ("Direction", ["" if r % 2 else "%d.0" % (r % 90) for r in rows]),
+    ])
+    motions = ["Heave", "Surge", "Sway", "Yaw", "Roll", "Pitch", "3"]
+    job.menu("Vessel - Drift", [
+        ("Vessel", ["V%07d" % r if r % 5 == 1 else "" for r in rows]),
+        ("dof", [motions[r % 7] for r in rows]),
+        ("Amplitude", ["%.2f" % (1.0 + r % 10) for r in rows]),
+        ("Phase Lag", ["" if r % 2 else "10.0" for r in rows]),
+        ("Drift Motion Frequency", ["0.%03d" % (r % 999 + 1) for r in rows]),
+    ])
+    job.menu("Winch Elements", [
+        ("Set Name", ["W%07d" % r for r in rows]),
+        ("Velocity", ["%.1f" % (0.5 + r % 4) for r in rows]),
+        ("Ramp-up Start", ["0.0"] * n),
+        ("Ramp-up End", ["10.0"] * n),
+        ("Ramp-down Start", ["20.0"] * n),
+        ("Ramp-down End", ["30.0"] * n),
+    ])
+    waves = range(1, max(1, n // 10) + 1)
+    job.menu("Wave - Jonswap - Hs/Tz", [
+        ("Wave Height", ["%.2f" % (1.0 + w % 7) for w in waves]),
+        ("Up-crossing Period", ["%.1f" % (6.0 + w % 5) for w in waves]),
+        ("Number of Harmonics", [str(100 + w % 50) for w in waves]),
+        ("No. of Harmonics", [str(120 + w % 30) for w in waves]),
+        ("Wave Directions", ["5"] * len(waves)),
+        ("No. of Wave Directions", ["0" if w % 2 else "3" for w in waves]),
+        ("Wave Spreading Exponent", ["0" if w % 3 == 0 else "4" for w in waves]),
+    ])
+    job.option("Analysis Type", "Static")
+    return job
+
+
 def main(argv):
+    legacy = len(argv) > 1 and argv[1] == "--legacy"
+    if legacy:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         sys.stderr.write(__doc__)
         return 2
@@ -237,7 +329,7 @@ def main(argv):
     if n < 20:
         sys.stderr.write("n must be at least 20\n")
         return 2
-    build(n).write(argv[2])
+    (build_legacy(n) if legacy else build(n)).write(argv[2])
     return 0
 
 

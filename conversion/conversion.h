@@ -38,10 +38,10 @@ struct Conversion {
     // Import-time cell access (catalogue/reader/import_access.h): the menu table the
     // module's conversion routine works on.
     std::span<const Menu> conversionMenus;
-    // Lines that conversion routines logged, waiting for the error block of the next
-    // keyword file written (the reader's own log is discarded). Text only: they
+    // Messages that conversion routines logged, waiting for the error block of the
+    // next keyword file written (the reader's own log is discarded). Text only: they
     // change no file's result.
-    std::string carriedMessages;
+    std::vector<LoggedMessage> carriedMessages;
 
     // Analysis-wide flags of the analysis keyword file.
     bool restart = false;
@@ -49,6 +49,10 @@ struct Conversion {
 
     WriterState writer;
     std::vector<SideOutput> sideOutputs;  // appended by writers that write them
+    // Full paths of the files this conversion has created so far (its keyword
+    // files and side outputs): a data file that is one of them is refused, since
+    // copying a file into itself never ends. Whoever creates an output adds it.
+    std::vector<std::string> outputPaths;
 
     // The analysis model that a module's writer reads beside the module's own data
     // (the life-frequency model): a conversion of its own, so that the module's

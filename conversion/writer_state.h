@@ -48,6 +48,13 @@ struct ElementSetState {
     DefinedSetNames defined;                                // cache of the set-defined check
 };
 
+// The names of one curve menu (or of the vessel menu) as the curve-name lookups
+// see them: resolved the first time a lookup reads the menu in a keyword file.
+struct CurveNames {
+    bool ok = false;                        // the menu held data and passed its check
+    std::unordered_set<std::string> names;  // upper-cased first-column values
+};
+
 // State of the analysis file being written, read by the frame's row conditions.
 struct AnalysisFileState {
     bool dampingHeld = true;  // the damping check's result; true until it has run
@@ -63,10 +70,19 @@ struct ExtractionFileState {
     std::array<double, 3> viewpoint = {0.0, 0.0, 1.0};  // last viewpoint of structure snapshots
 };
 
+// State of the frequency domain extraction file, set at its start: the number the
+// next figure takes and the viewpoint last in force for structure envelopes.
+struct FrequencyDomainFileState {
+    int figure = 1;
+    float viewpoint[3] = {0.0f, 0.0f, 1.0f};
+};
+
 struct WriterState {
     ElementSetState sets;
     AnalysisFileState analysis;
     ExtractionFileState extraction;
+    FrequencyDomainFileState frequencyDomain;
+    std::unordered_map<int, CurveNames> curves;  // by menu id, once a lookup has read it
 };
 
 }  // namespace kv3d

@@ -92,10 +92,15 @@ std::string MessageLog::contents() {
     return text;
 }
 
-void MessageLog::carry(std::string_view lines) {
-    if (!file_.stream || lines.empty()) return;
-    std::fwrite(lines.data(), 1, lines.size(), file_.stream);
-    if (lines.back() != '\n') std::fputc('\n', file_.stream);
+std::vector<LoggedMessage> MessageLog::messagesFrom(std::size_t first) const {
+    if (first >= messages_.size()) return {};
+    return std::vector<LoggedMessage>(messages_.begin() + static_cast<std::ptrdiff_t>(first), messages_.end());
+}
+
+void MessageLog::carry(const std::vector<LoggedMessage>& messages) {
+    for (const LoggedMessage& message : messages)
+        writeLine(message.menu.empty() ? nullptr : message.menu.c_str(), message.row,
+                  message.error ? "ERROR" : "WARNING", message.text);
 }
 
 void MessageLog::restoreCursor() {

@@ -4,6 +4,7 @@
 // every ERROR clears.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,9 +57,13 @@ public:
 
     // The lines logged so far.
     std::string contents();
-    // Appends lines logged elsewhere as they stand (each ending in a line feed);
-    // the success flag stays as it is.
-    void carry(std::string_view lines);
+    // The number of messages logged since the log was opened.
+    std::size_t messageCount() const { return messages_.size(); }
+    // Copies of the messages logged from position `first` (0-based) on.
+    std::vector<LoggedMessage> messagesFrom(std::size_t first) const;
+    // Logs messages recorded by another log again, as they stood (lines and
+    // records); the success flag stays as it is.
+    void carry(const std::vector<LoggedMessage>& messages);
 
     // The messages logged since the log was last opened, in order; the log keeps
     // none after this call.

@@ -48,6 +48,7 @@ public:
     bool wrap(int slot, const char* extension, Write write) {
         const std::string path = outputPath(conversion_.fullPath, extension);
         outcome_.paths[slot - 1] = path;
+        conversion_.outputPaths.push_back(path);
         TextFile file;
         if (!file.create(path)) {
             outcome_.problems[slot - 1] = cannotCreate(path);
@@ -95,6 +96,7 @@ private:
     void produce(const ModuleOutput& output) {
         const std::string path = outputPath(conversion_.fullPath, output.extension);
         outcome_.paths[output.slot - 1] = path;
+        conversion_.outputPaths.push_back(path);
         if (output.producer(conversion_, path)) name(output.slot) = path;
         else name(output.slot).clear();
     }

@@ -12,6 +12,8 @@
 #include "parameter_study/study_file.h"
 #include "postprocessing/clearance.h"
 #include "postprocessing/database_extraction.h"
+#include "postprocessing/frequency_domain_extraction.h"
+#include "postprocessing/frequency_domain_import.h"
 #include "postprocessing/modes_postprocessing.h"
 #include "catalogue/tables/tables.h"
 #include "base/text.h"
@@ -25,7 +27,8 @@ constexpr Module kModules[] = {
     {1, "Analysis", &tables::kAnalysis, 273, 33, convertAnalysisImport, ".KV3"},
     {2, "Database Extraction", &tables::kDatabaseExtraction, 48, 4, convertDatabaseExtraction, ".PS3"},
     {3, "Timetrace Postprocessor", &tables::kTimetracePostprocessor, 8, 2, nullptr, nullptr},
-    {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4, nullptr, ".PR3"},
+    {4, "Frequency Domain Extraction", &tables::kFrequencyDomainExtraction, 20, 4,
+     convertFrequencyDomainImports, ".PR3"},
     {5, "Parameter Study", &tables::kParameterStudy, 7, 0, convertStudyImport, ".LP3"},
     {6, "Modes", &tables::kModes, 45, 2, nullptr, ".MD3"},
     {7, "Modes postprocessing", &tables::kModesPostprocessing, 5, 0, nullptr, ".PM3"},
@@ -59,7 +62,8 @@ constexpr ModuleOutput kOutputs[] = {
     {.module = 2, .slot = 1, .extension = ".PST", .writer = writeDatabaseExtractionBlocks,
      .file = kDatabaseExtractionFileSettings},
     // Module 3 has no outputs.
-    {.module = 4, .slot = 1, .extension = ".PST"},
+    {.module = 4, .slot = 1, .extension = ".PST", .writer = writeFrequencyDomainBlocks,
+     .file = kFrequencyDomainFileSettings},
     // The study also writes its model's ".key" beside the model file (a side output).
     {.module = 5, .slot = 1, .extension = ".LPT", .writer = writeStudyFile, .file = kStudyFileSettings},
     {.module = 6, .slot = 1, .extension = ".KYM", .writer = writeModesBlocks, .file = kModesFileSettings},

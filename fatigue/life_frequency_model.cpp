@@ -46,7 +46,8 @@ std::string lifeFrequencyModelPath(Conversion& conversion) {
     std::string path = name;
     if (name.find('\\') == std::string::npos && name.find('/') == std::string::npos)
         path = conversion.folder + platform::separator() + name;
-    if (path.size() < 4 || path[path.size() - 4] != '.') path += ".kv3";
+    // The name's own end, whatever the folder it is joined to.
+    if (name.size() < 4 || name[name.size() - 4] != '.') path += ".kv3";
     return path;
 }
 

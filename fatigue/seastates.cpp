@@ -149,7 +149,7 @@ private:
 // the directions of RAO mode and their pre-run analyses, each resolved once.
 class ReferenceLines {
 public:
-    explicit ReferenceLines(Conversion& conversion) : conversion_(conversion), preRun_(conversion) {
+    explicit ReferenceLines(Conversion& conversion) : preRun_(conversion) {
         if (!raoMode(conversion)) return;
         const Menu* directions = conversion.catalogue.findMenu(menu::kPreRunWithRAOsSeastateDirections);
         MenuValues values;
@@ -177,7 +177,6 @@ public:
     }
 
 private:
-    Conversion& conversion_;
     PreRunAnalyses preRun_;
     std::vector<std::string> directions_;  // RAO mode: keywords of the directions that have a percentage
 };

@@ -5,13 +5,17 @@
 // temporary file and no open descriptor left behind.
 //
 // The first byte of an input picks the extension (byte modulo the table size) and
-// the rest is the file's content. With KV3D_FUZZ_EXTENSION set (".lf3", say) every
+// the rest is the file's content. Data files the job names (RAO, surface, matrix,
+// coefficient files) come after it: each part of the content that follows a line
+// "***** DATA FILE *****" and a line holding a plain file name is written beside
+// the input under that name, so the copy rules see real files. With KV3D_FUZZ_EXTENSION set (".lf3", say) every
 // byte is content and that extension is used: this reproduces a GUI input file
 // as it stands, e.g.  KV3D_FUZZ_EXTENSION=.lf3 kv3d_fuzz tests/fixtures/x.lf3
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "kv3d/kv3d.h"
 
@@ -69,6 +74,40 @@ std::string describe(const std::string& fd) {
 void emptyFolder(const std::string& folder) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) fs::remove_all(entry.path(), ec);
+}
+
+constexpr std::string_view kDataSeparator = "\n***** DATA FILE *****\n";
+
+// A name a data file may take beside the input: letters, digits, ".", "_" and
+// "-", not starting with ".", and not the input's own name.
+bool plainName(std::string_view name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.') return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') return false;
+    return name.substr(0, 6) != "input.";
+}
+
+void writeBytes(const std::string& path, std::string_view bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) fail("cannot write " + path);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        fail("cannot write " + path);
+    std::fclose(f);
+}
+
+// Writes the input and the data files that follow it in the fuzz input.
+void writeJob(const std::string& input, std::string_view content) {
+    std::string_view rest = content;
+    std::size_t cut = rest.find(kDataSeparator);
+    writeBytes(input, rest.substr(0, cut));
+    while (cut != std::string_view::npos) {
+        rest = rest.substr(cut + kDataSeparator.size());
+        const std::size_t lineEnd = rest.find('\n');
+        const std::string_view name = rest.substr(0, lineEnd);
+        rest = lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
+        cut = rest.find(kDataSeparator);
+        if (plainName(name)) writeBytes(gJob + "/" + std::string(name), rest.substr(0, cut));
+    }
 }
 
 struct Buffer {
@@ -122,12 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         --size;
     }
     const std::string input = gJob + "/input" + extension;
-    {
-        std::FILE* f = std::fopen(input.c_str(), "wb");
-        if (!f) fail("cannot write " + input);
-        if (size && std::fwrite(data, 1, size, f) != size) fail("cannot write " + input);
-        std::fclose(f);
-    }
+    writeJob(input, std::string_view(reinterpret_cast<const char*>(data), size));
 
     const std::set<std::string> before = openDescriptors();
     Buffer buffers[3];

@@ -15,7 +15,8 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDe
       -DKV3D_FUZZ=ON -DKV3D_SANITIZE=ON -DKV3D_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target kv3d_fuzz
 
-# Seeds: every GUI input file among the fixtures and examples, and every kept
+# Seeds: every GUI input file among the fixtures, the examples and fuzz/seeds/
+# (jobs followed by the data files they name), and every kept
 # regression input, behind the byte that makes the fuzzer give it its own
 # extension (the index in the fuzzer's extension table; anything else is read as
 # an analysis input, as ".txt").
@@ -38,7 +39,7 @@ while IFS= read -r -d '' file; do
   done
   n=$((n + 1))
   { printf "\\$(printf %03o "$index")"; cat "$file"; } >"$seeds/seed-$n"
-done < <(find tests/fixtures examples -type f -print0 | sort -z)
+done < <(find tests/fixtures examples fuzz/seeds -type f -print0 | sort -z)
 
 # Dictionary: the file format's own lines, and every quoted text (menu, column,
 # option and choice names, defaults) of the catalogue listings among the fixtures.
@@ -46,7 +47,7 @@ dict=$build/kv3d.dict
 {
   printf '%s\n' '"OBX GUI file"' '"OBX Kelvane PM3 file"' '"***** MENU *****"' \
     '"***** OPTION *****"' '"Kelvane-3D"' '"3D"' '"2D"' '"7.3"' '"\x0a"' '"\x0d\x0a"' \
-    '"2147483647"' '"-1"' '"DOF"'
+    '"2147483647"' '"-1"' '"DOF"' '"\x0a***** DATA FILE *****\x0a"' '"REFERENCE"'
   python3 - tests/fixtures/catalogue/*.txt <<'PY'
 import re, sys
 seen = set()

@@ -52,8 +52,8 @@ bool writeModesBlocks(BlockContext& context) {
     }
 
     out.print("\n%s\n", "$LOAD CASE");
-    for (BlockWriter write : {writeModesName, writeDisplaced, writeEigenpairs, writeFriction,
-                              writeOutputOptions, writeStressProperties, writeRiserType})
+    for (BlockWriter write : {writeModesName, writeModesDisplaced, writeModesEigenpairs, writeModesFriction,
+                              writeModesOutputOptions, writeModesStressProperties, writeModesRiserType})
         ok = write(context) && ok;
 
     if (context.option(option::kModesRepeatRunOptions) == value::ModesRepeatRunOptions::kRepeatRun)
@@ -75,7 +75,7 @@ bool writeModesName(BlockContext& context) {
     return writeBlockOrError(context, menu::kTitleSpecify, "NAME", dataRequiredText(context.conversion));
 }
 
-bool writeDisplaced(BlockContext& context) {
+bool writeModesDisplaced(BlockContext& context) {
     Conversion& conversion = context.conversion;
     const Menu* restart = context.menu(menu::kRestart);
     if (!holdsData(conversion, restart)) {
@@ -89,15 +89,15 @@ bool writeDisplaced(BlockContext& context) {
     return true;
 }
 
-bool writeEigenpairs(BlockContext& context) {
+bool writeModesEigenpairs(BlockContext& context) {
     return writeBlockOrError(context, menu::kEigenpairs, "EIGENPAIRS", dataRequiredText(context.conversion));
 }
 
-bool writeFriction(BlockContext& context) {
+bool writeModesFriction(BlockContext& context) {
     return writeOptionalBlock(context, menu::kSeabedFriction, "FRICTION");
 }
 
-bool writeOutputOptions(BlockContext& context) {
+bool writeModesOutputOptions(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* options = context.menu(menu::kOutputOptionsSpecify);
@@ -139,7 +139,7 @@ bool writeOutputOptions(BlockContext& context) {
     return ok;
 }
 
-bool writeStressProperties(BlockContext& context) {
+bool writeModesStressProperties(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* properties = context.menu(menu::kPropertiesStress);
@@ -158,7 +158,7 @@ bool writeStressProperties(BlockContext& context) {
     return true;
 }
 
-bool writeRiserType(BlockContext& context) {
+bool writeModesRiserType(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* viv = context.menu(menu::kVIVDataSpecify_5005);

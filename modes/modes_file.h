@@ -20,12 +20,12 @@ inline constexpr KeywordFileSettings kModesFileSettings = {
 bool writeModesBlocks(BlockContext& context);
 
 // The block writers, in file order.
-bool writeModesName(BlockContext& context);         // NAME (mandatory)
-bool writeDisplaced(BlockContext& context);         // DISPLACED (mandatory)
-bool writeEigenpairs(BlockContext& context);        // EIGENPAIRS (mandatory)
-bool writeFriction(BlockContext& context);          // FRICTION
-bool writeOutputOptions(BlockContext& context);     // OUTPUT OPTIONS
-bool writeStressProperties(BlockContext& context);  // PROPERTIES
-bool writeRiserType(BlockContext& context);         // RISER TYPE
+bool writeModesName(BlockContext& context);  // NAME (mandatory)
+bool writeModesDisplaced(BlockContext& context);  // DISPLACED (mandatory)
+bool writeModesEigenpairs(BlockContext& context);  // EIGENPAIRS (mandatory)
+bool writeModesFriction(BlockContext& context);  // FRICTION
+bool writeModesOutputOptions(BlockContext& context);  // OUTPUT OPTIONS
+bool writeModesStressProperties(BlockContext& context);  // PROPERTIES
+bool writeModesRiserType(BlockContext& context);  // RISER TYPE
 
 }  // namespace kv3d

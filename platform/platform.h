@@ -28,12 +28,26 @@ std::string currentDirectory();
 
 // On systems whose file names are case-sensitive, a path that does not exist as
 // spelled is resolved component by component: each missing component takes the
-// entry of its parent folder that matches it without regard to case. Returns the
-// path unchanged when it exists or no match is found. Identity on Windows.
+// entry of its parent folder that matches it without regard to case (of several
+// such entries the first in byte order of the names, so the choice never depends
+// on the order a folder lists). Returns the path unchanged when it exists or no
+// match is found. Identity on Windows.
 std::string resolveCase(const std::string& path);
 
 // True when the file can be opened for reading with shared read and write access.
 bool fileExists(const std::string& path);
+
+// True for a path that does not depend on the current directory: one that starts
+// with a separator (and, on Windows, one that starts with a drive letter and ":").
+bool isAbsolutePath(std::string_view path);
+
+// True when the open stream and the file at `path` are one file (same device and
+// file number, or volume and file index); false when `path` cannot be examined.
+bool sameFile(std::FILE* stream, const std::string& path);
+
+// True when two full paths name one file as the system compares names (exactly on
+// POSIX, without regard to case on Windows).
+bool samePath(const std::string& a, const std::string& b);
 
 // Opens a file named in the data (resolving letter case as above); null on failure.
 std::FILE* openFile(const std::string& path, const char* mode);

@@ -90,18 +90,20 @@ std::string resolveCase(const std::string& path) {
             std::string candidate = resolved + part;
             if (!exists(candidate)) {
                 const std::string folder = resolved.empty() ? std::string(".") : resolved;
+                // Of several entries matching without regard to case, the first in
+                // byte order of the names: readdir's order is the folder's own.
                 bool found = false;
+                std::string best;
                 if (DIR* dir = ::opendir(folder.c_str())) {
                     while (const dirent* entry = ::readdir(dir)) {
-                        if (equalsNoCase(entry->d_name, part)) {
-                            candidate = resolved + entry->d_name;
-                            found = true;
-                            break;
-                        }
+                        if (!equalsNoCase(entry->d_name, part)) continue;
+                        if (!found || std::string_view(entry->d_name) < best) best = entry->d_name;
+                        found = true;
                     }
                     ::closedir(dir);
                 }
                 if (!found) return path;
+                candidate = resolved + best;
             }
             resolved = candidate;
             if (!last) resolved += '/';
@@ -113,6 +115,18 @@ std::string resolveCase(const std::string& path) {
     }
     return resolved;
 }
+
+bool isAbsolutePath(std::string_view path) { return !path.empty() && path[0] == '/'; }
+
+bool sameFile(std::FILE* stream, const std::string& path) {
+    struct stat opened;
+    struct stat other;
+    if (!stream || ::fstat(::fileno(stream), &opened) != 0) return false;
+    if (::stat(path.c_str(), &other) != 0) return false;
+    return opened.st_dev == other.st_dev && opened.st_ino == other.st_ino;
+}
+
+bool samePath(const std::string& a, const std::string& b) { return a == b; }
 
 bool fileExists(const std::string& path) {
     if (path.empty()) return false;

@@ -100,6 +100,40 @@ bool isFolder(const std::string& path) {
 
 }  // namespace
 
+bool isAbsolutePath(std::string_view path) {
+    if (!path.empty() && isSeparator(path[0])) return true;
+    return path.size() >= 2 && path[1] == ':' &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+namespace {
+
+bool identity(HANDLE h, BY_HANDLE_FILE_INFORMATION& info) {
+    return h != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(h, &info) != 0;
+}
+
+}  // namespace
+
+bool sameFile(std::FILE* stream, const std::string& path) {
+    if (!stream) return false;
+    BY_HANDLE_FILE_INFORMATION opened;
+    const HANDLE own = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    if (!identity(own, opened)) return false;
+    // No access asked: the file's identity is read even while it is open for writing.
+    HANDLE h = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    BY_HANDLE_FILE_INFORMATION other;
+    const bool known = identity(h, other);
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    return known && opened.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+           opened.nFileIndexHigh == other.nFileIndexHigh && opened.nFileIndexLow == other.nFileIndexLow;
+}
+
+bool samePath(const std::string& a, const std::string& b) {
+    return ::CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
+                            b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
 bool fileExists(const std::string& path) {
     if (path.empty()) return false;
     // Opened for reading with shared read and write access, as a file that another

@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         // No title, no ocean, generation rows without direct nodes and elements,
         // quasi-static without damping: errors, a warning, every later block kept.
         FixtureCase{"missing_data", false},
-        // A restart analysis: no model section, and the restart form of the title error.
+        // A restart analysis: no model section, the RESTART line naming the earlier
+        // run, and the restart forms of the title and time errors.
         FixtureCase{"restart", false},
         // The required water depth left empty: the header only, and the row error.
         FixtureCase{"ocean_depth_empty", false},
@@ -119,7 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"cable_errors", false},
         // Auxiliary nodes, elements, bodies, panels and panel bodies: list forms,
         // line breaks, unnamed continuation rows and colours.
-        FixtureCase{"auxiliary", true}),
+        FixtureCase{"auxiliary", true},
+        // A block of every property, attachment and contact family, in the frame's
+        // order; embedment curves without an elastic seabed are only warned about.
+        FixtureCase{"properties", true},
+        // A whole dynamic riser job hung from a vessel: mesh, properties,
+        // attachments, vessel, boundary conditions, loads, wave, current, winch,
+        // damping, time axis, database and timetrace requests; no message at all.
+        FixtureCase{"dynamic_riser", true}),
     [](const ::testing::TestParamInfo<FixtureCase>& info) { return std::string(info.param.name); });
 
 // Two files converted one after the other in one process: the restart file leaves
@@ -141,6 +149,7 @@ struct AnalysisTypeCase {
     std::vector<std::pair<std::string, std::string>> options;
     bool damping;          // menu 1154 "Damping" holds data
     const char* block;     // the lines under "*ANALYSIS TYPE"
+    const char* tail;      // the solution-control blocks after it
     const char* errorBlock;
 };
 void PrintTo(const AnalysisTypeCase& c, std::ostream* os) { *os << c.label; }
@@ -156,7 +165,10 @@ TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
         .menu("Nodes - Define Directly",
               {{"Node", {"1"}}, {"X Coordinate", {"0.0"}}, {"Y Coordinate", {"0.0"}}})
         .menu("Elements - Define Directly",
-              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}});
+              {{"Element", {"1"}}, {"First Node", {"1"}}, {"Last Node", {"2"}}})
+        .menu("Hydrodynamic Properties", {{"Normal Drag", {"1.0"}}, {"Normal Inertia", {"2.0"}}})
+        .menu("Time - Fixed", {{"Finish Time", {"10.0"}}})
+        .option("Database Option", "No Database");
     if (c.damping) gui.menu("Damping", {{"Stiffness Damping Coefficient", {"0.01"}}}, 3);
     for (const auto& [name, value] : c.options) gui.option(name, value);
 
@@ -166,13 +178,22 @@ TEST_P(AnalysisTypeTest, PrintsTypeSolutionAndMooring) {
                                      "\n*OCEAN\n 10.0, 1025.0, 9.81, 1.3E-6\n"
                                      "\n*NODE\n 1, 0.0, 0.0, 0\n"
                                      "\n*ELEMENT\n 1, 1, 2, , , , , , \n"
+                                     "\n*HYDRODYNAMIC SETS\n SET=All, TYPE=CONSTANT\n 1.0, 0.0, 2.0, 0.0, ,\n"
                                      "\n$LOAD CASE\n"
                                      "\n*NAME\n Case\n"
                                      "\n*ANALYSIS TYPE\n") +
-                                 c.block + c.errorBlock;
+                                 c.block + c.tail + c.errorBlock;
     EXPECT_EQ(w.text, expected);
     EXPECT_TRUE(w.result);  // the damping remark is a warning only
 }
+
+// The time axis of the cases: no time stepping for a static analysis, and no
+// time block at all for a frequency-domain one.
+const char* const kStaticTime =
+    "\n*TIME\n STEP=FIXED\n 0.0, 10.0, , \n\n*RAMP\n TYPE=NONLINEAR\n";
+const char* const kDynamicTime =
+    "\n*TIME\n STEP=FIXED\n 0.0, 10.0, , \n\n*RAMP\n TYPE=NONLINEAR\n"
+    "\n*TIME STEPPING\n TYPE=HILBER-HUGHES\n";
 
 const char* const kNoDampingWarning =
     "C\n"
@@ -185,30 +206,39 @@ const char* const kNoDampingWarning =
 INSTANTIATE_TEST_SUITE_P(
     Variants, AnalysisTypeTest,
     ::testing::Values(
-        AnalysisTypeCase{"StaticByDefault", {}, false, " TYPE=STATIC  SOLUTION=NONLINEAR\n", ""},
+        AnalysisTypeCase{"StaticByDefault", {}, false, " TYPE=STATIC  SOLUTION=NONLINEAR\n",
+                         kStaticTime, ""},
         AnalysisTypeCase{"DynamicLinear",
                          {{"Analysis Type", "Dynamic"}, {"Solution", "Linear"}},
-                         false, " TYPE=DYNAMIC  SOLUTION=LINEAR\n", ""},
+                         false, " TYPE=DYNAMIC  SOLUTION=LINEAR\n", kDynamicTime, ""},
         AnalysisTypeCase{"FrequencyDomainHasNoSolution",
                          {{"Analysis Type", "Frequency Domain Dynamic"}, {"Solution", "Linear"}},
-                         false, " TYPE=FREQUENCY DYNAMIC\n", ""},
+                         false, " TYPE=FREQUENCY DYNAMIC\n", "", ""},
         AnalysisTypeCase{"QuasiStaticWithDamping", {{"Analysis Type", "Quasi-static"}}, true,
-                         " TYPE=QUASI-STATIC  SOLUTION=NONLINEAR\n", ""},
+                         " TYPE=QUASI-STATIC  SOLUTION=NONLINEAR\n",
+                         "\n*DAMPING\n OPTION=UPDATED\n TYPE=STANDARD\n SET=All\n 0.01, 0.0\n"
+                         "\n*TIME\n STEP=FIXED\n 0.0, 10.0, , \n\n*RAMP\n TYPE=NONLINEAR\n"
+                         "\n*TIME STEPPING\n TYPE=HILBER-HUGHES\n",
+                         ""},
         AnalysisTypeCase{"QuasiStaticWithoutDamping", {{"Analysis Type", "Quasi-static"}}, false,
-                         " TYPE=QUASI-STATIC  SOLUTION=NONLINEAR\n", kNoDampingWarning},
+                         " TYPE=QUASI-STATIC  SOLUTION=NONLINEAR\n", kDynamicTime,
+                         kNoDampingWarning},
         AnalysisTypeCase{"MooringStaticFixed",
                          {{"Analysis Type", "Mooring"}, {"Mooring Analysis Type", "Static Fixed"}},
-                         false, " TYPE=MOORING  SOLUTION=NONLINEAR  MOORING=FIXED\n", ""},
+                         false, " TYPE=MOORING  SOLUTION=NONLINEAR  MOORING=FIXED\n", kStaticTime,
+                         ""},
         AnalysisTypeCase{"MooringStatic",
                          {{"Analysis Type", "Mooring"},
                           {"Mooring Analysis Type", "Static Mooring"},
                           {"Solution", "Linear"}},
-                         false, " TYPE=MOORING  SOLUTION=LINEAR  MOORING=STATIC\n", ""},
+                         false, " TYPE=MOORING  SOLUTION=LINEAR  MOORING=STATIC\n", kStaticTime,
+                         ""},
         AnalysisTypeCase{"MooringDynamicLinear",
                          {{"Analysis Type", "Mooring"},
                           {"Mooring Analysis Type", "Dynamic Mooring"},
                           {"Solution", "Linear"}},
-                         false, " TYPE=MOORING  SOLUTION=LINEAR  MOORING=DYNAMIC\n", ""}),
+                         false, " TYPE=MOORING  SOLUTION=LINEAR  MOORING=DYNAMIC\n", kDynamicTime,
+                         ""}),
     [](const ::testing::TestParamInfo<AnalysisTypeCase>& info) {
         return std::string(info.param.label);
     });
@@ -239,7 +269,7 @@ BlockRow stub(const char* keyword, Condition when = kAlways, Stub kind = Stub::H
                     .failsWhenSkipped = failsWhenSkipped};
 }
 
-enum class Check { Holds, Fails, Unbuilt };
+enum class Check { Holds, Fails, NoWriter };
 
 struct ConditionCase {
     const char* label;
@@ -270,7 +300,7 @@ TEST_P(FrameConditionTest, CallsTheRowsWhoseConditionsHold) {
                                           value::VesselMotionDriftTypeOptions::kDrift);
     const std::vector<BlockRow> loadCase = {
         stub("FIRST"),
-        BlockRow{.label = "not built yet"},
+        BlockRow{.label = "without a writer"},
         check,
         stub("DAMPING", when(dampingAllowed), Stub::Holds, true),
         stub("DAMPING RATIO", when(dampingAllowed), Stub::Holds, true),
@@ -299,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"Defaults", {}, Check::Holds,
                       {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "DATABASE", "DRIFT"},
                       true},
-        // An unbuilt damping check holds.
-        ConditionCase{"UnbuiltDampingCheckHolds", {}, Check::Unbuilt,
+        // A damping check row without a writer holds.
+        ConditionCase{"DampingCheckWithoutWriterHolds", {}, Check::NoWriter,
                       {"FIRST", "DAMPING", "DAMPING RATIO", "TIME STEPPING", "DATABASE", "DRIFT"},
                       true},
         ConditionCase{"FailedDampingCheckDropsDamping", {}, Check::Fails,
@@ -324,7 +354,7 @@ TEST_F(AnalysisFileTest, AFailingWriterDoesNotStopTheFrame) {
     auto conversion = std::make_unique<Conversion>();
     read(*conversion, write("frame.kv3", test::GuiFile().text()));
     const std::vector<BlockRow> model = {stub("FAILS", kAlways, Stub::Fails),
-                                         BlockRow{.label = "not built yet"}, stub("AFTER")};
+                                         BlockRow{.label = "without a writer"}, stub("AFTER")};
     const std::vector<BlockRow> loadCase = {stub("LOADS")};
     const Written w = write(*conversion, model, loadCase);
     EXPECT_EQ(w.text, "\n$MODEL\n\n*FAILS\n\n*AFTER\n\n$LOAD CASE\n\n*LOADS\n");

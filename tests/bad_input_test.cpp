@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -480,6 +482,117 @@ TEST_F(BadInputTest, KeptFuzzFindingsConvertCleanly) {
         convertAs(job, test::readFile(entry.path()), file);
     }
 }
+
+// Data files named in a job that are no data files: each is refused with the
+// message for a file that cannot be opened, at once (a pipe opened for reading
+// would wait for a writer, a device never ends, and the keyword file being
+// written would be copied into itself until the disk is full).
+TEST_F(BadInputTest, DataFilesThatAreNoFilesAreRefused) {
+    const auto matrixJob = [](const std::string& name) {
+        return test::GuiFile()
+            .menu("Calm Buoy Properties - Define",
+                  {{"Node at Buoy COG", {"10"}}, {"Matrix Data File Name", {name}}})
+            .text();
+    };
+    struct Named {
+        const char* what;
+        std::string name;
+    };
+    std::vector<Named> cases = {{"a folder", "folder"}, {"the output itself", "job.KEY"}};
+    fs::create_directory(path("folder"));
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("zero"));
+    cases.push_back({"a pipe", "fifo"});
+    cases.push_back({"a device", "zero"});
+    if (!runningAsRoot()) {  // root reads it anyway
+        write("locked.dat", "1\n");
+        fs::permissions(path("locked.dat"), fs::perms::none);
+        cases.push_back({"an unreadable file", "locked.dat"});
+    }
+#endif
+    for (const Named& c : cases) {
+        const fs::path input = write("job.kv3", matrixJob(c.name));
+        const Reported r = convert(input.string(), c.what);
+        ASSERT_EQ(r.count, 1) << c.what;
+        const std::string text = test::readFile(path("job.KEY"));
+        EXPECT_NE(text.find("\n*CALM MODEL\n 10\n\n"), std::string::npos) << c.what << "\n" << text;
+        EXPECT_NE(text.find("C Calm Buoy Properties - Define: ERROR: Cannot open the matrix data file \"" +
+                            c.name + "\".\n"),
+                  std::string::npos)
+            << c.what;
+    }
+
+    // An RAO file and the vessel-load RAO file named after the output.
+    const fs::path input = write("job.kv3", test::GuiFile()
+                                                .menu("RAO Files", {{"Vessel", {"ship"}},
+                                                                    {"Name of RAO File", {"job.KEY"}}})
+                                                .menu("Loads - RAO File", {{"Name of RAO File:", {"job.key"}}})
+                                                .text());
+    ASSERT_EQ(convert(input.string(), "RAO files named after the output").count, 1);
+    const std::string text = test::readFile(path("job.KEY"));
+    const std::string key = path("job.KEY").string();
+    std::string upper = key;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_NE(text.find("C Loads - RAO File: ERROR: Can't open the RAO file " + upper + "\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("C RAO Files, row 1: ERROR: cannot open the RAO file '" + key + "'.\n"),
+              std::string::npos)
+        << text;
+    EXPECT_LT(text.size(), 4096u);
+}
+
+#ifndef _WIN32
+// A surface file of 100 MB without a line end, and a binary file, are copied by
+// the rules in memory that does not grow with their size.
+TEST_F(BadInputTest, LargeDataFilesCopyInBoundedMemory) {
+    constexpr std::size_t kSize = std::size_t{100} << 20;
+    {
+        std::FILE* f = std::fopen(path("surface.dat").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string block(1 << 20, '7');
+        for (std::size_t n = 0; n < kSize; n += block.size()) std::fwrite(block.data(), 1, block.size(), f);
+        std::fclose(f);
+        std::string binary;
+        for (int i = 0; i < (4 << 20); ++i) binary += static_cast<char>((i * 7919) >> 3);
+        write("binary.dat", binary);
+    }
+    const auto surfaceJob = [](const std::string& name) {
+        return test::GuiFile()
+            .menu("Rigid Surface",
+                  {{"Longitudinal Coefficient of Friction", {"0.5"}},
+                   {"Transverse Coefficient of Friction", {"0.3"}},
+                   {"Slope", {""}},
+                   {"Arbitrary Surface File", {name}}},
+                  2)
+            .text();
+    };
+    for (const char* name : {"surface.dat", "binary.dat"}) {
+        const fs::path input = write("seabed.kv3", surfaceJob(name));
+        const long growth = peakGrowthOfConversion(input.string(), 1);
+        EXPECT_GE(growth, 0) << name << ": the conversion failed, crashed or hung";
+        EXPECT_LT(growth, 48 * 1024) << name << ": peak memory grew by " << growth << " kB";
+    }
+    // The last conversion was the binary file's; the first copied the whole line.
+    const fs::path input = write("seabed.kv3", surfaceJob("surface.dat"));
+    ASSERT_EQ(convert(input.string(), "a 100 MB surface file").count, 1);
+    const std::string head = "\n$MODEL\n\n*RIGID SURFACE\n 0.5, 0.3, , , \n ";
+    EXPECT_GE(fs::file_size(path("seabed.KEY")), head.size() + kSize + 2);
+    std::FILE* f = std::fopen(path("seabed.KEY").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string start(head.size() + 1, '\0');
+    ASSERT_EQ(std::fread(start.data(), 1, start.size(), f), start.size());
+    ASSERT_EQ(std::fseek(f, static_cast<long>(head.size() + kSize), SEEK_SET), 0);
+    char end[2] = {};
+    ASSERT_EQ(std::fread(end, 1, 2, f), 2u);
+    std::fclose(f);
+    EXPECT_EQ(start, head + "7");
+    EXPECT_EQ(std::string(end, 2), "\n\n");  // the line's end given by the rule, then the trailer's
+    fs::remove(path("seabed.KEY"));
+    fs::remove(path("surface.dat"));
+}
+#endif
 
 }  // namespace
 }  // namespace kv3d

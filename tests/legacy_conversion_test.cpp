@@ -15,6 +15,7 @@
 #include "catalogue/reader/reader.h"
 #include "catalogue/tables/ids.h"
 #include "conversion/conversion.h"
+#include "entry/driver.h"
 #include "entry/modules.h"
 #include "tests/test_support.h"
 
@@ -45,7 +46,12 @@ std::string dump(const Conversion& conversion, const std::vector<int>& options) 
     for (int id : options)
         text += "option " + std::to_string(id) + " = " +
                 std::to_string(conversion.catalogue.optionValue(id)) + "\n";
-    if (!conversion.carriedMessages.empty()) text += "messages:\n" + conversion.carriedMessages;
+    if (!conversion.carriedMessages.empty()) text += "messages:\n";
+    for (const LoggedMessage& message : conversion.carriedMessages) {
+        if (!message.menu.empty())
+            text += message.menu + (message.row >= 1 ? ", row " + std::to_string(message.row) : "") + ": ";
+        text += (message.error ? "ERROR: " : "WARNING: ") + message.text + "\n";
+    }
     return text;
 }
 
@@ -746,6 +752,22 @@ TEST_F(LegacyConversionTest, LegacyMenuFailingItsCheckKeepsItsDataAndTheOthersSt
               "messages:\n"
               "Winch Elements: ERROR: Row 1: You must enter a value for Velocity.\n");
     conversion.catalogue.uninstall();
+}
+
+// Through the driver: the conversion's messages open the error block of the .KEY,
+// before the file's own, and change neither the count nor the names reported.
+TEST_F(LegacyConversionTest, ConversionMessagesReachTheKeywordFilesErrorBlock) {
+    const auto input = write("failed_check.kv3", test::readFixture("legacy/failed_check.kv3"));
+    const ConversionOutcome outcome = convertFile(input.string());
+    ASSERT_EQ(outcome.count, 1);
+    EXPECT_EQ(outcome.names[0], path("failed_check.KEY").string());
+    EXPECT_EQ(test::readFile(path("failed_check.KEY")), test::readFixture("legacy/failed_check.KEY"));
+    // The output's diagnostics hold them as records too.
+    ASSERT_EQ(outcome.messages[0].size(), 2u);
+    EXPECT_FALSE(outcome.messages[0][0].error);
+    EXPECT_TRUE(outcome.messages[0][1].error);
+    EXPECT_EQ(outcome.messages[0][1].menu, "Winch Elements");
+    EXPECT_EQ(outcome.messages[0][1].text, "Row 1: You must enter a value for Velocity.");
 }
 
 TEST_F(LegacyConversionTest, RoutineResultIsFalseOnlyWhenALegacyMenuCannotBeResolved) {

@@ -47,6 +47,17 @@ std::string caseName(const ::testing::TestParamInfo<FileCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
+    FrequencyDomain, PostprocessingFileTest,
+    ::testing::Values(FileCase{"pr3_empty.pr3", "pr3_empty.PST", ".PST"},
+                      FileCase{"pr3_envelopes.pr3", "pr3_envelopes.PST", ".PST"},
+                      FileCase{"pr3_statistics.pr3", "pr3_statistics.PST", ".PST"},
+                      FileCase{"pr3_errors.pr3", "pr3_errors.PST", ".PST"},
+                      FileCase{"pr3_duplicate_set.pr3", "pr3_duplicate_set.PST", ".PST"},
+                      FileCase{"pr3_legacy_envelopes.pr3", "pr3_legacy_envelopes.PST", ".PST"},
+                      FileCase{"pr3_legacy_statistics.pr3", "pr3_legacy_statistics.PST", ".PST"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
     ModesPostprocessing, PostprocessingFileTest,
     ::testing::Values(FileCase{"pmo_full.pm3", "pmo_full.PMO", ".PMO"},
                       FileCase{"pmo_bad_modes.pm3", "pmo_bad_modes.PMO", ".PMO"},
@@ -63,6 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"clr_two_db.cl3", "clr_two_db.CLR", ".CLR"},
                       FileCase{"clr_empty.cl3", "clr_empty.CLR", ".CLR"}),
     caseName);
+
+// The fallback database is the input's file name without its extension: a folder
+// whose name holds a dot changes nothing.
+class ClearanceNameTest : public test::ScratchTest {};
+
+TEST_F(ClearanceNameTest, FallbackIgnoresDottedFolders) {
+    const fs::path input = write("run.2/JOB.cl3", test::readFixture("postprocessing/JOB.cl3"));
+    ASSERT_EQ(test::generate(input).count, 1);
+    EXPECT_EQ(test::readFile(input.parent_path() / "JOB.CLR"), test::readFixture("postprocessing/JOB.CLR"));
+}
 
 // The clearance file's result is its parts' conjunction: an ERROR logged by a part
 // that still reports success does not fail it, where a keyword file would fail.

@@ -31,15 +31,16 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A sign and 1 to 18 digits, nothing else.
 bool scanInteger(std::string_view text, long long& value) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
+    const char* p = text.data();
+    const char* const end = p + text.size();
     bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == n || n - i > 18) return false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end || end - p > 18) return false;
     long long v = 0;
-    for (; i < n; ++i) {
-        if (!isDigit(text[i])) return false;
-        v = v * 10 + (text[i] - '0');
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) return false;
+        v = v * 10 + digit;
     }
     value = negative ? -v : v;
     return true;

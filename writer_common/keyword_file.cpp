@@ -11,6 +11,7 @@ bool writeKeywordFile(Conversion& conversion, TextFile& out, const KeywordFileSe
     // Messages of the conversion routine that read the data come first.
     conversion.log.carry(conversion.carriedMessages);
     conversion.carriedMessages.clear();
+    conversion.writer.curves.clear();  // names read from this file's catalogue afresh
 
     bool ok = true;
     if (settings.registration != SetRegistration::None) {

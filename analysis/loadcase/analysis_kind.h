@@ -14,4 +14,25 @@ bool databaseRequested(const Conversion& conversion);
 // DAMPING RATIO are written.
 bool dampingAllowed(const Conversion& conversion);
 
+// --- Solution control: dynamic, static and single regular wave. ---
+
+// Anything but a static analysis: option "Analysis Type" not at "Static", and for
+// "Mooring" only with option "Mooring Analysis Type" at "Dynamic Mooring".
+// Quasi-static and frequency-domain analyses count as dynamic.
+bool isDynamicAnalysis(const Conversion& conversion);
+// Option "Analysis Type" at "Static", or at "Mooring" with option "Mooring
+// Analysis Type" at anything but "Dynamic Mooring".
+bool isStaticAnalysis(const Conversion& conversion);
+// The waves asked for amount to one regular wave: menu "Wave - Regular Airy" holds
+// exactly one row and no other regular or random wave menu holds data; or it holds
+// no data, some other wave menu does, and "Wave - Equivalent Regular" holds data.
+bool singleRegularWave(const Conversion& conversion);
+
+// --- Load case: waves. ---
+
+// Option "Analysis Type" at "Static" alone: the wave dispatcher's remark about a
+// wave in a static analysis. A mooring analysis does not count here, whatever its
+// mooring type (unlike the static-analysis predicate of solution control).
+bool analysisTypeIsStatic(const Conversion& conversion);
+
 }  // namespace kv3d

@@ -4,8 +4,8 @@
 //
 // The two sections are data: ordered tables of block rows, each naming the block,
 // its writer, the condition under which the frame calls it and the fixed inputs
-// the writer reads. A row whose writer has not been built yet has none and is
-// skipped. Adding a block is one writer in its family's source and one row here.
+// the writer reads. Adding a block is one writer in its family's source and one
+// row here.
 #pragma once
 
 #include <span>
@@ -26,7 +26,7 @@ enum class BlockRole {
 
 struct BlockRow {
     const char* label;
-    BlockWriter write = nullptr;  // none: not built yet, skipped
+    BlockWriter write = nullptr;  // none: the row prints nothing and counts as holding
     Condition when = kAlways;
     BlockArguments arguments = {};
     BlockRole role = BlockRole::Block;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "catalogue/line_reader.h"
@@ -301,11 +302,12 @@ bool readGuiFile(Conversion& conversion, LineReader& lines) {
         // What the routine logs is meant for the user: it is carried on to the
         // error block of the next keyword file written, while the reader's own
         // messages before it stay in the discarded log.
-        // (Measured on the text read back, which is what gets carried.)
-        const std::size_t before = log.contents().size();
+        const std::size_t before = log.messageCount();
         result = conversion.conversionRoutine(conversion) && result;
-        const std::string logged = log.contents();
-        if (logged.size() > before) conversion.carriedMessages.append(logged, before);
+        std::vector<LoggedMessage> logged = log.messagesFrom(before);
+        conversion.carriedMessages.insert(conversion.carriedMessages.end(),
+                                          std::make_move_iterator(logged.begin()),
+                                          std::make_move_iterator(logged.end()));
     }
 
     log.restoreCursor();

@@ -1,0 +1,165 @@
+#include "analysis/loadcase/solution_control.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "analysis/loadcase/analysis_kind.h"
+#include "catalogue/tables/ids.h"
+#include "platform/text_file.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+namespace {
+
+using namespace ids::analysis;
+
+// Columns of "Time - Fixed" and "Time - Variable".
+namespace fixed {
+constexpr std::size_t kStart = 0, kFinish = 1, kStep = 2, kRampType = 3, kRampTime = 4;
+}
+namespace variable {
+constexpr std::size_t kStart = 0, kFinish = 1, kRampType = 2, kRampTime = 3, kSuggested = 4,
+                      kMinimum = 5, kMaximum = 6, kStepLength = 7;
+}
+
+// Columns of "Clashing Solution Parameters".
+namespace clashing {
+constexpr std::size_t kMaximumStep = 0, kThreshold = 1, kRamp = 2, kSuccessive = 3, kAxis = 4,
+                      kOutput = 5;
+}
+
+// A whole text read as a decimal number: the empty text reads as 0; false when
+// there is no number or anything is left after it.
+bool wholeNumber(const std::string& text, double& value) {
+    if (text.empty()) {
+        value = 0.0;
+        return true;
+    }
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0';
+}
+
+// The Re output line inside TIME (menu "Re Output"): the coefficient output window.
+// Its result does not change the TIME block's.
+bool printReOutput(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    const Menu* menu = context.menu(menu::kReOutput);
+    if (!holdsData(conversion, menu) || isFrequencyDomain(conversion)) return true;
+    MenuValues values;
+    if (!menuData(conversion, *menu, values)) return false;
+    if (!checkStartEnd(conversion, 0, 1, *menu)) return false;
+    if (!isDynamicAnalysis(conversion))
+        conversion.log.warning(*menu, "Re Output data is only relevant for dynamic analysis.\n");
+    context.out.print(" %s, %s\n", values.at(0, 0).c_str(), values.at(1, 0).c_str());
+    return true;
+}
+
+}  // namespace
+
+bool writeTime(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    if (isFrequencyDomain(conversion)) return true;
+    const bool variableSteps =
+        context.option(option::kTime) == value::Time::kVariable;
+    const Menu* menu = context.menu(variableSteps ? menu::kTimeVariable : menu::kTimeFixed);
+    if (!holdsData(conversion, menu)) {
+        conversion.log.error(menu, dataRequiredText(conversion));
+        return false;
+    }
+    MenuValues values;
+    if (!menuData(conversion, *menu, values)) return false;
+    if (!checkStartEnd(conversion, 0, 1, *menu)) return false;
+
+    TextFile& out = context.out;
+    out.print("\n*%s\n", "TIME");
+    std::size_t rampType = fixed::kRampType;
+    std::size_t rampTime = fixed::kRampTime;
+    if (!variableSteps) {
+        out.put(" STEP=FIXED\n");
+        double start = 0.0, finish = 0.0, step = 0.0;
+        if (!wholeNumber(values.at(fixed::kStart, 0), start) ||
+            !wholeNumber(values.at(fixed::kFinish, 0), finish) ||
+            !wholeNumber(values.at(fixed::kStep, 0), step) || !(finish - start >= step)) {
+            conversion.log.error(*menu, "Timestep must be less than or equal Finish Time - Start Time");
+            return false;
+        }
+        out.print(" %s, %s, %s, %s\n", values.at(fixed::kStart, 0).c_str(),
+                  values.at(fixed::kFinish, 0).c_str(), values.at(fixed::kStep, 0).c_str(),
+                  values.at(fixed::kRampTime, 0).c_str());
+    } else {
+        rampType = variable::kRampType;
+        rampTime = variable::kRampTime;
+        out.put(" STEP=VARIABLE\n");
+        out.print(" %s, %s, %s\n", values.at(variable::kStart, 0).c_str(),
+                  values.at(variable::kFinish, 0).c_str(), values.at(variable::kRampTime, 0).c_str());
+        out.print(" %s, %s, %s, %s\n", values.at(variable::kSuggested, 0).c_str(),
+                  values.at(variable::kMinimum, 0).c_str(), values.at(variable::kMaximum, 0).c_str(),
+                  values.at(variable::kStepLength, 0).c_str());
+    }
+    printReOutput(context);
+    if (!values.at(rampTime, 0).empty() && isStaticAnalysis(conversion))
+        conversion.log.warning(*menu,
+                               "Specifying a ramp in a static anlysis has no effect. Loads will be "
+                               "ramped on over the whole analysis");
+    out.print("\n*%s\n", "RAMP");
+    out.put(values.at(rampType, 0).starts_with('N') ? " TYPE=NONLINEAR\n" : " TYPE=LINEAR\n");
+    return true;
+}
+
+bool writeTimeStepping(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    if (!isDynamicAnalysis(conversion)) return true;
+    const bool alpha =
+        context.option(option::kTimeStepping) == value::TimeStepping::kGeneralisedAlpha;
+    context.out.print("\n*%s\n", "TIME STEPPING");
+    context.out.put(alpha ? " TYPE=GENERALISED ALPHA\n" : " TYPE=HILBER-HUGHES\n");
+    const Menu* parameters = context.menu(alpha ? menu::kTimeSteppingGeneralisedAlpha
+                                                : menu::kTimeSteppingHilberHughes);
+    if (!holdsData(conversion, parameters)) return true;
+    return printRows(conversion, context.out, nullptr, *parameters);
+}
+
+bool writeIntegration(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kIntegration, "INTEGRATION");
+}
+
+bool writePrint(BlockContext& context) {
+    if (isFrequencyDomain(context.conversion)) return true;
+    return writeOptionalBlock(context, menu::kPrint, "PRINT");
+}
+
+bool writeTolerance(BlockContext& context) {
+    const int id = isFrequencyDomain(context.conversion) ? menu::kFrequencyDomainTolerance
+                                                         : menu::kTolerance_1155;
+    return writeOptionalBlock(context, id, "TOLERANCE");
+}
+
+bool writeNonlinearStatic(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kNonlinearStatic_1201, "NONLINEAR STATIC");
+}
+
+bool writeClashingSolution(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    const Menu* menu = context.menu(menu::kClashingSolutionParameters);
+    if (!holdsData(conversion, menu)) return true;
+    MenuValues values;
+    if (!menuData(conversion, *menu, values)) return false;
+    TextFile& out = context.out;
+    out.print("\n*%s\n", "CLASHING SOLUTION");
+    out.print(" %s", values.at(clashing::kAxis, 0).c_str());
+    const std::string& output = values.at(clashing::kOutput, 0);
+    if (output.find("YES") != std::string::npos) out.print(", %s", output.c_str());
+    out.put("\n");
+    out.print(" %s, %s, %s, %s\n", values.at(clashing::kMaximumStep, 0).c_str(),
+              values.at(clashing::kThreshold, 0).c_str(), values.at(clashing::kRamp, 0).c_str(),
+              values.at(clashing::kSuccessive, 0).c_str());
+    return true;
+}
+
+bool writeConstraint(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kConstraints, "CONSTRAINT");
+}
+
+}  // namespace kv3d

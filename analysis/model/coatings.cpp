@@ -1,0 +1,56 @@
+#include "analysis/model/coatings.h"
+
+#include "catalogue/tables/ids.h"
+#include "platform/text_file.h"
+#include "writer_common/element_sets.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+using namespace ids::analysis;
+
+namespace {
+
+// Columns of "Coatings".
+constexpr std::size_t kCoatingSet = 0;
+constexpr std::size_t kCoatingType = 1;
+constexpr std::size_t kCoatingName = 2;
+constexpr std::size_t kCoatingThickness = 3;
+constexpr std::size_t kCoatingDensity = 4;
+
+}  // namespace
+
+bool writePoisson(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    const Menu* poisson = context.menu(menu::kPoissonSRatio_1098);
+    if (!holdsData(conversion, poisson)) return true;
+    context.out.print("\n*%s\n", "POISSON");
+    MenuValues values;
+    if (!menuData(conversion, *poisson, values)) return false;
+    for (std::size_t r = 0; r < values.rows(); ++r)
+        context.out.print(" SET=%s\n %s\n", values.at(0, r).c_str(), values.at(1, r).c_str());
+    return true;
+}
+
+bool writeCoatings(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
+    const Menu* coatings = context.menu(menu::kCoatings);
+    if (!holdsData(conversion, coatings)) return true;
+    out.print("\n*%s\n", "COATINGS");
+    MenuValues values;
+    if (!menuData(conversion, *coatings, values)) return false;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        const std::string& set = values.at(kCoatingSet, r);
+        // An undefined set ends the block, and the file's result says so.
+        if (!setDefined(conversion, set, *coatings, static_cast<int>(r) + 1)) return false;
+        out.print(" SET=%s\n", set.c_str());
+        if (values.at(kCoatingName, r).empty()) continue;
+        out.print(" %s\n", values.at(kCoatingType, r).c_str());
+        out.print(" NAME=%s, THICKNESS=%s, DENSITY=%s\n", values.at(kCoatingName, r).c_str(),
+                  values.at(kCoatingThickness, r).c_str(), values.at(kCoatingDensity, r).c_str());
+    }
+    return true;
+}
+
+}  // namespace kv3d

@@ -1,0 +1,255 @@
+#include "analysis/model/geometric_properties.h"
+
+#include <string>
+#include <string_view>
+
+#include "analysis/loadcase/set_block.h"
+#include "analysis/model/curves.h"
+#include "base/text.h"
+#include "catalogue/tables/ids.h"
+#include "conversion/conversion.h"
+#include "platform/text_file.h"
+#include "writer_common/element_sets.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+using namespace ids::analysis;
+
+namespace {
+
+// Columns of "Geometric Properties".
+namespace flexible {
+constexpr std::size_t kSetName = 0, kBending = 1, kEIyy = 2, kEIzz = 3, kGJ = 4, kEA = 5;
+constexpr std::size_t kFirstData = kEIyy, kLastData = 12, kBuoyancy = 13;
+}  // namespace flexible
+
+// Columns of "Rigid Riser Geometric Properties".
+namespace rigid {
+constexpr std::size_t kSetName = 0, kE = 1, kFirstData = kE, kLastData = 11, kBuoyancy = 12;
+}  // namespace rigid
+
+enum class Bending { Linear, Symmetric, Asymmetric, Hysteresis };
+
+Bending bendingOf(std::string_view keyword) {
+    if (keyword.starts_with("LINEAR")) return Bending::Linear;
+    if (keyword.starts_with("SYMMETRIC NON-LINEAR")) return Bending::Symmetric;
+    if (keyword.starts_with("HYSTERESIS")) return Bending::Hysteresis;
+    return Bending::Asymmetric;
+}
+
+// A row of a geometric-properties menu being printed. A failing check logs its
+// row-qualified ERROR and ends the set line that was begun, so the next keyword
+// never runs onto it.
+struct SetRow {
+    Conversion& conversion;
+    TextFile& out;
+    const Menu& menu;
+    int row;
+
+    bool fail(std::string_view text) {
+        conversion.log.error(menu, row, text);
+        out.put("\n");
+        return false;
+    }
+};
+
+// The data line: the values of the columns first..last, those that name a curve
+// printed empty.
+template <typename IsCurve>
+void printDataLine(TextFile& out, const MenuValues& values, std::size_t r, std::size_t first,
+                   std::size_t last, IsCurve isCurve) {
+    for (std::size_t c = first; c <= last; ++c) {
+        const std::string& value = values.at(c, r);
+        out.print(" %s%s", isCurve(value) ? "" : value.c_str(), c < last ? "," : "");
+    }
+    out.put("\n");
+}
+
+bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
+    using namespace flexible;
+    Conversion& conversion = row.conversion;
+    TextFile& out = row.out;
+    out.put(" OPTION=FLEXIBLE\n");
+    out.print(" SET=%s", values.at(kSetName, r).c_str());
+    out.print(", %s", values.at(kBuoyancy, r).c_str());
+
+    const Bending bending = bendingOf(values.at(kBending, r));
+    const std::string& eiyy = values.at(kEIyy, r);
+    const std::string& eizz = values.at(kEIzz, r);
+
+    // EIyy and EIzz: a curve name is written only for an asymmetric set; a linear
+    // set takes numbers.
+    struct Bend {
+        const std::string& text;
+        const char* keyword;
+        const char* column;
+        const char* error;
+        bool curve = false;
+    } bends[] = {
+        {eiyy, "EIYY", "EIyy",
+         "EIyy must be either a valid Generalised Stress/Strain curve or a positive number."},
+        {eizz, "EIZZ", "EIzz",
+         "EIZZ must be either a valid Generalised Stress/Strain curve or a positive number."},
+    };
+    for (Bend& bend : bends) {
+        bend.curve = isGeneralisedCurve(conversion, bend.text);
+        if (bend.curve) {
+            if (bending == Bending::Linear) {
+                return row.fail(format("When the 'Linear' option is selected, %s must be a positive number.",
+                                       bend.column));
+            }
+            if (bending == Bending::Asymmetric) out.print(", %s=%s", bend.keyword, bend.text.c_str());
+        } else if (!bend.text.empty() && !isPositiveNumber(bend.text) && bending != Bending::Hysteresis) {
+            return row.fail(bend.error);
+        }
+    }
+
+    // GJ and EA: a curve name is written for every bending type.
+    const struct {
+        std::size_t column;
+        const char* keyword;
+        const char* error;
+    } axial[] = {
+        {kGJ, "GJ", "GJ must be either a valid Generalised Stress/Strain curve or a positive number."},
+        {kEA, "EA", "EA must be either a valid Generalised Stress/Strain curve or a positive number."},
+    };
+    for (const auto& stiffness : axial) {
+        const std::string& text = values.at(stiffness.column, r);
+        if (isGeneralisedCurve(conversion, text)) out.print(", %s=%s", stiffness.keyword, text.c_str());
+        else if (!text.empty() && !isPositiveNumber(text)) return row.fail(stiffness.error);
+    }
+
+    if (bending == Bending::Symmetric) {
+        if (!bends[0].curve || !bends[1].curve || eiyy != eizz) {
+            return row.fail(
+                "When the 'Symmetric' option is selected, both EIyy and EIzz must be defined in terms "
+                "of a common Generalised Stress/Strain curve.");
+        }
+        out.print(", EI=%s", eiyy.c_str());
+    }
+    if (bending == Bending::Hysteresis) {
+        if (isHysteresisCurve(conversion, eiyy)) out.print(", HYSTERESIS=%s", eiyy.c_str());
+        else if (isHysteresisCurve(conversion, eizz)) out.print(", HYSTERESIS=%s", eizz.c_str());
+        else {
+            return row.fail(
+                "When the 'Hysteresis' option is selected, both EIyy and EIzz must be defined in terms "
+                "of a common Hysteresis curve.");
+        }
+    }
+    out.put("\n");
+
+    printDataLine(out, values, r, kFirstData, kLastData, [&](const std::string& value) {
+        return isGeneralisedCurve(conversion, value) || isHysteresisCurve(conversion, value);
+    });
+    return true;
+}
+
+// Entries of the flexible sets; false at the first failing row.
+bool printFlexibleSets(Conversion& conversion, TextFile& out, const Menu& menu) {
+    MenuValues values;
+    if (!menuData(conversion, menu, values)) return false;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        SetRow row{conversion, out, menu, static_cast<int>(r) + 1};
+        if (!printFlexibleRow(row, values, r)) return false;
+    }
+    return true;
+}
+
+// Entries of the rigid sets; false at the first failing row.
+bool printRigidSets(Conversion& conversion, TextFile& out, const Menu& menu) {
+    using namespace rigid;
+    MenuValues values;
+    if (!menuData(conversion, menu, values)) return false;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        SetRow row{conversion, out, menu, static_cast<int>(r) + 1};
+        out.put(" OPTION=RIGID\n");
+        out.print(" SET=%s", values.at(kSetName, r).c_str());
+        out.print(", %s", values.at(kBuoyancy, r).c_str());
+        const std::string& e = values.at(kE, r);
+        const bool curve = isDirectCurve(conversion, e);
+        if (curve) out.print(", E=%s", e.c_str());
+        else if (!e.empty() && !isPositiveNumber(e))
+            return row.fail("E must be either a valid Direct Stress/Strain curve or a positive number.");
+        out.put("\n");
+        for (std::size_t c = kFirstData; c <= kLastData; ++c) {
+            const bool blank = c == kE && curve;
+            out.print(" %s%s", blank ? "" : values.at(c, r).c_str(), c < kLastData ? "," : "");
+        }
+        out.put("\n");
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writeGeometricSets(BlockContext& context) {
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
+    const Menu* flexibleSets = context.menu(menu::kGeometricProperties_1008);
+    const Menu* rigidSets = context.menu(menu::kRigidRiserGeometricProperties);
+    const bool hasFlexible = holdsData(conversion, flexibleSets);
+    const bool hasRigid = holdsData(conversion, rigidSets);
+
+    if (hasRigid || hasFlexible) out.print("\n*%s\n", "GEOMETRIC SETS");
+    if (hasRigid && !printRigidSets(conversion, out, *rigidSets)) return false;
+    if (hasFlexible && !printFlexibleSets(conversion, out, *flexibleSets)) return false;
+
+    const Menu* taper = context.menu(menu::kTaperedJoints);
+    if (!holdsData(conversion, taper)) return true;
+    out.print("\n*%s\n", "TAPER");
+    return printSetBlocks(conversion, out, *taper);
+}
+
+bool writeBendingHysteresis(BlockContext& context) {
+    const bool dynamicOnly = context.option(option::kHysteresisDynamicOption) ==
+                             value::HysteresisDynamicOption::kDynamicOnly;
+    return writeCurveTable(context, {.menuId = menu::kHysteresisMomentCurvatureCurves,
+                                     .keyword = "BENDING HYSTERESIS",
+                                     .firstRowRule = true,
+                                     .optionLine = dynamicOnly ? " OPTION=DYNAMIC\n" : nullptr});
+}
+
+bool writeStressStrain(BlockContext& context) {
+    return writeCurveTable(context, {.menuId = menu::kGeneralisedStressStrainCurves,
+                                     .keyword = "STRESS/STRAIN",
+                                     .firstRowRule = true});
+}
+
+bool writeStressStrainDirect(BlockContext& context) {
+    return writeCurveTable(context, {.menuId = menu::kDirectStressStrainCurves,
+                                     .keyword = "STRESS/STRAIN DIRECT",
+                                     .firstRowRule = true});
+}
+
+bool writeStressRecoveryProperties(BlockContext& context) {
+    // Columns: set name, Do, Di, A, Iyy, Izz ("Iyy" takes the Iyy value), wall thickness.
+    Conversion& conversion = context.conversion;
+    TextFile& out = context.out;
+    const Menu* menu = context.menu(menu::kPropertiesStress);
+    if (!holdsData(conversion, menu)) return true;
+    out.print("\n*%s\n", "PROPERTIES");
+    MenuValues values;
+    if (!menuData(conversion, *menu, values)) return false;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        const std::string& name = values.at(0, r);
+        if (!setDefined(conversion, name, *menu, static_cast<int>(r) + 1)) {
+            conversion.log.error(*menu,
+                                 "All sets for which data are specified must also\n"
+                                 "appear in the Define Element Sets menu");
+            return false;
+        }
+        const std::string& iyy = values.at(4, r);
+        const std::string& izz = values.at(5, r);
+        const std::string& thickness = values.at(6, r);
+        out.print(" SET=%s\n", name.c_str());
+        out.print(" %s, %s, %s, %s,", values.at(1, r).c_str(), values.at(2, r).c_str(),
+                  values.at(3, r).c_str(), iyy.c_str());
+        out.print(" %s", equalsNoCase(izz, "Iyy") ? iyy.c_str() : izz.c_str());
+        if (thickness.empty()) out.put("\n");
+        else out.print(", %s\n", thickness.c_str());
+    }
+    return true;
+}
+
+}  // namespace kv3d

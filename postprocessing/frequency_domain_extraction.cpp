@@ -1,0 +1,324 @@
+#include "postprocessing/frequency_domain_extraction.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/text.h"
+#include "conversion/conversion.h"
+#include "platform/text_file.h"
+#include "writer_common/element_sets.h"
+#include "writer_common/menu_access.h"
+
+namespace kv3d {
+
+namespace menu = ids::frequency_domain_extraction::menu;
+namespace option = ids::frequency_domain_extraction::option;
+namespace phases = ids::frequency_domain_extraction::value::RAOPhasesType;
+namespace plot = ids::frequency_domain_extraction::value::RAOPlotYesNo;
+
+namespace {
+
+// Column positions, by menu.
+namespace plot_data { constexpr std::size_t kAxis = 0, kUnits = 1; }
+// Motion and force envelopes (12001, 12002): set, DOF or dof, scale, units, title.
+namespace envelope { constexpr std::size_t kSet = 0, kDof = 1, kScale = 2, kUnits = 3, kTitle = 4; }
+namespace structure { constexpr std::size_t kSet = 0, kX = 1, kY = 2, kZ = 3, kUnits = 4, kTitle = 5; }
+// Motion and force statistics (12004, 12005).
+namespace statistics {
+constexpr std::size_t kSet = 0, kDof = 1, kScale = 2, kParameter = 3, kUnits = 4, kTitle = 5;
+}
+// Node (or floating body) RAOs (12008, 12009, 12011).
+namespace rao { constexpr std::size_t kNode = 0, kDof = 1, kScale = 2, kPhase = 3, kUnits = 4, kTitle = 5; }
+namespace force_rao {
+constexpr std::size_t kElement = 0, kLocalNode = 1, kDof = 2, kScale = 3, kPhase = 4, kUnits = 5, kTitle = 6;
+}
+namespace properties { constexpr std::size_t kSet = 0, kDo = 1, kDi = 2, kA = 3, kIyy = 4, kIzz = 5; }
+
+const char* text(const MenuValues& values, std::size_t column, std::size_t row) {
+    return values.at(column, row).c_str();
+}
+
+bool anyHoldsData(const BlockContext& context, std::initializer_list<int> ids) {
+    for (int id : ids)
+        if (holdsData(context.conversion, context.menu(id))) return true;
+    return false;
+}
+
+// " FIG=%d TITLE=%s": every figure takes the next number of the file.
+void printFigure(BlockContext& context, const std::string& title) {
+    context.out.print(" FIG=%d TITLE=%s\n", context.conversion.writer.frequencyDomain.figure++,
+                      title.c_str());
+}
+
+// Resolves the menu; false when its check fails, true (and `values` empty) when it
+// holds no data.
+bool resolveIfData(BlockContext& context, int id, MenuValues& values, const Menu*& found) {
+    found = context.menu(id);
+    if (!holdsData(context.conversion, found)) return true;
+    return menuData(context.conversion, *found, values);
+}
+
+// A writer of one menu whose rows each end with a figure: `header` (a block
+// keyword line or a TYPE line) is printed before the first row, `row` prints the
+// lines of one row before its figure line.
+template <class Row>
+bool writeFigureRows(BlockContext& context, int id, const char* header, std::size_t title, Row row) {
+    MenuValues values;
+    const Menu* found = nullptr;
+    if (!resolveIfData(context, id, values, found)) return false;
+    if (values.rows() == 0) return true;
+    context.out.put(header);
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        row(values, r);
+        printFigure(context, values.at(title, r));
+    }
+    return true;
+}
+
+float readFloat(const std::string& value) { return std::strtof(value.c_str(), nullptr); }
+
+enum class Viewpoint { Unchanged, New, Invalid };
+
+// The structure envelope's viewpoint step: a viewpoint other than the one in force
+// is remembered and printed as a VIEWPOINT block.
+Viewpoint viewpointStep(BlockContext& context, const MenuValues& values, std::size_t r) {
+    const float v[3] = {readFloat(values.at(structure::kX, r)), readFloat(values.at(structure::kY, r)),
+                        readFloat(values.at(structure::kZ, r))};
+    if (v[0] == 0.0f && v[1] == 0.0f && v[2] == 0.0f) return Viewpoint::Invalid;
+    float* remembered = context.conversion.writer.frequencyDomain.viewpoint;
+    if (v[0] == remembered[0] && v[1] == remembered[1] && v[2] == remembered[2])
+        return Viewpoint::Unchanged;
+    for (int i = 0; i < 3; ++i) remembered[i] = v[i];
+    context.out.print("\n*VIEWPOINT\n %s %s %s\n", text(values, structure::kX, r),
+                      text(values, structure::kY, r), text(values, structure::kZ, r));
+    return Viewpoint::New;
+}
+
+bool writeMotionEnvelopes(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kEnvelopesMotion_12001, "\n*ENVELOPE\n", envelope::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.put(" TYPE=MOTION");
+                               out.print(",SET=%s", text(v, envelope::kSet, r));
+                               out.print("\n %s %s UNITS=%s\n", text(v, envelope::kDof, r),
+                                         text(v, envelope::kScale, r), text(v, envelope::kUnits, r));
+                           });
+}
+
+bool writeForceEnvelopes(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kEnvelopesForce_12002, "\n*ENVELOPE\n", envelope::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.put(" TYPE=FORCE");
+                               out.print(",SET=%s", text(v, envelope::kSet, r));
+                               out.print("\n %s VAR=%s UNITS=%s\n", text(v, envelope::kScale, r),
+                                         text(v, envelope::kDof, r), text(v, envelope::kUnits, r));
+                           });
+}
+
+bool writeStructureEnvelopes(BlockContext& context) {
+    MenuValues values;
+    const Menu* found = nullptr;
+    if (!resolveIfData(context, menu::kEnvelopesStructure_12003, values, found)) return false;
+    TextFile& out = context.out;
+    bool headed = false;
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        Viewpoint viewpoint = viewpointStep(context, values, r);
+        if (!headed) {
+            out.print("\n*%s\n", "ENVELOPE");
+            headed = true;
+            if (viewpoint == Viewpoint::New) viewpoint = Viewpoint::Unchanged;
+        }
+        if (viewpoint == Viewpoint::New) {
+            out.print("\n*%s\n", "ENVELOPE");
+        } else if (viewpoint == Viewpoint::Invalid) {
+            context.log().error(*found, static_cast<int>(r) + 1, "0,0,0 is an invalid viewpoint.");
+            return false;
+        }
+        out.put(" TYPE=STRUCTURE");
+        out.print(",SET=%s", text(values, structure::kSet, r));
+        out.put("\n");
+        out.print(" UNITS=%s\n", text(values, structure::kUnits, r));
+        printFigure(context, values.at(structure::kTitle, r));
+    }
+    return true;
+}
+
+bool writeMotionStatistics(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kStatisticsMotion_12004, "\n*STATISTICS\n", statistics::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.put(" TYPE=MOTION");
+                               out.print(",SET=%s", text(v, statistics::kSet, r));
+                               out.print("\n %s %s PARA=%s UNITS=%s\n", text(v, statistics::kDof, r),
+                                         text(v, statistics::kScale, r), text(v, statistics::kParameter, r),
+                                         text(v, statistics::kUnits, r));
+                           });
+}
+
+bool writeForceStatistics(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kStatisticsForce_12005, "\n*STATISTICS\n", statistics::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.put(" TYPE=FORCE");
+                               out.print(",SET=%s", text(v, statistics::kSet, r));
+                               out.print("\n %s VAR=%s PARA=%s UNITS=%s\n", text(v, statistics::kScale, r),
+                                         text(v, statistics::kDof, r), text(v, statistics::kParameter, r),
+                                         text(v, statistics::kUnits, r));
+                           });
+}
+
+bool writeReactionStatistics(BlockContext& context) {
+    MenuValues values;
+    const Menu* found = nullptr;
+    if (!resolveIfData(context, menu::kStatisticsReaction, values, found)) return false;
+    if (values.rows() == 0) return true;
+    context.out.print("\n*%s\n", "STATISTICS");
+    context.out.print(" TYPE=REACTION\n %s\n", text(values, 0, 0));
+    return true;
+}
+
+// The four RAO writers: a TYPE line, then per row its line and its figure.
+bool writeMotionRAOs(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kRAOsMotion, " TYPE=MOTION\n", rao::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.print(" %s %s %s %s UNITS=%s\n", text(v, rao::kNode, r),
+                                         text(v, rao::kDof, r), text(v, rao::kScale, r),
+                                         text(v, rao::kPhase, r), text(v, rao::kUnits, r));
+                           });
+}
+
+bool writeFloatingBodyRAOs(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kRAOsFloatingBodyMotion, " TYPE=MOTION\n", rao::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.print(" FLOATING BODY=\"%s\" %s %s %s UNITS=%s\n",
+                                         text(v, rao::kNode, r), text(v, rao::kDof, r),
+                                         text(v, rao::kScale, r), text(v, rao::kPhase, r),
+                                         text(v, rao::kUnits, r));
+                           });
+}
+
+bool writeForceRAOs(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kRAOsForce, " TYPE=FORCE\n", force_rao::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.print(" %s %s %s VAR=%s %s UNITS=%s\n", text(v, force_rao::kElement, r),
+                                         text(v, force_rao::kLocalNode, r), text(v, force_rao::kScale, r),
+                                         text(v, force_rao::kDof, r), text(v, force_rao::kPhase, r),
+                                         text(v, force_rao::kUnits, r));
+                           });
+}
+
+bool writeReactionRAOs(BlockContext& context) {
+    TextFile& out = context.out;
+    return writeFigureRows(context, menu::kRAOsReaction, " TYPE=REACTION\n", rao::kTitle,
+                           [&](const MenuValues& v, std::size_t r) {
+                               out.print(" %s %s %s %s UNITS=%s\n", text(v, rao::kNode, r),
+                                         text(v, rao::kDof, r), text(v, rao::kScale, r),
+                                         text(v, rao::kPhase, r), text(v, rao::kUnits, r));
+                           });
+}
+
+}  // namespace
+
+bool writeFrequencyDomainElementSets(BlockContext& context) {
+    const Menu* sets = context.menu(menu::kDefineElementSets);
+    if (!holdsData(context.conversion, sets)) return true;
+    context.out.print("\n*%s\n", "ELEMENT SETS");
+    return printElementSetBlock(context.conversion, context.out, *sets);
+}
+
+bool writeFrequencyDomainIndependentVariable(BlockContext& context) {
+    MenuValues values;
+    const Menu* found = nullptr;
+    if (!resolveIfData(context, menu::kPlotData, values, found)) return false;
+    if (values.rows() == 0) return true;
+    context.out.print("\n*%s\n", "INDEPENDENT VARIABLE");
+    const std::string& units = values.at(plot_data::kUnits, 0);
+    if (!units.empty())
+        context.out.print(" %s, UNITS=%s\n", text(values, plot_data::kAxis, 0), units.c_str());
+    else
+        context.out.print(" %s\n", text(values, plot_data::kAxis, 0));
+    return true;
+}
+
+bool writeFrequencyDomainEnvelopes(BlockContext& context) {
+    if (!anyHoldsData(context, {menu::kEnvelopesMotion_12001, menu::kEnvelopesForce_12002,
+                                menu::kEnvelopesStructure_12003}))
+        return true;
+    bool ok = writeMotionEnvelopes(context);
+    ok = writeForceEnvelopes(context) && ok;
+    ok = writeStructureEnvelopes(context) && ok;
+    return ok;
+}
+
+bool writeFrequencyDomainStatistics(BlockContext& context) {
+    const bool envelopes = anyHoldsData(context, {menu::kEnvelopesMotion_12001, menu::kEnvelopesForce_12002,
+                                                  menu::kEnvelopesStructure_12003});
+    const bool statistics = anyHoldsData(context, {menu::kStatisticsMotion_12004, menu::kStatisticsForce_12005,
+                                                   menu::kStatisticsReaction});
+    // Envelopes cannot be combined with statistics or extrema: the file fails
+    // without a message and no statistics are written.
+    if (envelopes && (statistics || anyHoldsData(context, {menu::kExtremaDefine}))) return false;
+    if (!statistics) return true;
+    bool ok = writeMotionStatistics(context);
+    ok = writeForceStatistics(context) && ok;
+    ok = writeReactionStatistics(context) && ok;
+    return ok;
+}
+
+bool writeFrequencyDomainExtrema(BlockContext& context) {
+    return writeOptionalBlock(context, menu::kExtremaDefine, "EXTREMA");
+}
+
+bool writeFrequencyDomainRAOs(BlockContext& context) {
+    if (!anyHoldsData(context, {menu::kRAOsMotion, menu::kRAOsFloatingBodyMotion, menu::kRAOsForce,
+                                menu::kRAOsReaction}))
+        return true;
+    const int type = context.option(option::kRAOPhasesType);
+    const char* header = type == phases::kHertz                       ? "RAO,OPTION=H"
+                         : type == phases::kCircularFrequencyRadiansS ? "RAO,OPTION=R"
+                                                                      : "RAO";
+    context.out.print("\n*%s\n", header);
+    context.out.put(context.option(option::kRAOPlotYesNo) == plot::kYes ? " PLOT=YES\n" : " PLOT=NO\n");
+    bool ok = writeMotionRAOs(context);
+    ok = writeFloatingBodyRAOs(context) && ok;
+    ok = writeForceRAOs(context) && ok;
+    ok = writeReactionRAOs(context) && ok;
+    return ok;
+}
+
+bool writeFrequencyDomainProperties(BlockContext& context) {
+    MenuValues values;
+    const Menu* found = nullptr;
+    if (!resolveIfData(context, menu::kSectionProperties, values, found)) return false;
+    if (values.rows() == 0) return true;
+    TextFile& out = context.out;
+    out.print("\n*%s\n", "PROPERTIES");
+    out.put(" OPTION=NEW\n");
+    for (std::size_t r = 0; r < values.rows(); ++r) {
+        out.print(" SET=%s\n", text(values, properties::kSet, r));
+        out.print(" %s, %s, %s, %s,", text(values, properties::kDo, r), text(values, properties::kDi, r),
+                  text(values, properties::kA, r), text(values, properties::kIyy, r));
+        const std::string& izz = values.at(properties::kIzz, r);
+        out.print(" %s\n", equalsNoCase(izz, "Iyy") ? text(values, properties::kIyy, r) : izz.c_str());
+    }
+    return true;
+}
+
+bool writeFrequencyDomainBlocks(BlockContext& context) {
+    context.conversion.writer.frequencyDomain = FrequencyDomainFileState{};
+    context.out.put("\n*ANALYSIS TYPE\n TYPE=FREQUENCY DOMAIN\n");
+    bool ok = writeFrequencyDomainElementSets(context);
+    ok = writeFrequencyDomainIndependentVariable(context) && ok;
+    ok = writeFrequencyDomainEnvelopes(context) && ok;
+    ok = writeFrequencyDomainStatistics(context) && ok;
+    ok = writeFrequencyDomainExtrema(context) && ok;
+    ok = writeFrequencyDomainRAOs(context) && ok;
+    ok = writeFrequencyDomainProperties(context) && ok;
+    return ok;
+}
+
+}  // namespace kv3d
