@@ -26,19 +26,30 @@ std::string_view CellList::line(std::size_t i) const {
         p = marks_[i / kMarkEvery];
         steps = i % kMarkEvery;
     }
-    for (; steps > 0; --steps) p += std::char_traits<char>::length(p) + 1;
+    const char* next = p;
+    for (; steps > 0; --steps) {
+        lineAt(p, next, end_);
+        p = next;
+    }
     lastRow_ = i;
     last_ = p;
-    return std::string_view(p);
+    return std::string_view(p, lineAt(p, next, end_));
 }
 
 std::string_view CellList::operator[](std::size_t i) const {
     return i < lineRows_ ? line(i) : ownedOrPad(i);
 }
 
+const char* CellList::c_str(std::size_t i) const {
+    if (i >= lineRows_) return ownedOrPad(i).data();  // owned texts are C texts
+    cText_.assign(line(i));
+    return cText_.c_str();
+}
+
 void CellList::clear() {
     input_.reset();
     lines_ = nullptr;
+    end_ = nullptr;
     lineRows_ = 0;
     std::vector<const char*>().swap(marks_);
     lastRow_ = kNone;
@@ -67,12 +78,13 @@ void CellList::assign(std::initializer_list<std::string_view> values) {
     for (std::string_view value : values) append(value);
 }
 
-void CellList::assignLines(std::shared_ptr<const char[]> owner, const char* first, std::size_t rows,
-                           std::vector<const char*> marks, std::size_t firstEmpty) {
+void CellList::assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
+                           std::size_t rows, std::vector<const char*> marks, std::size_t firstEmpty) {
     clear();
     if (rows == 0) return;
     input_ = std::move(owner);
     lines_ = first;
+    end_ = end;
     lineRows_ = rows;
     marks_ = std::move(marks);
     firstEmpty_ = firstEmpty < rows ? firstEmpty : kNone;

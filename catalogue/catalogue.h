@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -22,13 +23,15 @@ namespace kv3d {
 // cells is no list: the column then has no rows and does not count as data. A
 // cell holding the empty text is a row like any other.
 //
-// The rows a file gave stay in the reader's buffer as consecutive C texts (a
-// column of a million rows costs no allocation per row and no table of where
-// each row starts, only a mark every 64 rows for random access); rows set later
-// (appended, assigned) are owned texts in one buffer of their own after them,
-// and empty rows padded at the end cost nothing. A text is a C text: it ends at
-// its first NUL. Rows are best read in order with a Cursor; operator[] costs the
-// walk from the nearest mark, or one step after the row read before.
+// The rows a file gave stay in the reader's buffer as the consecutive lines the
+// file holds them in (a column of a million rows costs no allocation per row and
+// no table of where each row starts, only a mark every 64 rows for random
+// access): a row is its line without the line end (LF, or CR LF), cut at a NUL.
+// Rows set later (appended, assigned) are owned texts in one buffer of their own
+// after them, and empty rows padded at the end cost nothing. A text is a C text:
+// it ends at its first NUL. Rows are best read in order with a Cursor;
+// operator[] costs the walk from the nearest mark, or one step after the row
+// read before.
 class CellList {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -39,9 +42,10 @@ public:
 
     bool present() const { return size() != 0; }
     std::size_t size() const { return lineRows_ + ownedRows() + padRows_; }
-    // The text of row `i` (0-based); its data is followed by a NUL.
+    // The text of row `i` (0-based).
     std::string_view operator[](std::size_t i) const;
-    const char* c_str(std::size_t i) const { return (*this)[i].data(); }
+    // The same as a C text, valid until the next call of c_str() on the list.
+    const char* c_str(std::size_t i) const;
     // Copies of all texts, first row first.
     std::vector<std::string> texts() const;
     // The first row holding the empty text, kNone when there is none.
@@ -51,11 +55,12 @@ public:
     void clear();
     void assign(const std::vector<std::string>& values);
     void assign(std::initializer_list<std::string_view> values);
-    // The list becomes `rows` consecutive C texts starting at `first`, inside the
-    // buffer `owner` (which the list keeps alive); `marks` holds the start of
-    // rows 0, 64, 128, ... and `firstEmpty` the first empty row (kNone: none).
-    void assignLines(std::shared_ptr<const char[]> owner, const char* first, std::size_t rows,
-                     std::vector<const char*> marks, std::size_t firstEmpty);
+    // The list becomes `rows` consecutive lines starting at `first`, inside the
+    // buffer `owner` (which the list keeps alive) whose text ends at `end`, where
+    // a NUL follows it; `marks` holds the start of rows 0, 64, 128, ... and
+    // `firstEmpty` the first empty row (kNone: none).
+    void assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
+                     std::size_t rows, std::vector<const char*> marks, std::size_t firstEmpty);
     // Room for `rows` more rows holding `bytes` more characters in all.
     void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
@@ -74,9 +79,8 @@ public:
         std::string_view next() {
             const std::size_t row = row_++;
             if (row < list_->lineRows_) {
-                const std::size_t n = std::char_traits<char>::length(at_);
                 const char* text = at_;
-                at_ += n + 1;
+                const std::size_t n = lineAt(text, at_, list_->end_);
                 return std::string_view(text, n);
             }
             return list_->ownedOrPad(row);
@@ -89,7 +93,31 @@ public:
         std::size_t row_ = 0;
     };
 
+    // The row whose line starts at `line`: its length, with `next` set to the start
+    // of the line after it. The text ends at `end`, where a NUL follows it.
+    static std::size_t lineAt(const char* line, const char*& next, const char* end) {
+        const char* stop = findLineStop(line);
+        std::size_t n = static_cast<std::size_t>(stop - line);
+        if (*stop == '\n' || stop == end) {
+            next = stop + 1;
+            if (n != 0 && line[n - 1] == '\r') --n;
+        } else {  // cut at a NUL: the line goes on to its line end
+            while (stop != end && *stop != '\n') ++stop;
+            next = stop + 1;
+        }
+        return n;
+    }
+
 private:
+    // The first LF or NUL at or after `p`.
+    static const char* findLineStop(const char* p) {
+#ifdef __GLIBC__
+        return ::strchrnul(p, '\n');
+#else
+        return p + std::strcspn(p, "\n");
+#endif
+    }
+
     std::size_t ownedRows() const { return wide_ ? wideEnds_.size() : ends_.size(); }
     std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
     std::string_view owned(std::size_t i) const {
@@ -109,10 +137,12 @@ private:
     // Rows read from a file.
     std::shared_ptr<const char[]> input_;
     const char* lines_ = nullptr;
+    const char* end_ = nullptr;
     std::size_t lineRows_ = 0;
     std::vector<const char*> marks_;
     mutable std::size_t lastRow_ = kNone;  // the line row read last by operator[]
     mutable const char* last_ = nullptr;
+    mutable std::string cText_;  // the last line row given by c_str()
     // Rows set later: every text followed by a NUL, with the position of each NUL.
     std::string text_;
     std::vector<std::uint32_t> ends_;

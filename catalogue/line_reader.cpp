@@ -10,9 +10,14 @@ constexpr std::size_t kFirstRoom = 1 << 16;  // when the stream cannot tell its 
 
 LineReader::LineReader(std::FILE* stream) : stream_(stream) { load(); }
 
+LineReader::LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size)
+    : stream_(stream), data_(std::move(text)), text_(data_.get()), size_(size) {
+    findNul(0);
+}
+
 void LineReader::load() {
-    read_ = write_ = size_ = 0;
-    cut_ = false;
+    read_ = size_ = 0;
+    changed_ = false;
     // Room for the rest of the stream as far as it can tell, and one NUL more;
     // the buffer grows when the stream holds more.
     std::size_t room = kFirstRoom;
@@ -58,8 +63,7 @@ bool LineReader::next(std::string& out) {
         out.clear();
         return false;
     }
-    out.assign(data_.get() + begin, length);
-    if (write_ == read_) write_ = after;  // in step: the line stays where it is
+    out.assign(text_ + begin, length);
     read_ = after;
     return true;
 }
@@ -67,21 +71,13 @@ bool LineReader::next(std::string& out) {
 bool LineReader::skip() {
     std::size_t begin = 0, length = 0, after = 0;
     if (!line(begin, length, after)) return false;
-    if (write_ == read_) write_ = after;
     read_ = after;
     return true;
 }
 
-void LineReader::shortenCell(char* text, std::size_t length) {
-    const std::size_t start = static_cast<std::size_t>(text - data_.get());
-    if (start + length + 1 >= write_) return;
-    text[length] = '\0';
-    write_ = start + length + 1;
-}
-
 void LineReader::rewind() {
-    if (!cut_) {
-        read_ = write_ = 0;
+    if (!changed_) {
+        read_ = 0;
         return;
     }
     if (stream_) {

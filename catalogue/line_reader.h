@@ -4,11 +4,11 @@
 // with its line end (LF, or CR LF) removed and its text cut at an embedded NUL, as
 // the text a C string holds.
 //
-// The reader keeps the cells of a column where they stand: nextCell() cuts the
-// next line into a C text inside the buffer, right after the previous cell's, so
-// the cells of a column are consecutive C texts of the buffer that cell lists view
-// (CellList::assignLines) without a copy. The buffer is shared with those lists
-// and lives as long as the last of them.
+// The reader keeps the cells of a column where they stand: nextCell() gives the
+// next line in place, so the cells of a column are consecutive lines of the
+// buffer that cell lists view (CellList::assignLines) without a copy or a change
+// to the text. The buffer is shared with those lists and lives as long as the last
+// of them.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +24,9 @@ class LineReader {
 public:
     // Reads the rest of `stream` (none: an empty text).
     explicit LineReader(std::FILE* stream);
+    // The text of `stream` already in memory (a mapped file): `size` characters
+    // followed by a NUL. Rewinding after a cell was changed reads the stream.
+    LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size);
 
     // Reads a copy of the next line into `line`; false at end of file (nothing read).
     bool next(std::string& line);
@@ -33,26 +36,23 @@ public:
     // read again (the buffer stays with the cell lists viewing it).
     void rewind();
 
-    // Cuts the next line into a C text at its place among the cells: `text` points
-    // to it (writable, followed by a NUL) and `length` is its length. False at end
-    // of file. The cell stays valid as long as the buffer (share()).
+    // The next line as a cell, in place: `text` points to it (writable; the reader
+    // may change a cell's characters, or empty it with emptyCell()) and `length`
+    // is its length as read. False at end of file. The cell stays valid as long as
+    // the buffer (share()); cell lists read it as CellList::Cursor does.
     bool nextCell(char*& text, std::size_t& length) {
         std::size_t begin = 0, after = 0;
         if (!line(begin, length, after)) return false;
-        cut_ = true;
-        // The cell goes right after the previous one: where it stands while no line
-        // before it was shortened, else moved down over the dropped bytes.
-        if (write_ != begin) std::memmove(text_ + write_, text_ + begin, length);
-        text = text_ + write_;
-        text[length] = '\0';
-        write_ += length + 1;
+        changed_ = true;
+        text = text_ + begin;
         read_ = after;
         return true;
     }
-    // Makes the last cell cut `length` characters long (at most its length).
-    void shortenCell(char* text, std::size_t length);
-    // The buffer, for the cell lists that view its cells.
+    // Makes the cell read as the empty text: a NUL ends it where it starts.
+    static void emptyCell(char* text) { text[0] = '\0'; }
+    // The buffer, for the cell lists that view its cells, and where its text ends.
     std::shared_ptr<const char[]> share() const { return data_; }
+    const char* end() const { return text_ + size_; }
 
 private:
     void load();
@@ -76,9 +76,8 @@ private:
     char* text_ = nullptr;          // data_.get()
     std::size_t size_ = 0;
     std::size_t read_ = 0;     // start of the next line
-    std::size_t write_ = 0;    // where the next cell goes (never past read_)
     std::size_t nextNul_ = 0;  // first NUL at or after read_ (size_ when none)
-    bool cut_ = false;         // cells were cut in place: rewinding reads again
+    bool changed_ = false;     // cells were handed out (and may be changed): rewinding reads again
 };
 
 }  // namespace kv3d

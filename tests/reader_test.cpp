@@ -272,7 +272,10 @@ TEST_F(ReaderTest, CellsStayInPlaceWhateverTheLinesBeforeThemDropped) {
                            .text();
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    for (const std::string& content : {text, crlf}) {
+    // A text that fills whole pages is read from the stream, not mapped: padded
+    // with a comment-like tail after the items to 8192 bytes.
+    std::string paged = text + std::string(8192 - text.size() - 1, 'x') + "\n";
+    for (const std::string& content : {text, crlf, paged}) {
         const Read r = read(content);
         EXPECT_TRUE(r.result);
         EXPECT_EQ(cells(3, 2), (V{"", "local", "", "Global"}));
@@ -285,6 +288,16 @@ TEST_F(ReaderTest, CellsStayInPlaceWhateverTheLinesBeforeThemDropped) {
         EXPECT_EQ(axis.firstEmpty(), 0u);
         EXPECT_STREQ(axis.c_str(3), "Global");
         EXPECT_EQ(conversion.catalogue.cells(menu(3), 0).firstEmpty(), CellList::kNone);
+        // Read through the stream alike.
+        const auto p = write("again.kv3", content);
+        std::FILE* f = std::fopen(p.string().c_str(), "r");
+        LineReader lines(f);
+        readGuiFile(conversion, lines);
+        std::fclose(f);
+        EXPECT_EQ(cells(3, 2), (V{"", "local", "", "Global"}));
+        EXPECT_EQ(cells(3, 0), (V{"1", "2", "3", "4"}));
+        EXPECT_EQ(cells(0, 1), (V{"0.5", ""}));
+        log.clear();
     }
 }
 

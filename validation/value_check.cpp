@@ -30,7 +30,7 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A sign and 1 to 18 digits, nothing else.
-bool scanInteger(std::string_view text, long long& value) {
+inline bool scanInteger(std::string_view text, long long& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -48,7 +48,7 @@ bool scanInteger(std::string_view text, long long& value) {
 
 // A decimal real of the common forms (above), nothing else. Leading zeros count
 // among the 15 digits: a longer text is left to the C library.
-bool scanReal(std::string_view text, double& value) {
+inline bool scanReal(std::string_view text, double& value) {
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -86,13 +86,8 @@ bool scanReal(std::string_view text, double& value) {
     return true;
 }
 
-bool readInteger(std::string_view text, long& value) {
-    long long scanned = 0;
-    if (scanInteger(text, scanned)) {
-        if (scanned < INT_MIN || scanned > INT_MAX) return false;
-        value = static_cast<long>(scanned);
-        return true;
-    }
+// The texts the scan leaves: the C library's conversion decides.
+[[gnu::noinline]] bool readIntegerByLibrary(std::string_view text, long& value) {
     const std::string copy(text);
     const char* start = copy.c_str();
     char* end = nullptr;
@@ -104,8 +99,17 @@ bool readInteger(std::string_view text, long& value) {
     return true;
 }
 
-bool readReal(std::string_view text, double& value) {
-    if (scanReal(text, value)) return true;
+inline bool readInteger(std::string_view text, long& value) {
+    long long scanned = 0;
+    if (scanInteger(text, scanned)) {
+        if (scanned < INT_MIN || scanned > INT_MAX) return false;
+        value = static_cast<long>(scanned);
+        return true;
+    }
+    return readIntegerByLibrary(text, value);
+}
+
+[[gnu::noinline]] bool readRealByLibrary(std::string_view text, double& value) {
     const std::string copy(text);
     const char* start = copy.c_str();
     char* end = nullptr;
@@ -117,31 +121,36 @@ bool readReal(std::string_view text, double& value) {
     return true;
 }
 
-bool integerIn(std::string_view text, long low, long high) {
+inline bool readReal(std::string_view text, double& value) {
+    if (scanReal(text, value)) return true;
+    return readRealByLibrary(text, value);
+}
+
+inline bool integerIn(std::string_view text, long low, long high) {
     long v = 0;
     return readInteger(text, v) && v >= low && v <= high;
 }
 
-bool integerAtLeast(std::string_view text, long low) { return integerIn(text, low, INT_MAX); }
+inline bool integerAtLeast(std::string_view text, long low) { return integerIn(text, low, INT_MAX); }
 
-bool isInteger(std::string_view text) { return integerIn(text, INT_MIN, INT_MAX); }
+inline bool isInteger(std::string_view text) { return integerIn(text, INT_MIN, INT_MAX); }
 
-bool isReal(std::string_view text) {
+inline bool isReal(std::string_view text) {
     double v = 0;
     return readReal(text, v);
 }
 
-bool realAbove(std::string_view text, double low) {
+inline bool realAbove(std::string_view text, double low) {
     double v = 0;
     return readReal(text, v) && v > low;
 }
 
-bool realAtLeast(std::string_view text, double low) {
+inline bool realAtLeast(std::string_view text, double low) {
     double v = 0;
     return readReal(text, v) && v >= low;
 }
 
-bool realIn(std::string_view text, double low, double high) {
+inline bool realIn(std::string_view text, double low, double high) {
     double v = 0;
     return readReal(text, v) && v >= low && v <= high;
 }
@@ -372,18 +381,22 @@ ColumnCheck::ColumnCheck(const Column& column) : column_(column) {
 }
 
 void normaliseBlanks(std::string& text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char last = out > 0 ? text[out - 1] : '\0';
+    char* const begin = text.data();
+    const char* const end = begin + text.size();
+    char* out = begin;
+    char last = '\0';  // the last character kept
+    for (const char* in = begin; in != end; ++in) {
+        const char c = *in;
         if (c == ' ' && (last == ' ' || last == ',')) continue;
         if (c == ',' && last == ' ') {
-            text[out - 1] = ',';
+            out[-1] = ',';
+            last = ',';
             continue;
         }
-        text[out++] = c;
+        *out++ = c;
+        last = c;
     }
-    text.resize(out);
+    text.resize(static_cast<std::size_t>(out - begin));
 }
 
 }  // namespace kv3d

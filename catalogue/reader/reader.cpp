@@ -12,6 +12,7 @@
 #include "catalogue/line_reader.h"
 #include "base/text.h"
 #include "conversion/conversion.h"
+#include "platform/platform.h"
 #include "validation/value_check.h"
 
 namespace kv3d {
@@ -123,7 +124,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
             continue;
         }
         const bool mapsDof = conversion.twoD && std::strcmp(column->name, "DOF") == 0;
-        // The cells stay in the reader's buffer, one C text after the other.
+        // The cells stay in the reader's buffer, the lines of the column block.
         char* first = nullptr;
         std::vector<const char*> marks;
         marks.reserve(static_cast<std::size_t>(std::min(rows, kRowsReservedAtMost)) /
@@ -151,7 +152,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
                 bool emptied = false;
                 logged = check.check(std::string_view(text, length), message, emptied);
                 if (emptied) {
-                    lines.shortenCell(text, 0);
+                    LineReader::emptyCell(text);
                     length = 0;
                 }
             }
@@ -161,8 +162,9 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         }
         marks.shrink_to_fit();
         rowsInFile = std::max(rowsInFile, held);
-        catalogue.cells(menu, index).assignLines(lines.share(), first, static_cast<std::size_t>(held),
-                                                 std::move(marks), firstEmpty);
+        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(),
+                                                 static_cast<std::size_t>(held), std::move(marks),
+                                                 firstEmpty);
         readHere[index] = true;
     }
 
@@ -277,8 +279,15 @@ bool readHeader(LineReader& lines, GuiHeader& header) {
     return true;
 }
 
+LineReader inputLines(std::FILE* stream) {
+    std::shared_ptr<char[]> text;
+    std::size_t size = 0;
+    if (platform::mapInput(stream, text, size)) return LineReader(stream, std::move(text), size);
+    return LineReader(stream);
+}
+
 bool readGuiFile(Conversion& conversion, std::FILE* stream) {
-    LineReader lines(stream);
+    LineReader lines = inputLines(stream);
     return readGuiFile(conversion, lines);
 }
 
