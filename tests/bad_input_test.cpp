@@ -555,7 +555,7 @@ TEST_F(BadInputTest, LargeDataFilesCopyInBoundedMemory) {
         for (std::size_t n = 0; n < kSize; n += block.size()) std::fwrite(block.data(), 1, block.size(), f);
         std::fclose(f);
         std::string binary;
-        for (int i = 0; i < (4 << 20); ++i) binary += static_cast<char>((i * 7919) >> 3);
+        for (unsigned i = 0; i < (4u << 20); ++i) binary += static_cast<char>((i * 7919u) >> 3);
         write("binary.dat", binary);
     }
     const auto surfaceJob = [](const std::string& name) {

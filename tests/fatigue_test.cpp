@@ -204,7 +204,7 @@ TEST_F(MissingModelTest, ShortNameInAFolderWithADot) {
     const fs::path input = write("jobs.b/job.lf3", gui.text());
     const ConversionOutcome outcome = convertFile(input.string());
     ASSERT_EQ(outcome.count, 3);
-    EXPECT_EQ(outcome.names[1], path("jobs.b/job.KEY").string());
+    EXPECT_EQ(outcome.names[1], (path("jobs.b") / "job.KEY").string());
     EXPECT_EQ(test::readFile(path("jobs.b/job.KEY")), test::readFixture("analysis/qa_only.KEY"));
 }
 
