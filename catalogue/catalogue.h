@@ -108,7 +108,6 @@ public:
         return n;
     }
 
-private:
     // The first LF or NUL at or after `p`.
     static const char* findLineStop(const char* p) {
 #ifdef __GLIBC__
@@ -118,6 +117,7 @@ private:
 #endif
     }
 
+private:
     std::size_t ownedRows() const { return wide_ ? wideEnds_.size() : ends_.size(); }
     std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
     std::string_view owned(std::size_t i) const {

@@ -11,9 +11,7 @@ constexpr std::size_t kFirstRoom = 1 << 16;  // when the stream cannot tell its 
 LineReader::LineReader(std::FILE* stream) : stream_(stream) { load(); }
 
 LineReader::LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size)
-    : stream_(stream), data_(std::move(text)), text_(data_.get()), size_(size) {
-    findNul(0);
-}
+    : stream_(stream), data_(std::move(text)), text_(data_.get()), size_(size) {}
 
 void LineReader::load() {
     read_ = size_ = 0;
@@ -49,12 +47,6 @@ void LineReader::load() {
     buffer[size_] = '\0';
     data_ = std::shared_ptr<char[]>(buffer.release(), std::default_delete<char[]>());
     text_ = data_.get();
-    findNul(0);
-}
-
-void LineReader::findNul(std::size_t from) {
-    const void* nul = std::memchr(text_ + from, '\0', size_ - from);
-    nextNul_ = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text_) : size_;
 }
 
 bool LineReader::next(std::string& out) {

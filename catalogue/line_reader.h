@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
+
 namespace kv3d {
 
 class LineReader {
@@ -60,23 +62,25 @@ private:
     bool line(std::size_t& begin, std::size_t& length, std::size_t& after) {
         if (read_ >= size_) return false;
         begin = read_;
-        const void* lf = std::memchr(text_ + read_, '\n', size_ - read_);
-        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_) : size_;
-        after = lf ? end + 1 : size_;
-        length = end - begin;
-        if (length != 0 && text_[end - 1] == '\r') --length;
-        if (nextNul_ < begin) findNul(begin);
-        if (nextNul_ < begin + length) length = nextNul_ - begin;
+        // One scan finds the line end, or a NUL first (the text ends with one).
+        const char* const start = text_ + begin;
+        const char* const stop = CellList::findLineStop(start);
+        length = static_cast<std::size_t>(stop - start);
+        if (*stop == '\n' || stop == text_ + size_) {
+            after = begin + length + (*stop == '\n' ? 1 : 0);
+            if (length != 0 && start[length - 1] == '\r') --length;
+        } else {  // cut at a NUL: the line goes on to its line end
+            const void* lf = std::memchr(stop, '\n', size_ - (begin + length));
+            after = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_) + 1 : size_;
+        }
         return true;
     }
-    void findNul(std::size_t from);
 
     std::FILE* stream_ = nullptr;
     std::shared_ptr<char[]> data_;  // the text, followed by a NUL
     char* text_ = nullptr;          // data_.get()
     std::size_t size_ = 0;
     std::size_t read_ = 0;     // start of the next line
-    std::size_t nextNul_ = 0;  // first NUL at or after read_ (size_ when none)
     bool changed_ = false;     // cells were handed out (and may be changed): rewinding reads again
 };
 
