@@ -44,6 +44,7 @@ struct ElementSetState {
     std::vector<std::string> stack;                         // current expansion path, outermost first
     std::vector<char> rowOnPath;                            // per row of `table`: its set is on `stack`
     std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
+    std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
     bool tableOk = false;                                   // `table` holds the resolved set menu
     bool emptyName = false;                                 // a row of `table` has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages

@@ -138,9 +138,10 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     sets.rowUsed.assign(sets.table.rows(), 0);
     sets.firstRow.reserve(sets.table.rows());
     sets.printed.reserve(sets.table.rows());
+    sets.firstOf.assign(sets.table.rows(), 0);
     for (std::size_t r = 0; r < sets.table.rows(); ++r) {
         const std::string& name = sets.table.at(0, r);
-        if (!name.empty()) sets.firstRow.emplace(toUpper(name), r);
+        if (!name.empty()) sets.firstOf[r] = sets.firstRow.emplace(toUpper(name), r).first->second;
         else sets.emptyName = true;
     }
     sets.tableOk = true;
@@ -152,9 +153,7 @@ void reportUnusedSets(Conversion& conversion, bool ok) {
     if (ok && sets.anyUsed && sets.setMenu) {
         for (std::size_t r = 0; r < sets.table.rows(); ++r) {
             const std::string& name = sets.table.at(0, r);
-            if (name.empty()) continue;
-            const auto first = sets.firstRow.find(toUpper(name));
-            if (first != sets.firstRow.end() && sets.rowUsed[first->second]) continue;
+            if (name.empty() || sets.rowUsed[sets.firstOf[r]]) continue;
             conversion.log.warning(*sets.setMenu,
                                    format("Element set %s is not used.", name.c_str()));
         }
