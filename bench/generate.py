@@ -18,11 +18,11 @@ The job holds
     time axis),
   - a few options.
 
-With --legacy it writes instead a job saved by an older release: legacy tables of
-n rows each that the import conversions move into current menus (articulations
+With --legacy the job also holds what an older release saved: legacy tables of n
+rows each that the import conversions move into current menus (articulations
 routed to hinges and flex joints, a piecewise-linear current, vessel drift with
 computed periods, winches with computed lengths) and n/10 rows of a legacy
-random-wave menu, besides the title and the ocean.
+random-wave menu.
 
 Usage: generate.py [--legacy] N OUTPUT.kv3
 """
@@ -270,14 +270,7 @@ def build(n):
 
 
 def build_legacy(n):
-    job = Job()
-    job.menu("Title - Specify", [("Title", ["Legacy job of %d rows" % n])])
-    job.menu("Ocean - Properties", [
-        ("Water Depth", ["350.0"]),
-        ("Water Density", ["1025.0"]),
-        ("Acceleration due to Gravity", ["9.81"]),
-        ("Water Kinematic Viscosity", [""]),
-    ])
+    job = build(n)
     rows = range(1, n + 1)
     job.menu("Define Articulations", [
         ("Element Number", [str(BASE + r) for r in rows]),
@@ -314,7 +307,6 @@ def build_legacy(n):
         ("No. of Wave Directions", ["0" if w % 2 else "3" for w in waves]),
         ("Wave Spreading Exponent", ["0" if w % 3 == 0 else "4" for w in waves]),
     ])
-    job.option("Analysis Type", "Static")
     return job
 
 

@@ -13,20 +13,6 @@ namespace kv3d {
 
 namespace {
 
-// A legacy menu read through the menu-data check. Holds no data: nothing to do
-// (true, `values` empty). Fails its check: left as it is (false).
-bool readLegacy(Conversion& conversion, int menuId, const Menu*& legacy, MenuValues& values) {
-    legacy = conversion.catalogue.findMenu(menuId);
-    values.clear();
-    if (!holdsData(conversion, legacy)) {
-        legacy = nullptr;
-        return true;
-    }
-    if (menuData(conversion, *legacy, values)) return true;
-    legacy = nullptr;
-    return false;
-}
-
 void set(Conversion& conversion, const ImportColumn& target, std::string_view value) {
     setImportCell(conversion, target, value);
 }
@@ -50,7 +36,7 @@ const char* const kLegacyCurve = "SNcurve";
 bool convertLinearCurve(Conversion& conversion) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lt::kSNCurveLinearDefine, legacy, v)) return false;
+    if (!readIfData(conversion, lt::kSNCurveLinearDefine, legacy, v)) return false;
     if (!legacy) return true;
     set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "Curve Name"), kLegacyCurve);
     set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "m"), v.at(0, 0));
@@ -63,7 +49,7 @@ bool convertLinearCurve(Conversion& conversion) {
 bool convertPiecewiseCurve(Conversion& conversion) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lt::kSNCurvePiecewiseLinearDefine, legacy, v)) return false;
+    if (!readIfData(conversion, lt::kSNCurvePiecewiseLinearDefine, legacy, v)) return false;
     if (!legacy) return true;
     const ImportColumn name = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "Curve Name");
     const ImportColumn m = importColumn(conversion, lt::kSNCurvesPiecewiseLinear, "m");
@@ -90,7 +76,7 @@ std::string hotSpotName(std::size_t i) { return "HotSpot" + std::to_string(i); }
 bool convertStressData(Conversion& conversion, std::size_t hotSpots) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lt::kStressDataDefine, legacy, v)) return false;
+    if (!readIfData(conversion, lt::kStressDataDefine, legacy, v)) return false;
     if (!legacy) return true;
     if (hotSpots == 0) {
         conversion.log.warning(*legacy, "The stress data were not used because no hot spots were given.");
@@ -167,7 +153,7 @@ bool convertHotSpots(Conversion& conversion, const Menu* legacy, const MenuValue
 bool convertChannels(Conversion& conversion) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lt::kChannelsDefine, legacy, v)) return false;
+    if (!readIfData(conversion, lt::kChannelsDefine, legacy, v)) return false;
     if (!legacy) return true;
     const ImportColumn binSet = importColumn(conversion, lt::kChannelsDefineMode2, "Bin Set");
     const ImportColumn channel = importColumn(conversion, lt::kChannelsDefineMode2, "Channel Number");
@@ -179,7 +165,7 @@ bool convertChannels(Conversion& conversion) {
 
     const Menu* bins = nullptr;
     MenuValues b;
-    if (!readLegacy(conversion, lt::kBinsDefine, bins, b)) return false;
+    if (!readIfData(conversion, lt::kBinsDefine, bins, b)) return false;
     if (!bins) return true;
     const ImportColumn bin = importColumn(conversion, lt::kBinsDefineMode2, "Bin Set");
     const ImportColumn divisions =
@@ -201,7 +187,7 @@ bool convertLifeTimeImport(Conversion& conversion) {
     // The legacy hot spots are read first: the stress data stand for the sets made from them.
     const Menu* hotSpots = nullptr;
     MenuValues spots;
-    const bool spotsRead = readLegacy(conversion, lt::kHotSpotsDefine_7504, hotSpots, spots);
+    const bool spotsRead = readIfData(conversion, lt::kHotSpotsDefine_7504, hotSpots, spots);
     ok = convertStressData(conversion, hotSpots ? spots.rows() : 0) && ok;
     ok = spotsRead && convertHotSpots(conversion, hotSpots, spots) && ok;
     ok = convertChannels(conversion) && ok;
@@ -219,7 +205,7 @@ namespace lf = ids::life_frequency;
 bool convertModelName(Conversion& conversion) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lf::menu::kNameOfPellion3DFile, legacy, v)) return false;
+    if (!readIfData(conversion, lf::menu::kNameOfPellion3DFile, legacy, v)) return false;
     if (!legacy) return true;
     setImportCell(conversion, lf::menu::kNameOfKelvaneFile, "Kelvane File", v.at(0, 0));
     emptyMenu(conversion, *legacy);
@@ -229,7 +215,7 @@ bool convertModelName(Conversion& conversion) {
 bool convertPreRunAnalyses(Conversion& conversion) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lf::menu::kPreRunAnalyses_9031, legacy, v)) return false;
+    if (!readIfData(conversion, lf::menu::kPreRunAnalyses_9031, legacy, v)) return false;
     if (!legacy) return true;
     const ImportColumn analysis = importColumn(conversion, lf::menu::kPreRunAnalyses_9013, "Kelvane Analysis");
     const ImportColumn percentage = importColumn(conversion, lf::menu::kPreRunAnalyses_9013, "% Annual Occurence");
@@ -244,7 +230,7 @@ bool convertPreRunAnalyses(Conversion& conversion) {
 bool convertPreRunAnalysesWithRaos(Conversion& conversion) {
     const Menu* legacy = nullptr;
     MenuValues v;
-    if (!readLegacy(conversion, lf::menu::kPreRunAnalysesWithRAOs_9032, legacy, v)) return false;
+    if (!readIfData(conversion, lf::menu::kPreRunAnalysesWithRAOs_9032, legacy, v)) return false;
     if (!legacy) return true;
     const int target = lf::menu::kPreRunAnalysesWithRAOs_9014;
     const ImportColumn hs = importColumn(conversion, target, "Hs");
@@ -297,7 +283,7 @@ bool convertHistogramImport(Conversion& conversion) {
     setConversionMenus(conversion, conversion.catalogue.menus());
     const Menu* legacy = nullptr;
     MenuValues v;
-    bool ok = readLegacy(conversion, hm::kDataPellion3DFiles, legacy, v);
+    bool ok = readIfData(conversion, hm::kDataPellion3DFiles, legacy, v);
     if (ok && legacy) {
         const ImportColumn analysis = importColumn(conversion, hm::kDataKelvaneFiles, "Kelvane Analysis");
         const ImportColumn percentage = importColumn(conversion, hm::kDataKelvaneFiles, "% Occurrence");

@@ -125,10 +125,9 @@ bool writeHistogramPdf(BlockContext& context) {
 
 bool writeHistogramFile(BlockContext& context) {
     context.out.put("C ** OBX Histogram Keyword File\n");
-    bool ok = writeHistogramParameters(context);
-    ok = writeHistogramBins(context) && ok;
-    ok = writeHistogramPdf(context) && ok;
-    return ok;
+    return runBlocks(context, {writeHistogramParameters,
+                               writeHistogramBins,
+                               writeHistogramPdf});
 }
 
 bool writeHistogramAnalysisList(BlockContext& context) {

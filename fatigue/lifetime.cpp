@@ -393,25 +393,23 @@ bool writeLifetimeBinSets(BlockContext& context) {
 }
 
 bool writeLifetimeMode1File(BlockContext& context) {
-    bool ok = writeLifetimeName(context);
-    ok = writeLifetimeSnCurves(context) && ok;
-    ok = writeLifetimeFatigueData(context) && ok;
-    ok = writeLifetimeTdOptions(context) && ok;
-    ok = writeLifetimePdf(context) && ok;
-    ok = writeLifetimeHistogram(context) && ok;
-    ok = writeLifetimeHotSpotData(context) && ok;
-    ok = writeLifetimeBins(context) && ok;
-    ok = writeLifetimeProperties(context) && ok;
-    return ok;
+    return runBlocks(context, {writeLifetimeName,
+                               writeLifetimeSnCurves,
+                               writeLifetimeFatigueData,
+                               writeLifetimeTdOptions,
+                               writeLifetimePdf,
+                               writeLifetimeHistogram,
+                               writeLifetimeHotSpotData,
+                               writeLifetimeBins,
+                               writeLifetimeProperties});
 }
 
 bool writeLifetimeMode2File(BlockContext& context) {
-    bool ok = writeLifetimeName(context);
-    ok = writeLifetimeFileType(context) && ok;
-    ok = writeLifetimeHistogramOutput(context) && ok;
-    ok = writeLifetimeChannels(context) && ok;
-    ok = writeLifetimeBinSets(context) && ok;
-    return ok;
+    return runBlocks(context, {writeLifetimeName,
+                               writeLifetimeFileType,
+                               writeLifetimeHistogramOutput,
+                               writeLifetimeChannels,
+                               writeLifetimeBinSets});
 }
 
 }  // namespace kv3d

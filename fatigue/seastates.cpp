@@ -363,10 +363,9 @@ bool writeLifeFrequencySeastates(BlockContext& context) {
         ~ModelRelease() { releaseLifeFrequencyModel(conversion); }
     } release{context.conversion};
     reportLifeFrequencyModelProblem(context.conversion);
-    bool ok = writeSeastateBlocks(context);
-    ok = writeSpectrum(context) && ok;
-    ok = writeDirections(context) && ok;
-    return ok;
+    return runBlocks(context, {writeSeastateBlocks,
+                               writeSpectrum,
+                               writeDirections});
 }
 
 bool writeLifeFrequencyAnalysisList(BlockContext& context) {

@@ -52,9 +52,9 @@ bool writeModesBlocks(BlockContext& context) {
     }
 
     out.print("\n%s\n", "$LOAD CASE");
-    for (BlockWriter write : {writeModesName, writeModesDisplaced, writeModesEigenpairs, writeModesFriction,
-                              writeModesOutputOptions, writeModesStressProperties, writeModesRiserType})
-        ok = write(context) && ok;
+    ok = runBlocks(context, {writeModesName, writeModesDisplaced, writeModesEigenpairs, writeModesFriction,
+                             writeModesOutputOptions, writeModesStressProperties, writeModesRiserType}) &&
+         ok;
 
     if (context.option(option::kModesRepeatRunOptions) == value::ModesRepeatRunOptions::kRepeatRun)
         out.print("\n*%s\n", "REPEAT\n");

@@ -163,12 +163,11 @@ bool writeClearanceLabels(BlockContext& context) {
 }
 
 bool writeClearanceLines(BlockContext& context) {
-    bool ok = writeClearanceTitle(context);
-    ok = writeClearanceDatabases(context) && ok;
-    ok = writeClearanceType(context) && ok;
-    ok = writeClearanceElements(context) && ok;
-    ok = writeClearanceLabels(context) && ok;
-    return ok;
+    return runBlocks(context, {writeClearanceTitle,
+                               writeClearanceDatabases,
+                               writeClearanceType,
+                               writeClearanceElements,
+                               writeClearanceLabels});
 }
 
 }  // namespace kv3d

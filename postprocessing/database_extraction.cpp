@@ -37,15 +37,14 @@ bool writeDatabaseExtractionBlocks(BlockContext& context) {
     context.out.print("\n*ANALYSIS TYPE\n TYPE=TIME DOMAIN\n");
 
     // Every block runs, whatever the others returned.
-    bool ok = writeElementSets(context);
-    ok = writeProperties(context) && ok;
-    ok = writeRaos(context) && ok;
-    ok = writeAxes(context) && ok;
-    ok = writeTimetrace(context) && ok;
-    ok = writeSnapshots(context) && ok;
-    ok = writeSpectra(context) && ok;
-    ok = writeStatistics(context) && ok;
-    return ok;
+    return runBlocks(context, {writeElementSets,
+                               writeProperties,
+                               writeRaos,
+                               writeAxes,
+                               writeTimetrace,
+                               writeSnapshots,
+                               writeSpectra,
+                               writeStatistics});
 }
 
 }  // namespace kv3d

@@ -52,11 +52,6 @@ void printFigure(BlockContext& context, const std::string& title) {
 
 // Resolves the menu; false when its check fails, true (and `values` empty) when it
 // holds no data.
-bool resolveIfData(BlockContext& context, int id, MenuValues& values, const Menu*& found) {
-    found = context.menu(id);
-    if (!holdsData(context.conversion, found)) return true;
-    return menuData(context.conversion, *found, values);
-}
 
 // A writer of one menu whose rows each end with a figure: `header` (a block
 // keyword line or a TYPE line) is printed before the first row, `row` prints the
@@ -65,7 +60,7 @@ template <class Row>
 bool writeFigureRows(BlockContext& context, int id, const char* header, std::size_t title, Row row) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, id, values, found)) return false;
+    if (!readIfData(context.conversion, id, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.put(header);
     for (std::size_t r = 0; r < values.rows(); ++r) {
@@ -119,7 +114,7 @@ bool writeForceEnvelopes(BlockContext& context) {
 bool writeStructureEnvelopes(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kEnvelopesStructure_12003, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kEnvelopesStructure_12003, found, values)) return false;
     TextFile& out = context.out;
     bool headed = false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
@@ -171,7 +166,7 @@ bool writeForceStatistics(BlockContext& context) {
 bool writeReactionStatistics(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kStatisticsReaction, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kStatisticsReaction, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.print("\n*%s\n", "STATISTICS");
     context.out.print(" TYPE=REACTION\n %s\n", text(values, 0, 0));
@@ -233,7 +228,7 @@ bool writeFrequencyDomainElementSets(BlockContext& context) {
 bool writeFrequencyDomainIndependentVariable(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kPlotData, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kPlotData, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.print("\n*%s\n", "INDEPENDENT VARIABLE");
     const std::string& units = values.at(plot_data::kUnits, 0);
@@ -248,10 +243,9 @@ bool writeFrequencyDomainEnvelopes(BlockContext& context) {
     if (!anyHoldsData(context, {menu::kEnvelopesMotion_12001, menu::kEnvelopesForce_12002,
                                 menu::kEnvelopesStructure_12003}))
         return true;
-    bool ok = writeMotionEnvelopes(context);
-    ok = writeForceEnvelopes(context) && ok;
-    ok = writeStructureEnvelopes(context) && ok;
-    return ok;
+    return runBlocks(context, {writeMotionEnvelopes,
+                               writeForceEnvelopes,
+                               writeStructureEnvelopes});
 }
 
 bool writeFrequencyDomainStatistics(BlockContext& context) {
@@ -263,10 +257,9 @@ bool writeFrequencyDomainStatistics(BlockContext& context) {
     // without a message and no statistics are written.
     if (envelopes && (statistics || anyHoldsData(context, {menu::kExtremaDefine}))) return false;
     if (!statistics) return true;
-    bool ok = writeMotionStatistics(context);
-    ok = writeForceStatistics(context) && ok;
-    ok = writeReactionStatistics(context) && ok;
-    return ok;
+    return runBlocks(context, {writeMotionStatistics,
+                               writeForceStatistics,
+                               writeReactionStatistics});
 }
 
 bool writeFrequencyDomainExtrema(BlockContext& context) {
@@ -283,17 +276,16 @@ bool writeFrequencyDomainRAOs(BlockContext& context) {
                                                                       : "RAO";
     context.out.print("\n*%s\n", header);
     context.out.put(context.option(option::kRAOPlotYesNo) == plot::kYes ? " PLOT=YES\n" : " PLOT=NO\n");
-    bool ok = writeMotionRAOs(context);
-    ok = writeFloatingBodyRAOs(context) && ok;
-    ok = writeForceRAOs(context) && ok;
-    ok = writeReactionRAOs(context) && ok;
-    return ok;
+    return runBlocks(context, {writeMotionRAOs,
+                               writeFloatingBodyRAOs,
+                               writeForceRAOs,
+                               writeReactionRAOs});
 }
 
 bool writeFrequencyDomainProperties(BlockContext& context) {
     MenuValues values;
     const Menu* found = nullptr;
-    if (!resolveIfData(context, menu::kSectionProperties, values, found)) return false;
+    if (!readIfData(context.conversion, menu::kSectionProperties, found, values)) return false;
     if (values.rows() == 0) return true;
     TextFile& out = context.out;
     out.print("\n*%s\n", "PROPERTIES");
@@ -311,14 +303,13 @@ bool writeFrequencyDomainProperties(BlockContext& context) {
 bool writeFrequencyDomainBlocks(BlockContext& context) {
     context.conversion.writer.frequencyDomain = FrequencyDomainFileState{};
     context.out.put("\n*ANALYSIS TYPE\n TYPE=FREQUENCY DOMAIN\n");
-    bool ok = writeFrequencyDomainElementSets(context);
-    ok = writeFrequencyDomainIndependentVariable(context) && ok;
-    ok = writeFrequencyDomainEnvelopes(context) && ok;
-    ok = writeFrequencyDomainStatistics(context) && ok;
-    ok = writeFrequencyDomainExtrema(context) && ok;
-    ok = writeFrequencyDomainRAOs(context) && ok;
-    ok = writeFrequencyDomainProperties(context) && ok;
-    return ok;
+    return runBlocks(context, {writeFrequencyDomainElementSets,
+                               writeFrequencyDomainIndependentVariable,
+                               writeFrequencyDomainEnvelopes,
+                               writeFrequencyDomainStatistics,
+                               writeFrequencyDomainExtrema,
+                               writeFrequencyDomainRAOs,
+                               writeFrequencyDomainProperties});
 }
 
 }  // namespace kv3d

@@ -77,11 +77,10 @@ bool writeModesPlots(BlockContext& context) {
 }
 
 bool writeModesPostprocessingBlocks(BlockContext& context) {
-    bool ok = writeModesViewpoint(context);
-    ok = writeModesUnits(context) && ok;
-    ok = writeModesElementSets(context) && ok;
-    ok = writeModesPlots(context) && ok;
-    return ok;
+    return runBlocks(context, {writeModesViewpoint,
+                               writeModesUnits,
+                               writeModesElementSets,
+                               writeModesPlots});
 }
 
 }  // namespace kv3d

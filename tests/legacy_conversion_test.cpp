@@ -482,8 +482,8 @@ TEST_F(LegacyConversionTest, ComputedConversions) {
          "  Lower Period: [5.000]\n"
          "  Upper Period: [10.000]\n"
          "  No. of Periods: [10]\n"},
-        {"1544: a zero frequency stays 0",
-         file().menu("Wave - Many regular", {{"Amplitude", {"1.5"}}, {"Lower frequency", {"0"}},
+        {"1544: a frequency reading as 0 (a text without a leading number) stays 0",
+         file().menu("Wave - Many regular", {{"Amplitude", {"1.5"}}, {"Lower frequency", {"n/a"}},
                                              {"Upper frequency", {"0.5"}}, {"No. of frequencies", {"4"}}}),
          {},
          "1197 Frequency Domain - Wave - Multiple Regular Airy\n"

@@ -287,6 +287,20 @@ INSTANTIATE_TEST_SUITE_P(
                 job().menu("Vessel - Initial Position", kVessel).menu("Moonpool Properties", kMoonpool)
                     .option("Vessel Motion Angle Type Options", "Large Angles").text(),
                 {}, file(vesselBlock("LARGE"), "", ""), true},
+        // Without element sets no set check runs; with them, a set named twice in
+        // one property menu is an ERROR on its second row.
+        JobCase{"NoElementSetsNoSetChecks",
+                job().menu("Geometric Properties", {{"Set Name", {"A", "A"}}}, 2).text(), {},
+                file("", "", ""), true},
+        JobCase{"SetTwiceInOneMenu",
+                job().menu("Define Element Sets", {{"Set Name", {"A"}}, {"Elements", {"1"}}})
+                    .menu("Geometric Properties", {{"Set Name", {"A", "a"}}}, 2)
+                    .text(),
+                {},
+                file("\n*ELEMENT SETS\n SET=A\n 1\n", "",
+                     "C Geometric Properties, row 2: ERROR: The set name a has already got properties "
+                     "assigned to it.\n"),
+                false},
         // CALM matrix files that cannot be had.
         JobCase{"CalmEmptyFile", job().menu("Calm Buoy Properties - Define", calm("calm.dat")).text(),
                 {{"calm.dat", ""}}, file(kCalmHead, "",

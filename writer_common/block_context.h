@@ -8,6 +8,7 @@
 // `negate`, has not) the given value, or when its named predicate says so.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "conversion/conversion.h"
@@ -46,6 +47,14 @@ struct BlockContext {
 inline const BlockArguments BlockContext::kNoArguments{};
 
 using BlockWriter = bool (*)(BlockContext&);
+
+// Runs the writers in order and returns the conjunction of their results: a false
+// result never stops the writers after it.
+inline bool runBlocks(BlockContext& context, std::initializer_list<BlockWriter> writers) {
+    bool ok = true;
+    for (BlockWriter write : writers) ok = write(context) && ok;
+    return ok;
+}
 
 // When a table row is called (or an output written).
 struct Condition {

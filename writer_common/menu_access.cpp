@@ -258,6 +258,18 @@ bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values) {
     return false;
 }
 
+bool readIfData(Conversion& conversion, int menuId, const Menu*& menu, MenuValues& values) {
+    menu = findMenu(conversion, menuId);
+    values.clear();
+    if (!holdsData(conversion, menu)) {
+        menu = nullptr;
+        return true;
+    }
+    if (menuData(conversion, *menu, values)) return true;
+    menu = nullptr;
+    return false;
+}
+
 bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const Menu& menu) {
     // The menu is checked whole before anything is printed, then printed row by row
     // from its cells: nothing is copied, whatever the size of the menu.

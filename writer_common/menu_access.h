@@ -43,6 +43,11 @@ bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values);
 bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
                    std::string& failure);
 
+// A menu read only when it holds data: `menu` receives it (null when it holds none,
+// `values` then empty) and `values` its resolved values. False, with `menu` null,
+// after logging the ERROR of a menu that cannot be resolved.
+bool readIfData(Conversion& conversion, int menuId, const Menu*& menu, MenuValues& values);
+
 // Generic row printer: per row, " %s" with the prefix when given, then each value
 // as " %s%s" with "," after every value but the last, then "\n".
 bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const Menu& menu);
