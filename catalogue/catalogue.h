@@ -108,12 +108,15 @@ public:
         return n;
     }
 
-    // The first LF or NUL at or after `p`.
+    // The first LF or NUL at or after `p`. Cells are mostly short: their first
+    // characters are looked at one by one, never past the stop.
     static const char* findLineStop(const char* p) {
+        for (int i = 0; i < 16; ++i)
+            if (p[i] == '\n' || p[i] == '\0') return p + i;
 #ifdef __GLIBC__
-        return ::strchrnul(p, '\n');
+        return ::strchrnul(p + 16, '\n');
 #else
-        return p + std::strcspn(p, "\n");
+        return p + 16 + std::strcspn(p + 16, "\n");
 #endif
     }
 
