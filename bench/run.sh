@@ -1,13 +1,16 @@
 #!/bin/sh
-# Benchmark of the conversion against the I/O floor at n = 10^4, 10^5 and 10^6.
-# Builds kv3d-convert in Release (build-bench) and the floor program, generates
-# the jobs (kept in build-bench/bench-data) and runs bench.py, then the database
-# extraction benchmark (extraction.py).
-# Extra arguments go to bench.py, e.g. --scales 10000,100000 --repeat 5.
+# Benchmark of the conversion against the yardstick and cat at n = 10^4, 10^5 and
+# 10^6 nodes of an analysis job and for a database extraction job of 10^5 rows.
+# Builds kv3d-convert in Release (build-bench) and the yardstick (floor.cpp of the
+# shared folder beside the project, g++ -O2; without it the conversion is
+# compared with cat alone), generates the jobs (kept in build-bench/bench-data)
+# and runs bench.py, then the database extraction growth check (extraction.py).
+# Extra arguments go to bench.py, e.g. --scales 10000,100000 --repeat 3.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${KV3D_BENCH_BUILD:-$root/build-bench}
+yardstick_source=${KV3D_YARDSTICK:-$(dirname "$root")/shared/floor/floor.cpp}
 
 # A fresh build folder leaves the tests out; an existing one keeps its settings
 # but is always built in Release.
@@ -18,11 +21,17 @@ else
 fi
 cmake --build "$build" -j2 --target kv3d-convert >/dev/null
 mkdir -p "$build/bench"
-if [ ! -x "$build/bench/copy_lines" ] || [ "$here/copy_lines.cpp" -nt "$build/bench/copy_lines" ]; then
-    ${CXX:-g++} -std=c++20 -O2 -Wall -Wextra -o "$build/bench/copy_lines" "$here/copy_lines.cpp"
+yardstick=
+if [ -f "$yardstick_source" ]; then
+    yardstick=$build/bench/yardstick
+    if [ ! -x "$yardstick" ] || [ "$yardstick_source" -nt "$yardstick" ]; then
+        ${CXX:-g++} -std=c++20 -O2 -o "$yardstick" "$yardstick_source"
+    fi
+else
+    echo "no yardstick at $yardstick_source: the conversion is compared with cat alone"
 fi
 status=0
-python3 "$here/bench.py" --convert "$build/kv3d-convert" --floor "$build/bench/copy_lines" \
+python3 "$here/bench.py" --convert "$build/kv3d-convert" ${yardstick:+--yardstick "$yardstick"} \
     --data "$build/bench-data" "$@" || status=1
 # Database extraction jobs whose angle tables look names up in other tables.
 python3 "$here/extraction.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1

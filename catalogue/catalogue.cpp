@@ -11,15 +11,55 @@ namespace kv3d {
 std::vector<std::string> CellList::texts() const {
     std::vector<std::string> result;
     result.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i) result.emplace_back((*this)[i]);
+    Cursor cursor(*this);
+    for (std::size_t i = 0; i < size(); ++i) result.emplace_back(cursor.next());
     return result;
 }
 
+std::string_view CellList::line(std::size_t i) const {
+    const char* p;
+    std::size_t steps;
+    if (lastRow_ != kNone && i >= lastRow_ && i - lastRow_ <= i % kMarkEvery) {
+        p = last_;
+        steps = i - lastRow_;
+    } else {
+        p = marks_[i / kMarkEvery];
+        steps = i % kMarkEvery;
+    }
+    const char* next = p;
+    for (; steps > 0; --steps) {
+        lineAt(p, next, end_);
+        p = next;
+    }
+    lastRow_ = i;
+    last_ = p;
+    return std::string_view(p, lineAt(p, next, end_));
+}
+
+std::string_view CellList::operator[](std::size_t i) const {
+    return i < lineRows_ ? line(i) : ownedOrPad(i);
+}
+
+const char* CellList::c_str(std::size_t i) const {
+    if (i >= lineRows_) return ownedOrPad(i).data();  // owned texts are C texts
+    cText_.assign(line(i));
+    return cText_.c_str();
+}
+
 void CellList::clear() {
+    input_.reset();
+    lines_ = nullptr;
+    end_ = nullptr;
+    lineRows_ = 0;
+    std::vector<const char*>().swap(marks_);
+    lastRow_ = kNone;
+    last_ = nullptr;
     std::string().swap(text_);
     std::vector<std::uint32_t>().swap(ends_);
     std::vector<std::uint64_t>().swap(wideEnds_);
     wide_ = false;
+    padRows_ = 0;
+    firstEmpty_ = kNone;
 }
 
 void CellList::assign(const std::vector<std::string>& values) {
@@ -38,15 +78,36 @@ void CellList::assign(std::initializer_list<std::string_view> values) {
     for (std::string_view value : values) append(value);
 }
 
+void CellList::assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
+                           std::size_t rows, std::vector<const char*> marks, std::size_t firstEmpty) {
+    clear();
+    if (rows == 0) return;
+    input_ = std::move(owner);
+    lines_ = first;
+    end_ = end;
+    lineRows_ = rows;
+    marks_ = std::move(marks);
+    firstEmpty_ = firstEmpty < rows ? firstEmpty : kNone;
+}
+
 void CellList::reserve(std::size_t rows, std::size_t bytes) {
     text_.reserve(text_.size() + bytes + rows);
     if (wide_) wideEnds_.reserve(wideEnds_.size() + rows);
     else ends_.reserve(ends_.size() + rows);
 }
 
+void CellList::padOut() {
+    const std::size_t pads = padRows_;
+    padRows_ = 0;
+    reserve(pads, 0);
+    for (std::size_t i = 0; i < pads; ++i) append(std::string_view());
+}
+
 void CellList::append(std::string_view value) {
+    if (padRows_ != 0) padOut();
     const std::size_t nul = value.find('\0');
     if (nul != std::string_view::npos) value = value.substr(0, nul);
+    if (value.empty()) noteEmpty(size());
     text_.append(value);
     const std::size_t end = text_.size();
     text_.push_back('\0');
@@ -60,24 +121,49 @@ void CellList::append(std::string_view value) {
 }
 
 void CellList::resize(std::size_t rows) {
-    if (rows >= size()) {
-        reserve(rows - size(), 0);
-        while (size() < rows) append(std::string_view());
+    const std::size_t held = size();
+    if (rows >= held) {
+        if (rows > held) noteEmpty(held);
+        padRows_ += rows - held;
         return;
     }
     if (rows == 0) {
         clear();
         return;
     }
-    text_.resize(end(rows - 1) + 1);
-    if (wide_) wideEnds_.resize(rows);
-    else ends_.resize(rows);
+    if (firstEmpty_ != kNone && firstEmpty_ >= rows) firstEmpty_ = kNone;
+    if (rows <= lineRows_) {
+        lineRows_ = rows;
+        marks_.resize((rows + kMarkEvery - 1) / kMarkEvery);
+        if (lastRow_ != kNone && lastRow_ >= rows) lastRow_ = kNone;
+        std::string().swap(text_);
+        std::vector<std::uint32_t>().swap(ends_);
+        std::vector<std::uint64_t>().swap(wideEnds_);
+        wide_ = false;
+        padRows_ = 0;
+        return;
+    }
+    const std::size_t owned = ownedRows();
+    if (rows <= lineRows_ + owned) {
+        const std::size_t keep = rows - lineRows_;
+        if (keep == 0) {
+            text_.clear();
+        } else {
+            text_.resize(end(keep - 1) + 1);
+        }
+        if (wide_) wideEnds_.resize(keep);
+        else ends_.resize(keep);
+        padRows_ = 0;
+        return;
+    }
+    padRows_ = rows - lineRows_ - owned;
 }
 
 void CellList::shrink() {
     text_.shrink_to_fit();
     ends_.shrink_to_fit();
     wideEnds_.shrink_to_fit();
+    marks_.shrink_to_fit();
 }
 
 int findCellIndex(const CellList& list, std::string_view text) {

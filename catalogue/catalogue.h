@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <optional>
 #include <string>
@@ -21,29 +23,44 @@ namespace kv3d {
 // cells is no list: the column then has no rows and does not count as data. A
 // cell holding the empty text is a row like any other.
 //
-// The texts live in one buffer, each followed by a NUL, with a table of where
-// each one ends: a column of a million rows is two allocations, not a million.
-// A text is a C text: it ends at its first NUL.
+// The rows a file gave stay in the reader's buffer as the consecutive lines the
+// file holds them in (a column of a million rows costs no allocation per row and
+// no table of where each row starts, only a mark every 64 rows for random
+// access): a row is its line without the line end (LF, or CR LF), cut at a NUL.
+// Rows set later (appended, assigned) are owned texts in one buffer of their own
+// after them, and empty rows padded at the end cost nothing. A text is a C text:
+// it ends at its first NUL. Rows are best read in order with a Cursor;
+// operator[] costs the walk from the nearest mark, or one step after the row
+// read before.
 class CellList {
 public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kMarkEvery = 64;
+
     CellList() = default;
     CellList(std::initializer_list<std::string_view> values) { assign(values); }
 
     bool present() const { return size() != 0; }
-    std::size_t size() const { return wide_ ? wideEnds_.size() : ends_.size(); }
-    // The text of row `i` (0-based); its data is followed by a NUL.
-    std::string_view operator[](std::size_t i) const {
-        const std::size_t begin = i == 0 ? 0 : end(i - 1) + 1;
-        return std::string_view(text_.data() + begin, end(i) - begin);
-    }
-    const char* c_str(std::size_t i) const { return text_.data() + (i == 0 ? 0 : end(i - 1) + 1); }
+    std::size_t size() const { return lineRows_ + ownedRows() + padRows_; }
+    // The text of row `i` (0-based).
+    std::string_view operator[](std::size_t i) const;
+    // The same as a C text, valid until the next call of c_str() on the list.
+    const char* c_str(std::size_t i) const;
     // Copies of all texts, first row first.
     std::vector<std::string> texts() const;
+    // The first row holding the empty text, kNone when there is none.
+    std::size_t firstEmpty() const { return firstEmpty_; }
 
     // Frees the list: no rows.
     void clear();
     void assign(const std::vector<std::string>& values);
     void assign(std::initializer_list<std::string_view> values);
+    // The list becomes `rows` consecutive lines starting at `first`, inside the
+    // buffer `owner` (which the list keeps alive) whose text ends at `end`, where
+    // a NUL follows it; `marks` holds the start of rows 0, 64, 128, ... and
+    // `firstEmpty` the first empty row (kNone: none).
+    void assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
+                     std::size_t rows, std::vector<const char*> marks, std::size_t firstEmpty);
     // Room for `rows` more rows holding `bytes` more characters in all.
     void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
@@ -53,13 +70,89 @@ public:
     // Gives back the room reserved beyond the texts held.
     void shrink();
 
-private:
-    std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
+    // Reads the rows in order, each in constant time.
+    class Cursor {
+    public:
+        Cursor() = default;
+        explicit Cursor(const CellList& list) : list_(&list), at_(list.lines_) {}
+        // The next row's text; only while rows are left.
+        std::string_view next() {
+            const std::size_t row = row_++;
+            if (row < list_->lineRows_) {
+                const char* text = at_;
+                const std::size_t n = lineAt(text, at_, list_->end_);
+                return std::string_view(text, n);
+            }
+            return list_->ownedOrPad(row);
+        }
+        std::size_t row() const { return row_; }
 
-    std::string text_;                     // every text followed by a NUL
-    std::vector<std::uint32_t> ends_;      // position of each text's NUL
+    private:
+        const CellList* list_ = nullptr;
+        const char* at_ = nullptr;
+        std::size_t row_ = 0;
+    };
+
+    // The row whose line starts at `line`: its length, with `next` set to the start
+    // of the line after it. The text ends at `end`, where a NUL follows it.
+    static std::size_t lineAt(const char* line, const char*& next, const char* end) {
+        const char* stop = findLineStop(line);
+        std::size_t n = static_cast<std::size_t>(stop - line);
+        if (*stop == '\n' || stop == end) {
+            next = stop + 1;
+            if (n != 0 && line[n - 1] == '\r') --n;
+        } else {  // cut at a NUL: the line goes on to its line end
+            while (stop != end && *stop != '\n') ++stop;
+            next = stop + 1;
+        }
+        return n;
+    }
+
+    // The first LF or NUL at or after `p`. Cells are mostly short: their first
+    // characters are looked at one by one, never past the stop.
+    static const char* findLineStop(const char* p) {
+        for (int i = 0; i < 16; ++i)
+            if (p[i] == '\n' || p[i] == '\0') return p + i;
+#ifdef __GLIBC__
+        return ::strchrnul(p + 16, '\n');
+#else
+        return p + 16 + std::strcspn(p + 16, "\n");
+#endif
+    }
+
+private:
+    std::size_t ownedRows() const { return wide_ ? wideEnds_.size() : ends_.size(); }
+    std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
+    std::string_view owned(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : end(i - 1) + 1;
+        return std::string_view(text_.data() + begin, end(i) - begin);
+    }
+    std::string_view ownedOrPad(std::size_t row) const {
+        const std::size_t i = row - lineRows_;
+        return i < ownedRows() ? owned(i) : std::string_view("", 0);
+    }
+    std::string_view line(std::size_t i) const;
+    void noteEmpty(std::size_t row) {
+        if (firstEmpty_ == kNone) firstEmpty_ = row;
+    }
+    void padOut();  // turns the padded empty rows into owned ones
+
+    // Rows read from a file.
+    std::shared_ptr<const char[]> input_;
+    const char* lines_ = nullptr;
+    const char* end_ = nullptr;
+    std::size_t lineRows_ = 0;
+    std::vector<const char*> marks_;
+    mutable std::size_t lastRow_ = kNone;  // the line row read last by operator[]
+    mutable const char* last_ = nullptr;
+    mutable std::string cText_;  // the last line row given by c_str()
+    // Rows set later: every text followed by a NUL, with the position of each NUL.
+    std::string text_;
+    std::vector<std::uint32_t> ends_;
     std::vector<std::uint64_t> wideEnds_;  // the same once the texts pass 4 GiB
     bool wide_ = false;
+    std::size_t padRows_ = 0;  // empty rows after all others
+    std::size_t firstEmpty_ = kNone;
 };
 
 // Index of the first text equal to `text` without regard to letter case, -1 when absent.

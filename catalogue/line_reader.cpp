@@ -5,63 +5,78 @@
 namespace kv3d {
 
 namespace {
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kFirstRoom = 1 << 16;  // when the stream cannot tell its size
 }
 
-LineReader::LineReader(std::FILE* stream)
-    : stream_(stream), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+LineReader::LineReader(std::FILE* stream) : stream_(stream) { load(); }
 
-bool LineReader::fill() {
-    if (eof_ || !stream_) return false;
-    begin_ = 0;
-    end_ = std::fread(buffer_.get(), 1, kBufferSize, stream_);
-    if (end_ == 0) {
-        eof_ = true;
+LineReader::LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size)
+    : stream_(stream), data_(std::move(text)), text_(data_.get()), size_(size) {}
+
+void LineReader::load() {
+    read_ = size_ = 0;
+    changed_ = false;
+    // Room for the rest of the stream as far as it can tell, and one NUL more;
+    // the buffer grows when the stream holds more.
+    std::size_t room = kFirstRoom;
+    if (stream_) {
+        const long here = std::ftell(stream_);
+        if (here >= 0 && std::fseek(stream_, 0, SEEK_END) == 0) {
+            const long end = std::ftell(stream_);
+            if (end >= here) room = static_cast<std::size_t>(end - here) + 1;
+            std::fseek(stream_, here, SEEK_SET);
+        }
+    }
+    std::unique_ptr<char[]> buffer(new char[room]);
+    while (stream_) {
+        if (size_ + 1 == room) {
+            // Full: more than the stream told (or it told nothing) when a byte
+            // is still to come; then twice the room.
+            const int c = std::fgetc(stream_);
+            if (c == EOF) break;
+            std::unique_ptr<char[]> larger(new char[room * 2]);
+            std::memcpy(larger.get(), buffer.get(), size_);
+            buffer = std::move(larger);
+            room *= 2;
+            buffer[size_++] = static_cast<char>(c);
+        }
+        const std::size_t got = std::fread(buffer.get() + size_, 1, room - 1 - size_, stream_);
+        if (got == 0) break;
+        size_ += got;
+    }
+    buffer[size_] = '\0';
+    data_ = std::shared_ptr<char[]>(buffer.release(), std::default_delete<char[]>());
+    text_ = data_.get();
+}
+
+bool LineReader::next(std::string& out) {
+    std::size_t begin = 0, length = 0, after = 0;
+    if (!line(begin, length, after)) {
+        out.clear();
         return false;
     }
-    return true;
-}
-
-template <class Sink>
-bool LineReader::readLine(Sink sink) {
-    bool any = false;
-    for (;;) {
-        if (begin_ == end_ && !fill()) return any;
-        any = true;
-        const char* start = buffer_.get() + begin_;
-        const std::size_t available = end_ - begin_;
-        const void* lf = std::memchr(start, '\n', available);
-        if (lf) {
-            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
-            sink(start, n);
-            begin_ += n + 1;
-            return true;
-        }
-        sink(start, available);
-        begin_ = end_;
-    }
-}
-
-bool LineReader::next(std::string& line) {
-    line.clear();
-    if (!readLine([&line](const char* p, std::size_t n) { line.append(p, n); })) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::size_t nul = line.find('\0');
-    if (nul != std::string::npos) line.resize(nul);
+    out.assign(text_ + begin, length);
+    read_ = after;
     return true;
 }
 
 bool LineReader::skip() {
-    return readLine([](const char*, std::size_t) {});
+    std::size_t begin = 0, length = 0, after = 0;
+    if (!line(begin, length, after)) return false;
+    read_ = after;
+    return true;
 }
 
 void LineReader::rewind() {
+    if (!changed_) {
+        read_ = 0;
+        return;
+    }
     if (stream_) {
         std::rewind(stream_);
         std::clearerr(stream_);
     }
-    begin_ = end_ = 0;
-    eof_ = false;
+    load();
 }
 
 }  // namespace kv3d

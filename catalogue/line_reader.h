@@ -1,35 +1,87 @@
-// Reads a GUI input file line by line through one buffer. A line is always read
-// whole, however long (a split line would shift every later line), with its line
-// end (LF, or CR LF as Windows text mode reads it) removed and its text cut at an
-// embedded NUL, as the text a C string holds.
+// Reads a GUI input file line by line. The whole text is held once, in one buffer
+// read from the stream as the stream gives it (on Windows a text-mode stream: CR LF
+// read as LF, a Ctrl-Z ending the text). A line is always read whole, however long,
+// with its line end (LF, or CR LF) removed and its text cut at an embedded NUL, as
+// the text a C string holds.
+//
+// The reader keeps the cells of a column where they stand: nextCell() gives the
+// next line in place, so the cells of a column are consecutive lines of the
+// buffer that cell lists view (CellList::assignLines) without a copy or a change
+// to the text. The buffer is shared with those lists and lives as long as the last
+// of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
 
 namespace kv3d {
 
 class LineReader {
 public:
+    // Reads the rest of `stream` (none: an empty text).
     explicit LineReader(std::FILE* stream);
+    // The text of `stream` already in memory (a mapped file): `size` characters
+    // followed by a NUL. Rewinding after a cell was changed reads the stream.
+    LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size);
 
-    // Reads the next line into `line`; false at end of file (nothing read).
+    // Reads a copy of the next line into `line`; false at end of file (nothing read).
     bool next(std::string& line);
-    // Drops the next line without keeping it; false at end of file.
+    // Drops the next line; false at end of file.
     bool skip();
-    // Back to the start of the file.
+    // Back to the start of the text. After cells were cut in place the stream is
+    // read again (the buffer stays with the cell lists viewing it).
     void rewind();
 
-private:
-    bool fill();
-    template <class Sink> bool readLine(Sink sink);
+    // The next line as a cell, in place: `text` points to it (writable; the reader
+    // may change a cell's characters, or empty it with emptyCell()) and `length`
+    // is its length as read. False at end of file. The cell stays valid as long as
+    // the buffer (share()); cell lists read it as CellList::Cursor does.
+    bool nextCell(char*& text, std::size_t& length) {
+        std::size_t begin = 0, after = 0;
+        if (!line(begin, length, after)) return false;
+        changed_ = true;
+        text = text_ + begin;
+        read_ = after;
+        return true;
+    }
+    // Makes the cell read as the empty text: a NUL ends it where it starts.
+    static void emptyCell(char* text) { text[0] = '\0'; }
+    // The buffer, for the cell lists that view its cells, and where its text ends.
+    std::shared_ptr<const char[]> share() const { return data_; }
+    const char* end() const { return text_ + size_; }
 
-    std::FILE* stream_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    bool eof_ = false;
+private:
+    void load();
+    // The next line's place: its start and its length once cut; false at the end.
+    bool line(std::size_t& begin, std::size_t& length, std::size_t& after) {
+        if (read_ >= size_) return false;
+        begin = read_;
+        // One scan finds the line end, or a NUL first (the text ends with one).
+        const char* const start = text_ + begin;
+        const char* const stop = CellList::findLineStop(start);
+        length = static_cast<std::size_t>(stop - start);
+        if (*stop == '\n' || stop == text_ + size_) {
+            after = begin + length + (*stop == '\n' ? 1 : 0);
+            if (length != 0 && start[length - 1] == '\r') --length;
+        } else {  // cut at a NUL: the line goes on to its line end
+            const void* lf = std::memchr(stop, '\n', size_ - (begin + length));
+            after = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_) + 1 : size_;
+        }
+        return true;
+    }
+
+    std::FILE* stream_ = nullptr;
+    std::shared_ptr<char[]> data_;  // the text, followed by a NUL
+    char* text_ = nullptr;          // data_.get()
+    std::size_t size_ = 0;
+    std::size_t read_ = 0;     // start of the next line
+    bool changed_ = false;     // cells were handed out (and may be changed): rewinding reads again
 };
 
 }  // namespace kv3d

@@ -39,9 +39,14 @@ struct ElementSetState {
     MenuValues table;                                       // resolved names and member texts
     std::unordered_map<std::string, std::size_t> firstRow;  // upper-cased name -> first row
     std::unordered_set<std::string> printed;                // upper-cased names printed in this file
-    std::unordered_set<std::string> used;                   // upper-cased names reached by expansion
+    std::unordered_set<std::string> used;                   // upper-cased undefined names reached by expansion
+    bool anyUsed = false;                                   // some set, defined or not, was reached
     std::vector<std::string> stack;                         // current expansion path, outermost first
-    std::unordered_set<std::string> onPath;                 // upper-cased names of `stack`
+    std::vector<char> rowOnPath;                            // per row of `table`: its set is on `stack`
+    std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
+    std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
+    bool tableOk = false;                                   // `table` holds the resolved set menu
+    bool emptyName = false;                                 // a row of `table` has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages
     bool lineOpen = false;                                  // plain items printed on the open line
     int itemsLeft = 20;                                     // plain items that still fit on the line

@@ -128,7 +128,7 @@ bool openAndRead(Conversion& conversion, const std::string& inputPath) {
     const std::string extension = extensionOf(conversion.fileName);
     if (const Module* module = moduleForExtension(extension)) selectModule(conversion, *module);
 
-    LineReader lines(input.get());
+    LineReader lines = inputLines(input.get());
     if (equalsNoCase(extension, ".MD3")) {
         GuiHeader header;
         readHeader(lines, header);

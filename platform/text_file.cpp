@@ -92,7 +92,7 @@ void TextFile::print(const char* fmt, ...) {
     va_end(again);
 }
 
-void TextFile::put(std::string_view text) {
+void TextFile::putLong(std::string_view text) {
     if (!stream_ || text.empty()) return;
     if (text.size() > kBufferSize - used_) {
         flush();

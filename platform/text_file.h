@@ -5,7 +5,9 @@
 // as arguments or through put().
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +35,30 @@ public:
     std::FILE* stream();
 
     [[gnu::format(printf, 2, 3)]] void print(const char* fmt, ...);
-    void put(std::string_view text);
+    void put(std::string_view text) {
+        if (text.size() <= kBufferSize - used_ && stream_) {
+            if (!text.empty()) std::memcpy(buffer_.get() + used_, text.data(), text.size());
+            used_ += text.size();
+        } else {
+            putLong(text);
+        }
+    }
+    // A table cell: the blank before the value, the value and, when given, the
+    // character after it (the generic row printer's " %s%s").
+    void putCell(std::string_view value, char after) {
+        if (value.size() + 2 <= kBufferSize - used_ && stream_) {
+            char* at = buffer_.get() + used_;
+            *at++ = ' ';
+            copyShort(at, value.data(), value.size());
+            at += value.size();
+            if (after) *at++ = after;
+            used_ = static_cast<std::size_t>(at - buffer_.get());
+        } else {
+            put(' ');
+            put(value);
+            if (after) put(after);
+        }
+    }
     void put(char c) {
         if (!stream_) return;
         if (used_ == kBufferSize) flush();
@@ -43,8 +68,31 @@ public:
 private:
     static constexpr std::size_t kBufferSize = 1 << 16;
 
+    // Copies n bytes; the short texts of table cells without a call.
+    static void copyShort(char* to, const char* from, std::size_t n) {
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else if (n < 4) {
+            for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+        } else {
+            std::memcpy(to, from, n);
+        }
+    }
+
     // Hands the buffered bytes to the stream.
     void flush();
+    // put() of a text that does not fit the room left.
+    void putLong(std::string_view text);
 
     std::FILE* stream_ = nullptr;
     bool owned_ = false;

@@ -260,6 +260,87 @@ TEST_F(ReaderTest, CrLfLinesAndLongLinesReadWhole) {
     EXPECT_EQ(cells(3, 0), (V{longValue, "2"}));
 }
 
+TEST_F(ReaderTest, CellsStayInPlaceWhateverTheLinesBeforeThemDropped) {
+    // Cells are kept where the file holds them; a line end of CR LF, a value cut
+    // at a NUL and a bad choice emptied all shorten a line, and every later
+    // column and menu must still read its own values.
+    std::string text = test::GuiFile()
+                           .menu("Node Springs", {{"Axis", {"Bogus", "local", "Sideways", "Global"}},
+                                                  {"Node", {"1", std::string("2\0tail", 6), "3", "4"}},
+                                                  {"DOF", {"1", "2", "3", "4"}}})
+                           .menu("Nodes - Define Directly", {{"Node", {"7", "8"}}, {"X Coordinate", {"0.5", ""}}})
+                           .text();
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    // A text that fills whole pages is read from the stream, not mapped: padded
+    // with a comment-like tail after the items to 8192 bytes.
+    std::string paged = text + std::string(8192 - text.size() - 1, 'x') + "\n";
+    for (const std::string& content : {text, crlf, paged}) {
+        const Read r = read(content);
+        EXPECT_TRUE(r.result);
+        EXPECT_EQ(cells(3, 2), (V{"", "local", "", "Global"}));
+        EXPECT_EQ(cells(3, 0), (V{"1", "2", "3", "4"}));
+        EXPECT_EQ(cells(3, 1), (V{"1", "2", "3", "4"}));
+        EXPECT_EQ(cells(0, 0), (V{"7", "8"}));
+        EXPECT_EQ(cells(0, 1), (V{"0.5", ""}));
+        EXPECT_EQ(cells(0, 2), (V{"", ""}));
+        const CellList& axis = conversion.catalogue.cells(menu(3), 2);
+        EXPECT_EQ(axis.firstEmpty(), 0u);
+        EXPECT_STREQ(axis.c_str(3), "Global");
+        EXPECT_EQ(conversion.catalogue.cells(menu(3), 0).firstEmpty(), CellList::kNone);
+        // Read through the stream alike.
+        const auto p = write("again.kv3", content);
+        std::FILE* f = std::fopen(p.string().c_str(), "r");
+        LineReader lines(f);
+        readGuiFile(conversion, lines);
+        std::fclose(f);
+        EXPECT_EQ(cells(3, 2), (V{"", "local", "", "Global"}));
+        EXPECT_EQ(cells(3, 0), (V{"1", "2", "3", "4"}));
+        EXPECT_EQ(cells(0, 1), (V{"0.5", ""}));
+        log.clear();
+    }
+}
+
+TEST_F(ReaderTest, ColumnsReadInPlaceAnswerRowsInAnyOrder) {
+    // Past the marks kept every 64 rows, forwards, backwards and after changes.
+    std::vector<std::string> nodes;
+    for (int i = 1; i <= 300; ++i) nodes.push_back(i % 50 == 0 ? "" : std::to_string(i));
+    read(test::GuiFile().menu("Nodes - Define Directly", {{"Node", nodes}}).text());
+    CellList list = conversion.catalogue.cells(menu(0), 0);
+    ASSERT_EQ(list.size(), 300u);
+    EXPECT_EQ(list.firstEmpty(), 49u);
+    for (std::size_t i : {299u, 0u, 64u, 63u, 65u, 128u, 200u, 199u, 49u, 1u, 298u})
+        EXPECT_EQ(list[i], nodes[i]) << i;
+    EXPECT_EQ(findCellIndex(list, "251"), 250);
+    list.resize(100);
+    list.append("extra");
+    list.resize(103);
+    ASSERT_EQ(list.size(), 103u);
+    EXPECT_EQ(list[98], "99");
+    EXPECT_EQ(list[99], "");
+    EXPECT_EQ(list[100], "extra");
+    EXPECT_STREQ(list.c_str(102), "");
+    std::vector<std::string> expected(nodes.begin(), nodes.begin() + 100);
+    expected.insert(expected.end(), {"extra", "", ""});
+    EXPECT_EQ(list.texts(), expected);
+    list.resize(40);
+    EXPECT_EQ(list.firstEmpty(), CellList::kNone) << "the empty rows were dropped";
+    EXPECT_EQ(list[39], "40");
+}
+
+TEST_F(ReaderTest, ControlZEndsTheTextOnWindowsOnly) {
+    // Windows reads input files in text mode, where a Ctrl-Z ends the text; on
+    // other systems it is a character like any other.
+    const std::string text =
+        test::GuiFile().menu("Nodes - Define Directly", {{"Node", {"1", "2\x1a", "3"}}}).text();
+    read(text);
+#ifdef _WIN32
+    EXPECT_EQ(cells(0, 0), (V{"1", "2"}));
+#else
+    EXPECT_EQ(cells(0, 0), (V{"1", "2\x1a", "3"}));
+#endif
+}
+
 TEST_F(ReaderTest, LegacyModesPostprocessingLines) {
     static constexpr Column kView[] = {{"X Coordinate", 1, 14, 0}, {"Y Coordinate", 1, 14, 0}, {"Z Coordinate", 1, 14, 0}};
     static constexpr Column kUnits[] = {{"Units", 1, 10, 0}};

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "catalogue/model.h"
 
 namespace kv3d {
 namespace {
@@ -105,6 +112,93 @@ INSTANTIATE_TEST_SUITE_P(SeriesAndColourKinds, ValueRule, ::testing::Values(
     RuleCase{48, "16777216", false}, RuleCase{48, "-1", false}, RuleCase{48, "#1000000", false},
     RuleCase{48, "#-1", false}, RuleCase{48, "#", false}, RuleCase{48, "abc", false},
     RuleCase{48, "99999999999999999999", false}));
+
+// The numeric kinds decided as the C library's conversions decide them: the
+// whole text read by strtol (fitting an int) or strtod (finite).
+bool libraryInteger(const std::string& text, long& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = v;
+    return true;
+}
+
+bool libraryReal(const std::string& text, double& value) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool libraryValid(int code, const std::string& text) {
+    long i = 0;
+    double r = 0;
+    switch (code) {
+    case 11: return libraryInteger(text, i) && i >= 1;
+    case 13: return libraryInteger(text, i);
+    case 45: return libraryInteger(text, i) && i >= 0;
+    case 46: return libraryInteger(text, i) && i >= 1 && i % 2 == 0;
+    case 19: return libraryInteger(text, i) && i >= 1 && i <= 6;
+    case 12: return libraryReal(text, r) && r > 0.0;
+    case 14: return libraryReal(text, r);
+    case 15: return libraryReal(text, r) && r >= 0.0;
+    case 16: return libraryReal(text, r) && r >= 0.0 && r <= 1.0;
+    case 17: return libraryReal(text, r) && r >= 0.0 && r < 1.0;
+    case 18: return libraryReal(text, r) && r > 1.0;
+    case 21: return libraryReal(text, r) && r >= 0.0 && r <= 0.5;
+    case 24: return libraryReal(text, r) && r >= -0.3333333333333333 && r <= 0.0;
+    case 25: return libraryReal(text, r) && r > 0.0 && r <= 1.0;
+    case 26: return libraryReal(text, r) && r >= -180.0 && r <= 180.0;
+    case 31: return libraryReal(text, r) && r >= 0.0 && r <= 100.0;
+    case 35: return libraryReal(text, r) && r >= 1.0;
+    }
+    return false;
+}
+
+TEST(ValueCheck, NumbersAcceptedExactlyAsTheCLibraryReadsThem) {
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "-0.0", "+1", "1.", ".5", "-.5", "+.5", ".", "-", "+", "1e5", "1E+05",
+        "1e-5", "1e", "1e+", "1e-", " 1", "\t2.5", "1 ", "0x10", "0X1p3", "inf", "-INF", "nan",
+        "infinity", "1e400", "-1e400", "1e-400", "4.9e-324", "2.2250738585072014e-308",
+        "0.50000000000000001", "0.49999999999999999999", "0.5000000000000001",
+        "-0.3333333333333333", "-0.33333333333333331", "-0.33333333333333337", "-0.333333333333333",
+        "180.0000000000001", "180.00000000000001", "-180.0", "100.00000000000000001", "1.0000000000000001",
+        "0.99999999999999999", "0.9999999999999999", "99999999999999999999", "2147483647",
+        "2147483648", "-2147483648", "-2147483649", "000000000000000000001", "0000000000000000000000.5",
+        "1.5e22", "1e22", "1e23", "12e21", "123456789012345", "1234567890123456", "1234567890123456789",
+        "0.000000000000000000000001", "1e-22", "1e-23", "1e00005", "+-1", "--1", "1..2", "1.2.3",
+        "abc", "1,5", "1e5.5", "5e-1", "50e-2", "0.5e0", "2.", "-2", "1000000000000000000000",
+        "6", "7", "3", "4", "08", "010", "1d5", "0.1", "0.2", "0.3", "1.1", "2.675", "9.81", "1025.0"};
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> digits(0, 9);
+    std::uniform_int_distribution<int> length(1, 19);
+    std::uniform_int_distribution<int> form(0, 7);
+    for (int i = 0; i < 4000; ++i) {
+        std::string text;
+        if (form(random) == 0) text += '-';
+        const int n = length(random);
+        const int point = form(random) < 4 ? static_cast<int>(random() % (n + 1)) : -1;
+        for (int k = 0; k < n; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + digits(random));
+        }
+        if (form(random) == 1) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        for (int code : {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 24, 25, 26, 31, 35, 45, 46}) {
+            const bool valid = !valueCheck("Col", text, code).has_value();
+            ASSERT_EQ(valid, libraryValid(code, text)) << "code " << code << " \"" << text << "\"";
+            const Column column{"Col", 1, code, 0};
+            std::string message;
+            bool emptied = true;
+            EXPECT_EQ(readingCheck(std::string_view(text), column, message, emptied), !valid);
+            EXPECT_FALSE(emptied);
+        }
+    }
+}
 
 TEST(ValueCheck, Code41AllowsAtMostTwentyValues) {
     const std::string twenty = series(20), twentyOne = series(21);

@@ -15,9 +15,81 @@ namespace {
 // Whole-text number readers. Leading white space is allowed (as the C library
 // conversions allow it); nothing may follow the number. A number out of range of
 // its type is not a number: an integer must fit an int, a real must be finite.
+//
+// The common forms are decided by a scan of the text itself, without a copy or a
+// locale: a sign and up to 18 digits for an integer; for a real a sign, up to 15
+// significant digits with or without a point, and an exponent that keeps the
+// value within 10^22 of them, whose value one exact multiplication or division
+// gives correctly rounded, as the C library's conversion rounds it. Every other
+// text goes to the C library's conversion, which decides it as before.
 
-bool readInteger(const std::string& text, long& value) {
-    const char* start = text.c_str();
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A sign and 1 to 18 digits, nothing else.
+inline bool scanInteger(std::string_view text, long long& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end || end - p > 18) return false;
+    long long v = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) return false;
+        v = v * 10 + digit;
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+// A decimal real of the common forms (above), nothing else. Leading zeros count
+// among the 15 digits: a longer text is left to the C library.
+inline bool scanReal(std::string_view text, double& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    unsigned long long mantissa = 0;
+    const char* const first = p;
+    for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    std::ptrdiff_t count = p - first;
+    int scale = 0;  // power of ten of the mantissa's last digit
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p != end && isDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        scale = -static_cast<int>(p - fraction);
+        count += p - fraction;
+    }
+    if (count == 0 || count > 15) return false;
+    int exponent = 0;
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool down = false;
+        if (p != end && (*p == '+' || *p == '-')) down = *p++ == '-';
+        const char* const digits = p;
+        for (; p != end && isDigit(*p) && p - digits < 4; ++p) exponent = exponent * 10 + (*p - '0');
+        if (p == digits) return false;
+        if (down) exponent = -exponent;
+    }
+    if (p != end) return false;
+    const int power = scale + exponent;
+    double v = static_cast<double>(mantissa);  // exact: below 10^15
+    if (mantissa != 0) {
+        if (power > 22 || power < -22) return false;
+        v = power >= 0 ? v * kPowersOfTen[power] : v / kPowersOfTen[-power];
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+// The texts the scan leaves: the C library's conversion decides.
+[[gnu::noinline]] bool readIntegerByLibrary(std::string_view text, long& value) {
+    const std::string copy(text);
+    const char* start = copy.c_str();
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(start, &end, 10);
@@ -27,8 +99,19 @@ bool readInteger(const std::string& text, long& value) {
     return true;
 }
 
-bool readReal(const std::string& text, double& value) {
-    const char* start = text.c_str();
+inline bool readInteger(std::string_view text, long& value) {
+    long long scanned = 0;
+    if (scanInteger(text, scanned)) {
+        if (scanned < INT_MIN || scanned > INT_MAX) return false;
+        value = static_cast<long>(scanned);
+        return true;
+    }
+    return readIntegerByLibrary(text, value);
+}
+
+[[gnu::noinline]] bool readRealByLibrary(std::string_view text, double& value) {
+    const std::string copy(text);
+    const char* start = copy.c_str();
     char* end = nullptr;
     errno = 0;
     const double v = std::strtod(start, &end);
@@ -38,31 +121,36 @@ bool readReal(const std::string& text, double& value) {
     return true;
 }
 
-bool integerIn(const std::string& text, long low, long high) {
+inline bool readReal(std::string_view text, double& value) {
+    if (scanReal(text, value)) return true;
+    return readRealByLibrary(text, value);
+}
+
+inline bool integerIn(std::string_view text, long low, long high) {
     long v = 0;
     return readInteger(text, v) && v >= low && v <= high;
 }
 
-bool integerAtLeast(const std::string& text, long low) { return integerIn(text, low, INT_MAX); }
+inline bool integerAtLeast(std::string_view text, long low) { return integerIn(text, low, INT_MAX); }
 
-bool isInteger(const std::string& text) { return integerIn(text, INT_MIN, INT_MAX); }
+inline bool isInteger(std::string_view text) { return integerIn(text, INT_MIN, INT_MAX); }
 
-bool isReal(const std::string& text) {
+inline bool isReal(std::string_view text) {
     double v = 0;
     return readReal(text, v);
 }
 
-bool realAbove(const std::string& text, double low) {
+inline bool realAbove(std::string_view text, double low) {
     double v = 0;
     return readReal(text, v) && v > low;
 }
 
-bool realAtLeast(const std::string& text, double low) {
+inline bool realAtLeast(std::string_view text, double low) {
     double v = 0;
     return readReal(text, v) && v >= low;
 }
 
-bool realIn(const std::string& text, double low, double high) {
+inline bool realIn(std::string_view text, double low, double high) {
     double v = 0;
     return readReal(text, v) && v >= low && v <= high;
 }
@@ -76,8 +164,9 @@ bool beginsWithNonNegative(const char* p) {
 }
 
 // A series of numbers: a number of 0 or more at the start and after every comma.
-bool isSeries(const std::string& text) {
-    if (text.empty()) return true;
+bool isSeries(std::string_view view) {
+    if (view.empty()) return true;
+    const std::string text(view);
     const char* s = text.c_str();
     if (!beginsWithNonNegative(s)) return false;
     for (const char* p = s; *p != '\0'; ++p)
@@ -85,27 +174,28 @@ bool isSeries(const std::string& text) {
     return true;
 }
 
-bool isSeriesOfAtMost20(const std::string& text) {
+bool isSeriesOfAtMost20(std::string_view text) {
     std::size_t commas = 0;
     for (char c : text)
         if (c == ',') ++commas;
     return commas <= 19 && isSeries(text);
 }
 
-bool isLocalOrGlobal(const std::string& text) {
+bool isLocalOrGlobal(std::string_view text) {
     const std::string upper = toUpper(text);
     return upper.find("LOCAL") != std::string::npos || upper.find("GLOBAL") != std::string::npos;
 }
 
-bool isWordsWithoutPunctuation(const std::string& text) {
+bool isWordsWithoutPunctuation(std::string_view text) {
     if (equalsNoCase(text, "All")) return false;
     if (!text.empty() && text[0] >= '0' && text[0] <= '9') return false;
-    return text.find_first_of(";,.<>?!*\"'") == std::string::npos;
+    return text.find_first_of(";,.<>?!*\"'") == std::string_view::npos;
 }
 
 // "#" and a hexadecimal number, or a decimal integer; the number must lie within
 // 0..16777215 (negative numbers fail). What follows the number is not examined.
-bool isThreeByteColour(const std::string& text) {
+bool isThreeByteColour(std::string_view view) {
+    const std::string text(view);
     const bool hex = !text.empty() && text[0] == '#';
     const char* start = text.c_str() + (hex ? 1 : 0);
     char* end = nullptr;
@@ -117,91 +207,113 @@ bool isThreeByteColour(const std::string& text) {
 
 struct CheckRow {
     int code;
-    bool (*passes)(const std::string& text);
+    bool (*passes)(std::string_view text);
     const char* description;
 };
 
 // The checked kinds, in lookup order: a code is found by the first row holding it.
 constexpr CheckRow kCheckTable[] = {
-    {11, [](const std::string& t) { return integerAtLeast(t, 1); }, "a positive integer"},
-    {12, [](const std::string& t) { return realAbove(t, 0.0); }, "a positive number"},
-    {13, [](const std::string& t) { return isInteger(t); }, "an integer"},
-    {14, [](const std::string& t) { return isReal(t); }, "a real number"},
-    {15, [](const std::string& t) { return realAtLeast(t, 0.0); }, "a number >= 0.0"},
-    {16, [](const std::string& t) { return realIn(t, 0.0, 1.0); }, "a number between 0 and 1"},
+    {11, [](std::string_view t) { return integerAtLeast(t, 1); }, "a positive integer"},
+    {12, [](std::string_view t) { return realAbove(t, 0.0); }, "a positive number"},
+    {13, [](std::string_view t) { return isInteger(t); }, "an integer"},
+    {14, [](std::string_view t) { return isReal(t); }, "a real number"},
+    {15, [](std::string_view t) { return realAtLeast(t, 0.0); }, "a number >= 0.0"},
+    {16, [](std::string_view t) { return realIn(t, 0.0, 1.0); }, "a number between 0 and 1"},
     {17,
-     [](const std::string& t) {
+     [](std::string_view t) {
          double v = 0;
          return readReal(t, v) && v >= 0.0 && v < 1.0;
      },
      "a number >= 0.0 and < 1.0"},
-    {18, [](const std::string& t) { return realAbove(t, 1.0); }, "a number greater than 1.0"},
-    {19, [](const std::string& t) { return integerIn(t, 1, 6); }, "a number between 1 and 6"},
-    {20, [](const std::string& t) { return integerIn(t, 1, 7); }, "a number between 1 and 7"},
-    {32, [](const std::string& t) { return integerIn(t, 1, 3); }, "a number between 1 and 3"},
-    {21, [](const std::string& t) { return realIn(t, 0.0, 0.5); }, "a number between 0 and 0.5"},
-    {22, [](const std::string& t) { return integerIn(t, 1, 6); }, "a number between 1 and 6"},
-    {38, [](const std::string& t) { return integerIn(t, 1, 2); }, "either 1 or 2"},
+    {18, [](std::string_view t) { return realAbove(t, 1.0); }, "a number greater than 1.0"},
+    {19, [](std::string_view t) { return integerIn(t, 1, 6); }, "a number between 1 and 6"},
+    {20, [](std::string_view t) { return integerIn(t, 1, 7); }, "a number between 1 and 7"},
+    {32, [](std::string_view t) { return integerIn(t, 1, 3); }, "a number between 1 and 3"},
+    {21, [](std::string_view t) { return realIn(t, 0.0, 0.5); }, "a number between 0 and 0.5"},
+    {22, [](std::string_view t) { return integerIn(t, 1, 6); }, "a number between 1 and 6"},
+    {38, [](std::string_view t) { return integerIn(t, 1, 2); }, "either 1 or 2"},
     {39, isSeries, "a series of positive comma separated numbers"},
     {40, isLocalOrGlobal, "either Local or Global"},
-    {33, [](const std::string& t) { return integerIn(t, 1, 3); }, "a number between 1 and 3"},
+    {33, [](std::string_view t) { return integerIn(t, 1, 3); }, "a number between 1 and 3"},
     {23,
-     [](const std::string& t) {
+     [](std::string_view t) {
          long v = 0;
          return readInteger(t, v) && (v == 2 || v == 3 || v == 5 || v == 10);
      },
      "one of the values 2, 3, 5 or 10"},
-    {24, [](const std::string& t) { return realIn(t, -0.3333333333333333, 0.0); },
+    {24, [](std::string_view t) { return realIn(t, -0.3333333333333333, 0.0); },
      "a number <= 0.0 and >= -1/3"},
     {25,
-     [](const std::string& t) {
+     [](std::string_view t) {
          double v = 0;
          return readReal(t, v) && v > 0.0 && v <= 1.0;
      },
      "a number > 0.0 and <= 1.0"},
-    {26, [](const std::string& t) { return realIn(t, -180.0, 180.0); }, "in the range -180 to 180"},
-    {27, [](const std::string& t) { return !equalsNoCase(t, "All"); },
+    {26, [](std::string_view t) { return realIn(t, -180.0, 180.0); }, "in the range -180 to 180"},
+    {27, [](std::string_view t) { return !equalsNoCase(t, "All"); },
      "something other than \"All\""},
-    {28, [](const std::string&) { return false; }, ""},
-    {29, [](const std::string& t) { return equalsNoCase(t, "Iyy") || realAbove(t, 0.0); },
+    {28, [](std::string_view) { return false; }, ""},
+    {29, [](std::string_view t) { return equalsNoCase(t, "Iyy") || realAbove(t, 0.0); },
      "a positive number or \"Iyy\""},
-    {30, [](const std::string& t) { return integerIn(t, 0, 3); }, "an integer between 0 and 3"},
-    {31, [](const std::string& t) { return realIn(t, 0.0, 100.0); }, "a percentage"},
-    {34, [](const std::string& t) { return integerAtLeast(t, 2); }, "an int >=2"},
-    {35, [](const std::string& t) { return realAtLeast(t, 1.0); },
+    {30, [](std::string_view t) { return integerIn(t, 0, 3); }, "an integer between 0 and 3"},
+    {31, [](std::string_view t) { return realIn(t, 0.0, 100.0); }, "a percentage"},
+    {34, [](std::string_view t) { return integerAtLeast(t, 2); }, "an int >=2"},
+    {35, [](std::string_view t) { return realAtLeast(t, 1.0); },
      "a float greater than or equal to 1.0"},
     {36, isWordsWithoutPunctuation,
      "a word or words, not \"All\", without punctuation, not starting with a digit"},
-    {37, [](const std::string& t) { return equalsNoCase(t, "FREE") || isReal(t); },
+    {37, [](std::string_view t) { return equalsNoCase(t, "FREE") || isReal(t); },
      "a real number or the word \"FREE\""},
     {41, isSeriesOfAtMost20,
      "a series of positive comma separated numbers, with a minimum of one and a maxium of 20 "
      "values per line"},
-    {42, [](const std::string& t) { return integerIn(t, 1, 16); }, "a number between 1 and 16"},
-    {43, [](const std::string& t) { return equalsNoCase(t, "MASS") || equalsNoCase(t, "ROTARY INERTIA"); },
+    {42, [](std::string_view t) { return integerIn(t, 1, 16); }, "a number between 1 and 16"},
+    {43, [](std::string_view t) { return equalsNoCase(t, "MASS") || equalsNoCase(t, "ROTARY INERTIA"); },
      "either Mass or Rotary Inertia"},
-    {44, [](const std::string& t) { return integerIn(t, 1, 8); }, "a number between 1 and 8"},
-    {45, [](const std::string& t) { return integerAtLeast(t, 0); }, "a number >= 0"},
+    {44, [](std::string_view t) { return integerIn(t, 1, 8); }, "a number between 1 and 8"},
+    {45, [](std::string_view t) { return integerAtLeast(t, 0); }, "a number >= 0"},
     {46,
-     [](const std::string& t) {
+     [](std::string_view t) {
          long v = 0;
          return readInteger(t, v) && v >= 1 && v % 2 == 0;
      },
      "a positive even integer"},
-    {47, [](const std::string& t) { return !equalsNoCase(t, "None"); },
+    {47, [](std::string_view t) { return !equalsNoCase(t, "None"); },
      "a name other than \"None\""},
     {48, isThreeByteColour,
      "either a three-byte hexadecimal number with leading # e.g #FF55FF, or positive integer not "
      "greater than 16,777,215"},
-    {49, [](const std::string& t) { return integerIn(t, 4, 6); }, "a value of 4, 5 or 6 only"},
+    {49, [](std::string_view t) { return integerIn(t, 4, 6); }, "a value of 4, 5 or 6 only"},
 };
 
 static_assert(std::size(kCheckTable) == 39);
 
+// Code -> the first row holding it (one past the table when none), made once.
+struct RowIndex {
+    unsigned char row[64];
+    constexpr RowIndex() : row() {
+        for (unsigned char& r : row) r = static_cast<unsigned char>(std::size(kCheckTable));
+        for (std::size_t i = std::size(kCheckTable); i-- > 0;)
+            row[kCheckTable[i].code] = static_cast<unsigned char>(i);
+    }
+};
+
 const CheckRow* findRow(int code) {
-    for (const CheckRow& row : kCheckTable)
-        if (row.code == code) return &row;
-    return nullptr;
+    static constexpr RowIndex kIndex;
+    if (code < 0 || code >= 64) return nullptr;
+    const std::size_t i = kIndex.row[code];
+    return i < std::size(kCheckTable) ? &kCheckTable[i] : nullptr;
+}
+
+// The message of a failing value check.
+std::string invalidValue(std::string_view columnName, const CheckRow& row, std::string_view text) {
+    std::string message(columnName);
+    message += " must be ";
+    message += row.description;
+    message += ".\n\"";
+    message += text;
+    message += "\" is an invalid value.";
+    return message;
 }
 
 }  // namespace
@@ -212,15 +324,8 @@ std::optional<std::string> valueCheck(std::string_view columnName, std::string_v
         return std::nullopt;
     const CheckRow* row = findRow(valueType);
     if (row == nullptr) return std::nullopt;  // not a checked kind
-    const std::string value(text);
-    if (row->passes(value)) return std::nullopt;
-    std::string message(columnName);
-    message += " must be ";
-    message += row->description;
-    message += ".\n\"";
-    message += value;
-    message += "\" is an invalid value.";
-    return message;
+    if (row->passes(text)) return std::nullopt;
+    return invalidValue(columnName, *row, text);
 }
 
 std::optional<std::string> choiceCheck(std::string& text, const Column& column) {
@@ -240,19 +345,58 @@ std::optional<std::string> readingCheck(std::string& text, const Column& column)
     return valueCheck(column.name != nullptr ? column.name : "", text, column.valueType);
 }
 
+bool readingCheck(std::string_view text, const Column& column, std::string& message,
+                  bool& emptied) {
+    emptied = false;
+    if (text.empty() || column.valueType >= kUncheckedFlag) return false;
+    const char* name = column.name != nullptr ? column.name : "";
+    if (column.valueType == kChoiceType) {
+        if (column.choices.empty()) return false;
+        for (const Choice& choice : column.choices)
+            if (choice.text != nullptr && equalsNoCase(text, choice.text)) return false;
+        message = "\"";
+        message += text;
+        message += "\" is an invalid value for \"";
+        message += name;
+        message += "\"";
+        emptied = true;
+        return true;
+    }
+    if (column.valueType == kFreeText) return false;
+    const CheckRow* row = findRow(column.valueType);
+    if (row == nullptr || row->passes(text)) return false;
+    message = invalidValue(name, *row, text);
+    return true;
+}
+
+ColumnCheck::ColumnCheck(const Column& column) : column_(column) {
+    if (column.valueType == kChoiceType) {
+        if (!column.choices.empty()) kind_ = Kind::Choice;
+    } else if (column.valueType < kUncheckedFlag && column.valueType != kFreeText) {
+        if (const CheckRow* row = findRow(column.valueType)) {
+            kind_ = Kind::Rule;
+            passes_ = row->passes;
+        }
+    }
+}
+
 void normaliseBlanks(std::string& text) {
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const char last = out > 0 ? text[out - 1] : '\0';
+    char* const begin = text.data();
+    const char* const end = begin + text.size();
+    char* out = begin;
+    char last = '\0';  // the last character kept
+    for (const char* in = begin; in != end; ++in) {
+        const char c = *in;
         if (c == ' ' && (last == ' ' || last == ',')) continue;
         if (c == ',' && last == ' ') {
-            text[out - 1] = ',';
+            out[-1] = ',';
+            last = ',';
             continue;
         }
-        text[out++] = c;
+        *out++ = c;
+        last = c;
     }
-    text.resize(out);
+    text.resize(static_cast<std::size_t>(out - begin));
 }
 
 }  // namespace kv3d

@@ -26,6 +26,30 @@ std::optional<std::string> choiceCheck(std::string& text, const Column& column);
 // The check applied while reading: code 9 the choice check, codes of 128 or more
 // none, other codes the value check.
 std::optional<std::string> readingCheck(std::string& text, const Column& column);
+// The same on a text that is not changed: true when the check yields a message,
+// which is put in `message`; `emptied` tells whether a bad choice is to become
+// the empty text. A good value costs no allocation.
+bool readingCheck(std::string_view text, const Column& column, std::string& message,
+                  bool& emptied);
+
+// The reading check of one column, looked up once for all its texts: check()
+// answers as readingCheck() above.
+class ColumnCheck {
+public:
+    explicit ColumnCheck(const Column& column);
+    bool check(std::string_view text, std::string& message, bool& emptied) const {
+        emptied = false;
+        if (text.empty() || kind_ == Kind::None) return false;
+        if (kind_ == Kind::Rule && passes_(text)) return false;
+        return readingCheck(text, column_, message, emptied);
+    }
+
+private:
+    enum class Kind { None, Rule, Choice };
+    const Column& column_;
+    Kind kind_ = Kind::None;
+    bool (*passes_)(std::string_view) = nullptr;
+};
 
 // Drops every blank that follows a blank or a comma, and lets a comma that follows
 // a blank take that blank's place: a blank is never next to a comma and never

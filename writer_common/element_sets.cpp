@@ -34,11 +34,13 @@ bool startsWithDigit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
-// One set being expanded: the row whose member text is being cut into items, the
-// normalised copy of that text and the position of the next item in it.
+// One set being expanded: the row whose member text is being cut into items (the
+// table's text, normalised when the sets were registered) and the position of
+// the next item in it.
 struct Frame {
+    std::size_t entry;  // the set's first row
     std::size_t row;
-    std::string text;
+    std::string_view text;
     std::size_t pos = 0;
 };
 
@@ -46,7 +48,6 @@ void loadRow(ElementSetState& sets, Frame& frame) {
     frame.text = sets.table.at(1, frame.row);
     frame.pos = 0;
     sets.itemsLeft = kItemsPerLine;
-    normaliseBlanks(frame.text);
 }
 
 // A set name met a second time among the property rows: logs the row's ERROR.
@@ -63,28 +64,33 @@ bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, 
 // name leaves it when its own expansion ends, so a set reached twice through
 // different branches is no cycle. The walk keeps its own stack of frames, so a
 // long chain of nested sets cannot exhaust the call stack.
-bool expandName(Conversion& conversion, TextFile& out, const std::string& name) {
+bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
     std::vector<Frame> frames;
 
     // Enters a set: false on a circular definition; an undefined set is warned
     // about and left at once.
-    auto enter = [&](const std::string& setName) {
-        std::string upper = toUpper(setName);
-        if (sets.onPath.count(upper)) {
+    auto enter = [&](std::string_view setName) {
+        const std::string upper = toUpper(setName);
+        const auto found = sets.firstRow.find(upper);
+        // Only a defined set can be on the path.
+        if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
             conversion.log.error(sets.qualifying,
                  format("Set %s has a circular definition.", sets.stack.front().c_str()));
             return false;
         }
-        sets.used.insert(upper);
-        const auto found = sets.firstRow.find(upper);
+        sets.anyUsed = true;
         if (found == sets.firstRow.end()) {
-            conversion.log.warning(sets.qualifying, format("Set %s is not defined.", setName.c_str()));
+            sets.used.insert(upper);
+            conversion.log.warning(sets.qualifying,
+                                   format("Set %s is not defined.", std::string(setName).c_str()));
             return true;
         }
-        sets.stack.push_back(setName);
-        sets.onPath.insert(std::move(upper));
-        frames.push_back(Frame{found->second, std::string()});
+        const std::size_t row = found->second;
+        sets.rowUsed[row] = 1;
+        sets.stack.emplace_back(setName);
+        sets.rowOnPath[row] = 1;
+        frames.push_back(Frame{row, row, std::string_view()});
         loadRow(sets, frames.back());
         return true;
     };
@@ -96,7 +102,8 @@ bool expandName(Conversion& conversion, TextFile& out, const std::string& name) 
         if (nextItem(frame.text, frame.pos, piece)) {
             if (startsWithDigit(piece)) {
                 printRangeItem(conversion, out, piece);
-            } else if (!enter(std::string(piece))) {
+            } else if (!enter(piece)) {
+                for (const Frame& open : frames) sets.rowOnPath[open.entry] = 0;
                 return false;
             }
             continue;
@@ -108,7 +115,7 @@ bool expandName(Conversion& conversion, TextFile& out, const std::string& name) 
             loadRow(sets, frame);
             continue;
         }
-        sets.onPath.erase(toUpper(sets.stack.back()));
+        sets.rowOnPath[frame.entry] = 0;
         sets.stack.pop_back();
         frames.pop_back();
     }
@@ -123,19 +130,30 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     sets.setMenu = setMenu;
     if (!holdsData(conversion, setMenu)) return true;
     if (!menuData(conversion, *setMenu, sets.table)) return false;
+    // Member texts are cut into items with their blanks normalised: once here, not
+    // at every expansion of a set.
+    if (sets.table.columns.size() > 1)
+        for (std::string& members : sets.table.columns[1]) normaliseBlanks(members);
+    sets.rowOnPath.assign(sets.table.rows(), 0);
+    sets.rowUsed.assign(sets.table.rows(), 0);
+    sets.firstRow.reserve(sets.table.rows());
+    sets.printed.reserve(sets.table.rows());
+    sets.firstOf.assign(sets.table.rows(), 0);
     for (std::size_t r = 0; r < sets.table.rows(); ++r) {
         const std::string& name = sets.table.at(0, r);
-        if (!name.empty()) sets.firstRow.emplace(toUpper(name), r);
+        if (!name.empty()) sets.firstOf[r] = sets.firstRow.emplace(toUpper(name), r).first->second;
+        else sets.emptyName = true;
     }
+    sets.tableOk = true;
     return true;
 }
 
 void reportUnusedSets(Conversion& conversion, bool ok) {
     ElementSetState& sets = conversion.writer.sets;
-    if (ok && !sets.used.empty() && sets.setMenu) {
+    if (ok && sets.anyUsed && sets.setMenu) {
         for (std::size_t r = 0; r < sets.table.rows(); ++r) {
             const std::string& name = sets.table.at(0, r);
-            if (name.empty() || sets.used.count(toUpper(name))) continue;
+            if (name.empty() || sets.rowUsed[sets.firstOf[r]]) continue;
             conversion.log.warning(*sets.setMenu,
                                    format("Element set %s is not used.", name.c_str()));
         }
@@ -147,12 +165,11 @@ bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
                std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
     sets.stack.clear();
-    sets.onPath.clear();
     sets.qualifying = qualifying;
-    const bool result = expandName(conversion, out, std::string(name));
+    // The expansion leaves no row marked on the path, however it ends.
+    const bool result = expandName(conversion, out, name);
     sets.qualifying = nullptr;
     sets.stack.clear();
-    sets.onPath.clear();
     return result;
 }
 
@@ -197,6 +214,7 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
     if (!names) return false;
     ElementSetState& sets = conversion.writer.sets;
     std::unordered_set<std::string> seen;
+    seen.reserve(names->size());
     bool result = true;
     for (std::size_t i = 0; i < names->size() && result; ++i) {
         const std::string& name = (*names)[i];
@@ -223,13 +241,24 @@ bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu,
 
     // Menu 1007 is resolved once per keyword file; a failed resolution is logged
     // again on every call, as a fresh check would.
-    DefinedSetNames& defined = conversion.writer.sets.defined;
+    ElementSetState& sets = conversion.writer.sets;
+    if (sets.tableOk && sets.setMenu == setMenu) {
+        // The set table registered for this file is this menu, resolved already:
+        // its names are those of the table (an unnamed row counts as the name "").
+        if (name.empty() ? sets.emptyName : sets.firstRow.count(toUpper(name)) != 0) return true;
+        conversion.log.error(menu, row,
+                             format("The set '%s' is not defined in the menu '%s'.",
+                                    std::string(name).c_str(), setMenu->name));
+        return false;
+    }
+    DefinedSetNames& defined = sets.defined;
     if (!defined.resolved || defined.menu != setMenu) {
         defined = DefinedSetNames{};
         defined.menu = setMenu;
         defined.resolved = true;
         MenuValues values;
         defined.ok = menuDataQuiet(conversion, *setMenu, values, defined.failure);
+        if (defined.ok) defined.names.reserve(values.rows());
         for (std::size_t r = 0; defined.ok && r < values.rows(); ++r)
             defined.names.insert(toUpper(values.at(0, r)));
     }

@@ -64,6 +64,7 @@ public:
           position_(position),
           column_(menu.columns[position]),
           cells_(conversion.catalogue.cells(menu, position)),
+          rows_(cells_),
           kind_(column_.requirement),
           mapped_(choiceMapped(column_)) {
         if (column_.defaultText) {
@@ -72,6 +73,26 @@ public:
             hasFallback_ = true;
         }
         if (kind_ == 4 && hasFallback_) counter_ = readInteger(std::string(fallback_));
+        // Without a mapping and without empty cells, no rule changes a value (the
+        // counter of kind 4 restarts from every cell, the carried value is the
+        // cell's own).
+        plain_ = !mapped_ && cells_.firstEmpty() == CellList::kNone;
+        // Once the column is known to resolve, an empty cell of these kinds only
+        // takes the default, or stays empty without one.
+        simple_ = !mapped_ && kind_ != 2 && kind_ != 4 && kind_ != 6 && kind_ != 8;
+        if (simple_ && !hasFallback_) fallback_ = std::string_view();
+    }
+
+    // The next row's value of a column that resolves (menuResolves() passed).
+    std::string_view nextResolved() {
+        if (simple_) {
+            const std::string_view value = rows_.next();
+            return value.empty() ? fallback_ : value;
+        }
+        std::string_view value;
+        std::string failure;
+        next(value, failure);
+        return value;
     }
 
     // False, with `failure` set, when the column has no cell list.
@@ -82,12 +103,36 @@ public:
     }
     std::size_t size() const { return cells_.size(); }
 
+    // For a column whose texts are not mapped, only an empty cell can fail, and
+    // the list knows its first one: true when that decides the whole column, with
+    // `failure` set when it fails (as next() would report it) and left empty when
+    // it passes.
+    bool decidedByEmptyCells(std::string& failure) const {
+        if (mapped_) return false;
+        failure.clear();
+        const std::size_t empty = cells_.firstEmpty();
+        if (empty == CellList::kNone) return true;
+        if (kind_ == 6) {
+            if (empty == 0) failure = format("Row 1: You must enter a value for %s.", column_.name);
+            return true;
+        }
+        if (kind_ == 2 || kind_ == 3 || kind_ == 4 || kind_ == 8 || hasFallback_) return true;
+        const int shown = menu_.kind == kSingleRowMenu ? static_cast<int>(position_) + 1
+                                                       : static_cast<int>(empty) + 1;
+        failure = format("Row %d: You must enter a value for %s.", shown, column_.name);
+        return true;
+    }
+
     // The next row's value; false, with `failure` set, when that row's cell is
     // empty and the column requires a value.
     bool next(std::string_view& value, std::string& failure) {
+        if (plain_) {  // every cell is its own value
+            value = rows_.next();
+            return true;
+        }
         const std::size_t i = row_++;
         const int row = static_cast<int>(i) + 1;
-        value = mapped_ ? choiceKeywordNoCase(column_, cells_[i]) : cells_[i];
+        value = mapped_ ? choiceKeywordNoCase(column_, rows_.next()) : rows_.next();
         if (!value.empty()) {
             if (kind_ == 2 || kind_ == 6) {
                 fallback_ = value;
@@ -120,8 +165,11 @@ private:
     std::size_t position_;
     const Column& column_;
     const CellList& cells_;
+    CellList::Cursor rows_;
     int kind_;
     bool mapped_;
+    bool plain_ = false;
+    bool simple_ = false;
     bool hasFallback_ = false;
     std::string_view fallback_;  // the default, then the carried value
     long long counter_ = 1;
@@ -156,6 +204,10 @@ bool menuResolves(const Conversion& conversion, const Menu& menu, std::string& f
     for (std::size_t c = 0; c < menu.columns.size(); ++c) {
         ColumnCursor cursor(conversion, menu, c);
         if (!cursor.present(failure)) return false;
+        if (cursor.decidedByEmptyCells(failure)) {
+            if (!failure.empty()) return false;
+            continue;
+        }
         for (std::size_t i = 0; i < cursor.size(); ++i)
             if (!cursor.next(value, failure)) return false;
     }
@@ -228,23 +280,23 @@ bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const 
     }
     const std::size_t count = menu.columns.size();
     std::vector<ColumnCursor> cursors;
+    std::vector<std::size_t> sizes;
     cursors.reserve(count);
-    for (std::size_t c = 0; c < count; ++c) cursors.emplace_back(conversion, menu, c);
-    const std::size_t rows = count == 0 ? 0 : cursors.front().size();
-    std::string_view value;
+    sizes.reserve(count);
+    for (std::size_t c = 0; c < count; ++c) {
+        cursors.emplace_back(conversion, menu, c);
+        sizes.push_back(cursors.back().size());
+    }
+    const std::size_t rows = count == 0 ? 0 : sizes.front();
     for (std::size_t r = 0; r < rows; ++r) {
         if (prefix) {
             out.put(' ');
             out.put(prefix);
         }
         for (std::size_t c = 0; c < count; ++c) {
-            ColumnCursor& cursor = cursors[c];
             // Past the end of a shorter column the value is the empty text.
-            if (r < cursor.size()) cursor.next(value, failure);
-            else value = std::string_view();
-            out.put(' ');
-            out.put(value);
-            if (c + 1 < count) out.put(',');
+            const std::string_view value = r < sizes[c] ? cursors[c].nextResolved() : std::string_view();
+            out.putCell(value, c + 1 < count ? ',' : '\0');
         }
         out.put('\n');
     }

@@ -12,6 +12,7 @@
 #include "catalogue/line_reader.h"
 #include "base/text.h"
 #include "conversion/conversion.h"
+#include "platform/platform.h"
 #include "validation/value_check.h"
 
 namespace kv3d {
@@ -123,26 +124,47 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
             continue;
         }
         const bool mapsDof = conversion.twoD && std::strcmp(column->name, "DOF") == 0;
-        CellList values;
-        values.reserve(static_cast<std::size_t>(std::min(rows, kRowsReservedAtMost)), 0);
+        // The cells stay in the reader's buffer, the lines of the column block.
+        char* first = nullptr;
+        std::vector<const char*> marks;
+        marks.reserve(static_cast<std::size_t>(std::min(rows, kRowsReservedAtMost)) /
+                          CellList::kMarkEvery + 1);
+        std::size_t firstEmpty = CellList::kNone;
+        long long held = 0;
+        std::string message;
+        const ColumnCheck check(*column);
         for (long long r = 1; r <= rows; ++r) {
-            if (!lines.next(line)) {
+            char* text = nullptr;
+            std::size_t length = 0;
+            if (!lines.nextCell(text, length)) {
                 ended = true;
                 break;
             }
-            std::optional<std::string> message;
-            if (mapsDof && line == "3") {
-                line = "6";
+            if (r == 1) first = text;
+            if ((r - 1) % static_cast<long long>(CellList::kMarkEvery) == 0) marks.push_back(text);
+            ++held;
+            bool logged = false;
+            if (mapsDof && length == 1 && text[0] == '3') {
+                text[0] = '6';
                 message = "2D DOF number 3 mapped to 3D DOF number 6.";
-            } else {
-                message = readingCheck(line, *column);
+                logged = true;
+            } else if (length != 0) {
+                bool emptied = false;
+                logged = check.check(std::string_view(text, length), message, emptied);
+                if (emptied) {
+                    LineReader::emptyCell(text);
+                    length = 0;
+                }
             }
-            if (message) log.warning(menu.name, static_cast<int>(r), *message);
-            values.append(line);
+            if (length == 0 && firstEmpty == CellList::kNone)
+                firstEmpty = static_cast<std::size_t>(r - 1);
+            if (logged) log.warning(menu.name, static_cast<int>(r), message);
         }
-        values.shrink();
-        rowsInFile = std::max(rowsInFile, static_cast<long long>(values.size()));
-        catalogue.cells(menu, index) = std::move(values);
+        marks.shrink_to_fit();
+        rowsInFile = std::max(rowsInFile, held);
+        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(),
+                                                 static_cast<std::size_t>(held), std::move(marks),
+                                                 firstEmpty);
         readHere[index] = true;
     }
 
@@ -257,8 +279,15 @@ bool readHeader(LineReader& lines, GuiHeader& header) {
     return true;
 }
 
+LineReader inputLines(std::FILE* stream) {
+    std::shared_ptr<char[]> text;
+    std::size_t size = 0;
+    if (platform::mapInput(stream, text, size)) return LineReader(stream, std::move(text), size);
+    return LineReader(stream);
+}
+
 bool readGuiFile(Conversion& conversion, std::FILE* stream) {
-    LineReader lines(stream);
+    LineReader lines = inputLines(stream);
     return readGuiFile(conversion, lines);
 }
 

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "catalogue/line_reader.h"
+
 namespace kv3d {
 
 struct Conversion;
-class LineReader;
 
 struct GuiHeader {
     std::string program;    // e.g. "Kelvane-3D"
@@ -22,6 +23,10 @@ struct GuiHeader {
 // Reads the six header lines. True when all six were read, line 1 is the magic
 // "OBX GUI file" and line 6 holds an integer.
 bool readHeader(LineReader& lines, GuiHeader& header);
+
+// The lines of a GUI input file open at its start: the file mapped into memory
+// where the system allows it, else read from the stream.
+LineReader inputLines(std::FILE* stream);
 
 // Reads a whole GUI input file from the start of `stream` into the installed
 // catalogue. The reader's diagnostics go to a log of its own which is discarded at
