@@ -55,16 +55,23 @@ bool writesBesideOtherInputs(const std::string& input) {
     return module && module->id == 5;  // a parameter study writes its model's file
 }
 
-InputResult convertOne(const std::string& input, const Options& options, const std::string& batchLock) {
-    process::FileLock lock;
-    if (!batchLock.empty()) process::lock(batchLock, writesBesideOtherInputs(input), lock);
+// Converts one input; a worker of a batch holds the batch lock (`lock`, open for the
+// whole batch) while it converts.
+InputResult convertOne(const std::string& input, const Options& options, const std::string& batchLock,
+                       process::FileLock& lock) {
+    const bool locked = !batchLock.empty() && process::lock(batchLock, writesBesideOtherInputs(input), lock);
     InputResult r;
     r.input = input;
     // The caller's folder is restored, so relative inputs after this one still resolve.
     r.result = convert(input, ConvertOptions{.restoreCurrentDirectory = true},
                        options.readerLog ? &r.readerLog : nullptr);
-    process::unlock(lock);
+    if (locked) process::unlock(lock);
     return r;
+}
+
+InputResult convertOne(const std::string& input, const Options& options) {
+    process::FileLock none;
+    return convertOne(input, options, std::string(), none);
 }
 
 class Progress {
@@ -113,15 +120,22 @@ int tell(const InputResult& r, const Options& options) {
 // Worker of a batch: converts its inputs and appends one record per input to the
 // results file.
 int runWorker(const Options& options) {
+    std::FILE* out = platform::openFile(options.workerResults, "ab");
+    if (!out) return 1;
+    process::FileLock lock;
+    int status = 0;
     for (const std::string& input : options.files) {
-        const InputResult r = convertOne(input, options, options.batchLock);
-        std::FILE* out = platform::openFile(options.workerResults, "ab");
-        if (!out) return 1;
-        const std::string record = workerRecord(r);
-        std::fwrite(record.data(), 1, record.size(), out);
-        if (std::fclose(out) != 0) return 1;
+        const std::string record = workerRecord(convertOne(input, options, options.batchLock, lock));
+        // Each record reaches the file whole before the next input, so the parent
+        // can count the inputs done.
+        if (std::fwrite(record.data(), 1, record.size(), out) != record.size() || std::fflush(out) != 0) {
+            status = 1;
+            break;
+        }
     }
-    return 0;
+    process::close(lock);
+    if (std::fclose(out) != 0) status = 1;
+    return status;
 }
 
 std::string readAll(const std::string& path) {
@@ -245,7 +259,7 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
     // What a worker could not hand back (it failed to start or ended early) is
     // converted here.
     for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (!have[i]) results[i] = convertOne(inputs[i], options, std::string());
+        if (!have[i]) results[i] = convertOne(inputs[i], options);
     return true;
 }
 
@@ -263,7 +277,7 @@ int run(const Options& options) {
         // In this process: each input is told as soon as it is converted.
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             progress.update(i, inputs[i]);
-            results.push_back(convertOne(inputs[i], options, std::string()));
+            results.push_back(convertOne(inputs[i], options));
             progress.clear();
             status = std::max(status, tell(results.back(), options));
             std::fflush(stdout);

@@ -27,11 +27,14 @@ bool poll(Child& child, int& status);
 
 // A lock on a file that the workers of one batch share: held shared by ordinary
 // conversions and exclusive by those that write beside other inputs' outputs.
+// The file stays open between holds: `lock` opens it the first time, `unlock`
+// releases the hold, `close` closes the file.
 struct FileLock {
     std::intptr_t handle = -1;
 };
 bool lock(const std::string& path, bool exclusive, FileLock& lock);
 void unlock(FileLock& lock);
+void close(FileLock& lock);
 
 bool standardErrorIsTerminal();
 // Sleeps for about `milliseconds`.

@@ -62,23 +62,24 @@ bool poll(Child& child, int& status) {
 }
 
 bool lock(const std::string& path, bool exclusive, FileLock& lock) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (lock.handle < 0) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return false;
+        lock.handle = fd;
+    }
     int r;
     do {
-        r = ::flock(fd, exclusive ? LOCK_EX : LOCK_SH);
+        r = ::flock(static_cast<int>(lock.handle), exclusive ? LOCK_EX : LOCK_SH);
     } while (r < 0 && errno == EINTR);
-    if (r < 0) {
-        ::close(fd);
-        return false;
-    }
-    lock.handle = fd;
-    return true;
+    return r == 0;
 }
 
 void unlock(FileLock& lock) {
+    if (lock.handle >= 0) ::flock(static_cast<int>(lock.handle), LOCK_UN);
+}
+
+void close(FileLock& lock) {
     if (lock.handle < 0) return;
-    ::flock(static_cast<int>(lock.handle), LOCK_UN);
     ::close(static_cast<int>(lock.handle));
     lock.handle = -1;
 }

@@ -112,25 +112,27 @@ bool poll(Child& child, int& status) {
 }
 
 bool lock(const std::string& path, bool exclusive, FileLock& lock) {
-    HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    OVERLAPPED at{};
-    if (!LockFileEx(file, exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0, 0, 1, 0, &at)) {
-        CloseHandle(file);
-        return false;
+    if (lock.handle == -1) {
+        HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        lock.handle = reinterpret_cast<std::intptr_t>(file);
     }
-    lock.handle = reinterpret_cast<std::intptr_t>(file);
-    return true;
+    OVERLAPPED at{};
+    return LockFileEx(reinterpret_cast<HANDLE>(lock.handle), exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0, 0, 1,
+                      0, &at) != 0;
 }
 
 void unlock(FileLock& lock) {
     if (lock.handle == -1) return;
-    HANDLE file = reinterpret_cast<HANDLE>(lock.handle);
     OVERLAPPED at{};
-    UnlockFileEx(file, 0, 1, 0, &at);
-    CloseHandle(file);
+    UnlockFileEx(reinterpret_cast<HANDLE>(lock.handle), 0, 1, 0, &at);
+}
+
+void close(FileLock& lock) {
+    if (lock.handle == -1) return;
+    CloseHandle(reinterpret_cast<HANDLE>(lock.handle));
     lock.handle = -1;
 }
 
