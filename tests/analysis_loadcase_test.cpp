@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Columns = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-struct MenuSpec {
+struct MenuItem {
     std::string name;
     int version;
     Columns columns;
@@ -147,7 +147,7 @@ struct MenuSpec {
 struct BlockCase {
     const char* label;
     std::vector<std::pair<std::string, std::string>> options;
-    std::vector<MenuSpec> menus;
+    std::vector<MenuItem> menus;
     std::string model;     // the model blocks expected
     std::string loadCase;  // the load-case blocks expected
     std::vector<std::string> log;
@@ -161,7 +161,7 @@ TEST_P(LoadCaseBlockTest, WritesTheExpectedBlocks) {
     const BlockCase& c = GetParam();
     test::GuiFile gui;
     for (const auto& [name, value] : c.options) gui.option(name, value);
-    for (const MenuSpec& menu : c.menus) gui.menu(menu.name, menu.columns, menu.version);
+    for (const MenuItem& menu : c.menus) gui.menu(menu.name, menu.columns, menu.version);
     const Written w = convert(gui.text());
     EXPECT_EQ(w.text, keyFile(c.model, c.loadCase, c.log));
     EXPECT_EQ(w.result, c.result);
@@ -174,10 +174,10 @@ const std::pair<std::string, std::string> kFrequencyDomain{"Analysis Type", "Fre
 
 // --- Boundary conditions.
 
-const MenuSpec kHarmonicBoundary{"Boundary - Harmonic", 1,
+const MenuItem kHarmonicBoundary{"Boundary - Harmonic", 1,
                                  {{"Node", {"8"}}, {"DOF", {"1"}}, {"Static Displacement", {""}},
                                   {"Harmonic Displacement", {"0.2"}}, {"Phase Lag", {""}}}};
-const MenuSpec kSinusoidalBoundary{"Boundary - Sinusoidal", 1,
+const MenuItem kSinusoidalBoundary{"Boundary - Sinusoidal", 1,
                                    {{"Node", {"6"}}, {"DOF", {"2"}}, {"Amplitude", {"1.0"}}, {"Phase", {"0.0"}},
                                     {"Period", {"10.0"}}}};
 
@@ -218,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Loads.
 
-const MenuSpec kPointLoads{"Constant Loads - Point", 1,
+const MenuItem kPointLoads{"Constant Loads - Point", 1,
                            {{"Node", {"1"}}, {"Coordinate Direction", {"2"}}, {"Load Value", {"-100.0"}}}};
-const MenuSpec kSubroutinePointLoads{"Subroutine Loads - Point", 1, {{"Node", {"8"}}, {"Coordinate Direction", {"1"}}}};
-const MenuSpec kLoadSubroutineFile{"Subroutine File", 1, {{"Name of Subroutine File", {"loads.f"}}}};
+const MenuItem kSubroutinePointLoads{"Subroutine Loads - Point", 1, {{"Node", {"8"}}, {"Coordinate Direction", {"1"}}}};
+const MenuItem kLoadSubroutineFile{"Subroutine File", 1, {{"Name of Subroutine File", {"loads.f"}}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, LoadCaseBlockTest,
@@ -267,10 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Waves.
 
-const MenuSpec kDefaultSeed{"Wave - Random Number Seed", 1, {{"Random Number Seed", {""}}}};
-MenuSpec seed(const std::string& value) { return {"Wave - Random Number Seed", 1, {{"Random Number Seed", {value}}}}; }
-MenuSpec kinematics(const std::string& type) { return {"Wave Kinematics", 1, {{"Type", {type}}}}; }
-MenuSpec piersonMoskowitz(const std::string& directions) {
+const MenuItem kDefaultSeed{"Wave - Random Number Seed", 1, {{"Random Number Seed", {""}}}};
+MenuItem seed(const std::string& value) { return {"Wave - Random Number Seed", 1, {{"Random Number Seed", {value}}}}; }
+MenuItem kinematics(const std::string& type) { return {"Wave Kinematics", 1, {{"Type", {type}}}}; }
+MenuItem piersonMoskowitz(const std::string& directions) {
     return {"Wave - Pierson Moskowitz",
             2,
             {{"Wave Height", {"5.0"}},
@@ -282,9 +282,9 @@ MenuSpec piersonMoskowitz(const std::string& directions) {
              {"Dominant Direction", {""}},
              {"Wave Spreading Exponent", {""}}}};
 }
-const MenuSpec kRegularAiry{"Wave - Regular Airy", 1,
+const MenuItem kRegularAiry{"Wave - Regular Airy", 1,
                             {{"Amplitude", {"1.0"}}, {"Wave Period", {"10.0"}}, {"Direction", {""}}, {"Phase", {""}}}};
-const MenuSpec kJonswap{"Wave - Jonswap",
+const MenuItem kJonswap{"Wave - Jonswap",
                         2,
                         {{"Peak Frequency", {"0.1"}},
                          {"Phillips Constant", {""}},
@@ -295,9 +295,9 @@ const MenuSpec kJonswap{"Wave - Jonswap",
                          {"Wave Directions", {""}},
                          {"Dominant Direction", {""}},
                          {"Wave Spreading Exponent", {""}}}};
-const MenuSpec kUniformCurrent{"Current - Uniform", 1, {{"Velocity", {"1.0"}}, {"Direction", {""}}}};
+const MenuItem kUniformCurrent{"Current - Uniform", 1, {{"Velocity", {"1.0"}}, {"Direction", {""}}}};
 const std::string kCurrentBlock = "\n*CURRENT\n TYPE=UNIFORM\n 1.0, 0.0\n";
-const MenuSpec kPMHsTp{"Wave - Pierson Moskowitz - Hs/Tp",
+const MenuItem kPMHsTp{"Wave - Pierson Moskowitz - Hs/Tp",
                        2,
                        {{"Wave Height", {"4.0"}},
                         {"Peak Period", {"10.0"}},
@@ -307,7 +307,7 @@ const MenuSpec kPMHsTp{"Wave - Pierson Moskowitz - Hs/Tp",
                         {"Wave Directions", {""}},
                         {"Dominant Direction", {""}},
                         {"Wave Spreading Exponent", {""}}}};
-const MenuSpec kPMHsTpGP{"Wave - Pierson Moskowitz - Hs/Tp - Geometric Progression",
+const MenuItem kPMHsTpGP{"Wave - Pierson Moskowitz - Hs/Tp - Geometric Progression",
                          2,
                          {{"Wave Height", {"4.0"}},
                           {"Peak Period", {"10.0"}},
@@ -316,17 +316,17 @@ const MenuSpec kPMHsTpGP{"Wave - Pierson Moskowitz - Hs/Tp - Geometric Progressi
                           {"No. of Wave Directions", {""}},
                           {"Dominant Direction", {""}},
                           {"Wave Spreading Exponent", {""}}}};
-const MenuSpec kUserSpectrum{"Wave - User Specified",
+const MenuItem kUserSpectrum{"Wave - User Specified",
                              2,
                              {{"Max Frequency Increment", {"", ""}},
                               {"Number of Harmonics", {"100", "80"}},
                               {"Wave Directions", {"", "2"}},
                               {"Dominant Direction", {"", "90.0"}},
                               {"Wave Spreading Exponent", {"", "4"}}}};
-const MenuSpec kUserTable{"Define - User Spectrum", 1,
+const MenuItem kUserTable{"Define - User Spectrum", 1,
                           {{"Frequency", {"0.05", "0.10"}}, {"Spectral Value", {"1.2", "3.4"}}}};
-const MenuSpec kUserTable2{"Define - User Spectrum - 2", 1, {{"Frequency", {"0.08"}}, {"Spectral Value", {"2.0"}}}};
-const MenuSpec kEquivalentRegular{"Wave - Equivalent Regular", 2,
+const MenuItem kUserTable2{"Define - User Spectrum - 2", 1, {{"Frequency", {"0.08"}}, {"Spectral Value", {"2.0"}}}};
+const MenuItem kEquivalentRegular{"Wave - Equivalent Regular", 2,
                                   {{"Factor for Wave Period", {""}}, {"Factor for Wave Height", {""}}}};
 const std::string kPMBlock =
     "\n*WAVE\n TYPE=PIERSON-MOSKOWITZ  FREQUENCY=AREA  SPEC=HSTZ\n SEED=428956419\n"
@@ -632,7 +632,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Current, Poisson's ratio and coatings.
 
-const MenuSpec kRiserSet{"Define Element Sets", 1, {{"Set Name", {"RISER"}}, {"Elements", {"1-10"}}}};
+const MenuItem kRiserSet{"Define Element Sets", 1, {{"Set Name", {"RISER"}}, {"Elements", {"1-10"}}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Current, LoadCaseBlockTest,
@@ -719,13 +719,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Slugs.
 
-const MenuSpec kRiserFluid{"Internal Fluid", 3,
+const MenuItem kRiserFluid{"Internal Fluid", 3,
                            {{"Set Name", {"RISER"}}, {"Level Above Mudline", {"100.0"}}, {"Mass Density", {"800.0"}},
                             {"Internal Pressure", {""}}, {"Velocity", {"2.0"}}, {"Coriolis Force", {""}},
                             {"Axial Inertia", {""}}, {"Lateral Inertia", {""}}}};
 const std::string kRiserFluidBlock =
     "\n*INTERNAL FLUID\n SET=RISER\n 100.0, 800.0, 0.0, 2.0, 1, 1, LATERAL_INERTIA=INCLUDE\n";
-MenuSpec slugs(std::vector<std::string> sets, std::vector<std::string> starts, std::vector<std::string> counts,
+MenuItem slugs(std::vector<std::string> sets, std::vector<std::string> starts, std::vector<std::string> counts,
                std::vector<std::string> lags) {
     const std::vector<std::string> lengths(sets.size(), "10.0");
     const std::vector<std::string> densities(sets.size(), "800.0");

@@ -48,7 +48,7 @@ struct Spectrum {
     int menuId;
     const char* type;        // " TYPE=..."
     const char* frequency;   // the discretisation keyword, blanks included
-    const char* spec;        // "  SPEC=...", or none
+    const char* form;        // the spectrum-form keyword line part, or none
     bool seed;               // the seed line follows the type line
     const char* directions;  // the column holding the number of wave directions
 };
@@ -203,7 +203,7 @@ bool writeSpectrum(WaveRun& run, const Spectrum& member) {
     out.put(member.type);
     out.put(member.frequency);
     writeKinematicsSuffix(run);
-    if (member.spec) out.put(member.spec);
+    if (member.form) out.put(member.form);
     out.put("\n");
     if (member.seed) writeSeedLine(run);
 
