@@ -149,11 +149,41 @@ std::string readAll(const std::string& path) {
     return text;
 }
 
-std::size_t recordsIn(const std::string& text) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find("\nE\n"); at != std::string::npos; at = text.find("\nE\n", at + 1)) ++n;
-    return n;
-}
+// Counts the records a worker has handed back so far, reading only what it
+// appended since the last count.
+class RecordCounter {
+public:
+    std::size_t count(const std::string& path) {
+        std::FILE* in = platform::openFile(path, "rb");
+        if (!in) return records_;
+        if (std::fseek(in, static_cast<long>(offset_), SEEK_SET) == 0) {
+            char buffer[65536];
+            std::size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+                offset_ += n;
+                for (std::size_t i = 0; i < n; ++i) {
+                    // A record ends with a line holding "E" alone.
+                    if (buffer[i] == '\n') {
+                        if (line_ == 1 && endTag_) ++records_;
+                        line_ = 0;
+                        endTag_ = false;
+                    } else {
+                        endTag_ = line_ == 0 && buffer[i] == 'E';
+                        ++line_;
+                    }
+                }
+            }
+        }
+        std::fclose(in);
+        return records_;
+    }
+
+private:
+    std::size_t offset_ = 0;   // bytes read so far
+    std::size_t records_ = 0;  // records counted so far
+    std::size_t line_ = 0;     // characters of the line being read
+    bool endTag_ = false;      // the line read so far is "E"
+};
 
 // Converts the inputs in worker processes. Inputs whose outputs share a name (the
 // same folder and name with another extension) go to one worker, so no two
@@ -224,6 +254,7 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
     if (progress.shown()) {
         // Poll the workers and count the records they have handed back so far.
         std::vector<bool> ended(workers, false);
+        std::vector<RecordCounter> counters(workers);
         std::size_t running = workers;
         while (running > 0) {
             std::size_t done = 0;
@@ -233,7 +264,7 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
                     ended[w] = true;
                     --running;
                 }
-                done += ended[w] ? shares[w].size() : recordsIn(readAll(outputs[w].path));
+                done += ended[w] ? shares[w].size() : counters[w].count(outputs[w].path);
             }
             if (running > 0) {
                 progress.update(done, "");
