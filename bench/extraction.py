@@ -34,7 +34,7 @@ def job_path(data, n):
 
 def convert(program, path):
     start = time.perf_counter()
-    done = subprocess.run([program, path], stdout=subprocess.DEVNULL)
+    done = subprocess.run([program, "--quiet", path], stdout=subprocess.DEVNULL)
     wall = time.perf_counter() - start
     if done.returncode != 0:
         sys.exit("%s %s failed with status %d" % (program, path, done.returncode))
