@@ -80,7 +80,7 @@ std::set<std::string> filesIn(const fs::path& folder) {
     return names;
 }
 
-bool runningAsRoot() {
+[[maybe_unused]] bool runningAsRoot() {
 #ifndef _WIN32
     return ::geteuid() == 0;
 #else
@@ -385,7 +385,7 @@ TEST_F(BadInputTest, OutputsThatCannotBeCreatedAreReportedEmpty) {
 
 // Root may write any file: the test then asks the permission bits as another user
 // would be answered.
-bool ownerMayWrite(const std::string& path) {
+[[maybe_unused]] bool ownerMayWrite(const std::string& path) {
     return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
 }
 

@@ -27,26 +27,12 @@ namespace fs = std::filesystem;
 namespace kv3d {
 namespace {
 
-// Line ends as written on this system.
-std::string systemText(const std::string& text) {
-#ifdef _WIN32
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-#else
-    return text;
-#endif
-}
-
 class OutputFaultTest : public test::ScratchTest {
 protected:
     void SetUp() override {
         ScratchTest::SetUp();
         job_ = test::readFixture("analysis/model_full.kv3");
-        expected_ = systemText(test::readFixture("analysis/model_full.KEY"));
+        expected_ = test::readFixture("analysis/model_full.KEY");
     }
     void TearDown() override {
         platform::testing::failOutputWritesAfter(-1);
@@ -62,7 +48,7 @@ protected:
     }
 
     std::string job_;       // a whole analysis job
-    std::string expected_;  // its keyword file
+    std::string expected_;  // its keyword file (read as text: LF line ends)
 };
 
 // The input named as its own output, directly or through another name of the
@@ -82,11 +68,12 @@ TEST_F(OutputFaultTest, AnInputIsNeverItsOwnOutput) {
         {"a letter-case variant", "riser.key", ""},
 #endif
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(path("in"));
-        const fs::path input = write(std::string("in/") + c.input, job_);
-        const fs::path output = path("in") / (input.stem().string() + ".KEY");
+        const fs::path folder = path("in" + std::to_string(++n));
+        const fs::path input = write(folder.filename().string() + "/" + c.input, job_);
+        const fs::path output = folder / (input.stem().string() + ".KEY");
         if (std::string(c.made) == "hard") fs::create_hard_link(input, output);
         if (std::string(c.made) == "symbolic") fs::create_symlink(input.filename(), output);
 
@@ -105,7 +92,7 @@ TEST_F(OutputFaultTest, AnInputIsNeverItsOwnOutput) {
         EXPECT_EQ(out.diagnostics[0].severity, Severity::Error);
         EXPECT_EQ(out.diagnostics[0].text, text);
         EXPECT_EQ(test::readFile(input), job_);
-        EXPECT_EQ(filesIn(path("in")).size(), std::string(c.made).empty() ? 1u : 2u) << "no file is left";
+        EXPECT_EQ(filesIn(folder).size(), std::string(c.made).empty() ? 1u : 2u) << "no file is left";
     }
 }
 
