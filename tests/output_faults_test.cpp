@@ -17,7 +17,9 @@
 #include "platform/platform.h"
 #include "tests/test_support.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -172,6 +174,57 @@ TEST_F(OutputFaultTest, AReadOnlyOutputIsRefused) {
                   "\".\nThe file may exist and be read-only or you may not have write permissions on the drive.");
     EXPECT_EQ(test::readFile(path("job.KEY")), "kept\n");
     EXPECT_EQ(filesIn(dir()), (std::set<std::string>{"job.kv3", "job.KEY"}));
+}
+
+#ifdef _WIN32
+// Removes a folder tree through the long form of its names, which the standard
+// library's walk does not use.
+void removeLongTree(const std::wstring& folder) {
+    WIN32_FIND_DATAW entry;
+    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) removeLongTree(folder + L"\\" + name);
+            else ::DeleteFileW((folder + L"\\" + name).c_str());
+        } while (::FindNextFileW(find, &entry));
+        ::FindClose(find);
+    }
+    ::RemoveDirectoryW(folder.c_str());
+}
+#endif
+
+// A job whose full path is far longer than the classic Windows limit of 260
+// characters converts as it does in a short folder, and finds its model, named
+// relative to the job.
+TEST_F(OutputFaultTest, LongPaths) {
+    const fs::path examples = test::fixture("../../examples");
+    std::string deep = "short";
+    write(deep + "/life_frequency.lf3", test::readFile(examples / "life_frequency.lf3"));
+    write(deep + "/riser.kv3", test::readFile(examples / "riser.kv3"));
+    std::string longer;
+    for (int i = 0; i < 10; ++i) longer += std::string(45, static_cast<char>('a' + i)) + "/";
+    write(longer + "life_frequency.lf3", test::readFile(examples / "life_frequency.lf3"));
+    write(longer + "riser.kv3", test::readFile(examples / "riser.kv3"));
+    ASSERT_GT(path(longer + "riser.kv3").string().size(), 480u);
+
+    const test::Call reference = test::generate(path(deep + "/life_frequency.lf3"));
+    const test::Call call = test::generate(path(longer + "life_frequency.lf3"));
+    ASSERT_EQ(call.count, 3);
+    ASSERT_EQ(reference.count, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(call.names[i]);
+        ASSERT_NE(reference.names[i], "");
+        ASSERT_NE(call.names[i], "");
+        EXPECT_EQ(test::readFile(call.names[i]), test::readFile(reference.names[i]));
+    }
+    EXPECT_EQ(test::readFile(call.names[1]).find("Errors encountered"), std::string::npos) << "the model was read";
+#ifdef _WIN32
+    // The scratch folder's clean-up walks with the short forms of its names.
+    fs::current_path(dir());
+    removeLongTree(L"\\\\?\\" + path(longer.substr(0, 45)).wstring());
+#endif
 }
 
 #ifndef _WIN32
