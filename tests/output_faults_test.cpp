@@ -21,6 +21,7 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -97,6 +98,33 @@ TEST_F(OutputFaultTest, AnInputIsNeverItsOwnOutput) {
         EXPECT_EQ(filesIn(folder).size(), std::string(c.made).empty() ? 1u : 2u) << "no file is left";
     }
 }
+
+#ifndef _WIN32
+// The same through kv3d-convert, alone and in a batch of workers: exit 1, the
+// reason on standard error, the input whole.
+TEST_F(OutputFaultTest, TheCommandLineRefusesAnInputAsItsOwnOutput) {
+    const fs::path a = write("a/x.KEY", job_);
+    const fs::path b = write("b/y.KEY", job_);
+    for (const std::string options : {"", "--jobs 2 "}) {
+        SCOPED_TRACE(options);
+        const std::string command = std::string("'") + KV3D_CONVERT + "' " + options + "'" + a.string() + "' '" +
+                                    b.string() + "' >'" + path("out.txt").string() + "' 2>'" +
+                                    path("err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(test::readFile(path("out.txt")), "") << "no output path is printed";
+        const std::string err = test::readFile(path("err.txt"));
+        for (const fs::path& input : {a, b}) {
+            EXPECT_NE(err.find("kv3d-convert: The output file " + input.string() +
+                               " is the input file; it was not written.\n"),
+                      std::string::npos)
+                << err;
+            EXPECT_EQ(test::readFile(input), job_);
+        }
+    }
+}
+#endif
 
 // A write that fails (a full disk) leaves the previous output as it was and the
 // output is reported as not written, with the reason.
