@@ -383,8 +383,8 @@ TEST_F(ReaderTest, CellsStayInPlaceWhateverTheLinesBeforeThemDropped) {
                            .text();
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    // A text that fills whole pages is read from the stream, not mapped: padded
-    // with a comment-like tail after the items to 8192 bytes.
+    // A text of a round size (whole pages, 8192 bytes, padded with a comment-like
+    // tail after the items) ends where its buffer's room ends but for the NUL.
     std::string paged = text + std::string(8192 - text.size() - 1, 'x') + "\n";
     for (const std::string& content : {text, crlf, paged}) {
         const Read r = read(content);
