@@ -24,16 +24,21 @@ namespace kv3d {
 
 class LineReader {
 public:
-    // Reads the rest of `stream` (none: an empty text).
+    // Reads the rest of `stream` (none: an empty text) into the buffer. What the
+    // stream gave is the text from then on: a file changed, cut short or grown by
+    // someone else afterwards changes nothing here.
     explicit LineReader(std::FILE* stream);
-    // The text of `stream` already in memory (a mapped file): `size` characters
-    // followed by a NUL. Rewinding after a cell was changed reads the stream.
-    LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size);
 
     // Reads a copy of the next line into `line`; false at end of file (nothing read).
     bool next(std::string& line);
     // Drops the next line; false at end of file.
     bool skip();
+    // Reads an integer as "%d\n" does: white space (blanks, tabs, line ends) before
+    // it is skipped, then an optional sign and the digits are read, then the white
+    // space after it, so the next line starts at the first character that is not
+    // white space, on the same line or a later one. False when no integer stands
+    // there or it does not fit an int.
+    bool nextInteger(int& value);
     // Back to the start of the text. After cells were cut in place the stream is
     // read again (the buffer stays with the cell lists viewing it).
     void rewind();

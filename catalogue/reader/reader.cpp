@@ -1,6 +1,7 @@
 #include "catalogue/reader/reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -12,7 +13,6 @@
 #include "catalogue/line_reader.h"
 #include "base/text.h"
 #include "conversion/conversion.h"
-#include "platform/platform.h"
 #include "validation/value_check.h"
 
 namespace kv3d {
@@ -25,6 +25,13 @@ constexpr const char* kOptionHeader = "***** OPTION *****";
 // A dims line may promise more rows than the file holds: room is made for at most
 // this many ahead, the rest as the rows really come.
 constexpr long long kRowsReservedAtMost = 4096;
+// Rows an item promises but the file does not hold (an item without column blocks,
+// or one cut short by the end of the file) read as rows of empty texts, up to this
+// many; past it the item keeps only the rows the file holds, so a short file can
+// never make the menu grow by more than this.
+constexpr long long kRowsFilledAtMost = 100000;
+
+std::atomic<InputReadHook> inputReadHook{nullptr};  // the test seam of inputLines()
 
 struct Item {
     std::string header;
@@ -168,18 +175,31 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         readHere[index] = true;
     }
 
-    // Make the rows even. When the file ends inside the item, or the item has no
-    // column block at all, the rows are those the file really holds, so a dims
-    // line can never make the reader invent more rows than the file has lines.
-    const std::size_t even = static_cast<std::size_t>(
-        (ended || item.blocks < 1) ? std::min(rows, rowsInFile) : rows);
+    // Make the rows even: every column that does not hold the item's rows gets as
+    // many empty texts in place of its list, so a column the item does not name
+    // keeps its values exactly when they are as many. Rows the item promises but
+    // the file does not hold (no column block at all, or the end of the file inside
+    // the item) are empty texts too: a cut column's missing values, and the rows of
+    // every column made even.
+    long long even = rows;
+    if (ended || item.blocks < 1) {
+        const long long missing = rows - rowsInFile;
+        if (missing > kRowsFilledAtMost) {
+            even = rowsInFile;
+            log.warning(format("\"%s\": %lld of the %lld rows of the item are not in the file, more "
+                               "than the %lld rows filled with empty texts; the menu holds the %lld "
+                               "rows the file gives.",
+                               menu.name, missing, rows, kRowsFilledAtMost, rowsInFile));
+        }
+    }
+    const std::size_t count = static_cast<std::size_t>(even);
     for (std::size_t c = 0; c < menu.columns.size(); ++c) {
         CellList& list = catalogue.cells(menu, c);
-        if (readHere[c] && list.size() < even) {
-            list.resize(even);  // values missing at the end of the file read as empty texts
-        } else if (list.size() != even) {
+        if (readHere[c] && list.size() < count) {
+            list.resize(count);  // values missing at the end of the file read as empty texts
+        } else if (list.size() != count) {
             list.clear();
-            list.resize(even);
+            list.resize(count);
         }
     }
 }
@@ -268,23 +288,25 @@ int scanIntegers(const std::string& text, int* values, int count) {
 
 bool readHeader(LineReader& lines, GuiHeader& header) {
     std::string magic;
-    std::string count;
     const bool all = lines.next(magic) && lines.next(header.program) &&
                      lines.next(header.version) && lines.next(header.dimension) &&
-                     lines.next(header.module) && lines.next(count);
-    if (!all || magic != kMagic) return false;
+                     lines.next(header.module);
+    // The item count is read as "%d\n" reads it: blank lines before it and white
+    // space after it (blanks, blank lines) are passed over, and the first item's
+    // header starts at the next other character.
     int value = 0;
-    if (scanIntegers(count, &value, 1) != 1) return false;
+    if (!all || !lines.nextInteger(value) || magic != kMagic) return false;
     header.itemCount = value;
     return true;
 }
 
 LineReader inputLines(std::FILE* stream) {
-    std::shared_ptr<char[]> text;
-    std::size_t size = 0;
-    if (platform::mapInput(stream, text, size)) return LineReader(stream, std::move(text), size);
-    return LineReader(stream);
+    LineReader lines(stream);
+    if (const InputReadHook hook = inputReadHook.load()) hook(stream);
+    return lines;
 }
+
+void setInputReadHook(InputReadHook hook) { inputReadHook.store(hook); }
 
 bool readGuiFile(Conversion& conversion, std::FILE* stream) {
     LineReader lines = inputLines(stream);
