@@ -20,6 +20,8 @@ LineReader::LineReader(std::FILE* stream) : stream_(stream) { load(); }
 
 void LineReader::load() {
     read_ = size_ = 0;
+    number_ = 0;
+    cutLines_.clear();
     changed_ = false;
     // Room for the rest of the stream as far as it can tell, and one NUL more;
     // the buffer grows when the stream holds more.
@@ -73,7 +75,11 @@ bool LineReader::skip() {
 }
 
 bool LineReader::nextInteger(int& value) {
-    while (read_ < size_ && isWhiteSpace(text_[read_])) ++read_;
+    auto pass = [this] {
+        while (read_ < size_ && isWhiteSpace(text_[read_]))
+            if (text_[read_++] == '\n') ++number_;
+    };
+    pass();
     const char* const start = text_ + read_;  // the text ends with a NUL
     const char* p = start;
     if (*p == '+' || *p == '-') ++p;
@@ -84,11 +90,13 @@ bool LineReader::nextInteger(int& value) {
     if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
     value = static_cast<int>(v);
     read_ = static_cast<std::size_t>(end - text_);
-    while (read_ < size_ && isWhiteSpace(text_[read_])) ++read_;
+    pass();
     return true;
 }
 
 void LineReader::rewind() {
+    number_ = 0;
+    cutLines_.clear();
     if (!changed_) {
         read_ = 0;
         return;

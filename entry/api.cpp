@@ -17,8 +17,8 @@ std::vector<Diagnostic> diagnosticsOf(std::vector<LoggedMessage>& messages) {
     std::vector<Diagnostic> diagnostics;
     diagnostics.reserve(messages.size());
     for (LoggedMessage& m : messages)
-        diagnostics.push_back(Diagnostic{m.error ? Severity::Error : Severity::Warning,
-                                         std::move(m.menu), m.row, std::move(m.text)});
+        diagnostics.push_back(Diagnostic{m.error ? Severity::Error : Severity::Warning, std::move(m.menu), m.row,
+                                         std::move(m.text), std::move(m.file), m.line, std::move(m.hint)});
     return diagnostics;
 }
 
@@ -60,6 +60,7 @@ Result convert(const std::string& inputPath, const ConvertOptions& options, std:
         output.diagnostics = diagnosticsOf(outcome.messages[slot]);
         result.outputs.push_back(std::move(output));
     }
+    result.inputDiagnostics = diagnosticsOf(outcome.inputMessages);
     for (SideOutput& side : outcome.sideOutputs) {
         Output output;
         output.path = side.path;

@@ -102,7 +102,7 @@ private:
     bool refuse(int slot, const std::string& path) {
         const std::string text = format(messages::kOutputIsInput, path.c_str());
         outcome_.problems[slot - 1] = text;
-        outcome_.messages[slot - 1] = {LoggedMessage{true, std::string(), 0, text}};
+        outcome_.messages[slot - 1] = {LoggedMessage{true, std::string(), 0, text, 0, std::string(), std::string()}};
         name(slot).clear();
         return false;
     }
@@ -204,6 +204,7 @@ ConversionOutcome convertFile(const std::string& inputPath, std::string* readerL
     }
     outcome.opened = true;
     Driver(*conversion, outcome).writeOutputs();
+    outcome.inputMessages = std::move(conversion->readerFindings);
     conversion->catalogue.uninstall();
     return outcome;
 }

@@ -16,6 +16,7 @@ struct ConversionOutcome {
     std::string problems[3];    // why each output could not be created or written; empty when it was
     std::vector<LoggedMessage> messages[3];  // the diagnostics of each output's error block
     std::vector<SideOutput> sideOutputs;     // files written beside the outputs
+    std::vector<LoggedMessage> inputMessages;  // what the reader found in the input (and its model)
 };
 
 // Converts one input as GenerateKeywordFiles does. When `readerLog` is given, the

@@ -304,7 +304,8 @@ TEST_F(ReaderTest, RowsMissingFromTheFileAreFilledUpToALimit) {
         {"100002 0\n", 0,
          "WARNING: \"Nodes - Define Directly\": 100001 of the 100001 rows of the item are not in the "
          "file, more than the 100000 rows filled with empty texts; the menu holds the 0 rows the file gives.\n"},
-        {"100003 1\nNode\n1\n2\n", 100002, ""},
+        {"100003 1\nNode\n1\n2\n", 100002,
+         "WARNING: End of file inside the item \"Nodes - Define Directly\": the values missing read as empty texts.\n"},
         {"100004 1\nNode\n1\n2\n", 2,
          "WARNING: \"Nodes - Define Directly\": 100001 of the 100003 rows of the item are not in the "
          "file, more than the 100000 rows filled with empty texts; the menu holds the 2 rows the file gives.\n"},

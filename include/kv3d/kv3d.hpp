@@ -30,6 +30,14 @@ struct Diagnostic {
     int row = 0;       // its 1-based row; 0 when the message names none (a row number
                        // that stands only inside the text stays there)
     std::string text;
+    // Where a finding of the reader stands: the input file it concerns (the job,
+    // or a model the job names) and its line (1-based); empty and 0 for an
+    // output's diagnostics.
+    std::string file;
+    long line = 0;
+    // A hint for the user, such as "did you mean "Boundary - Constant"?"; never in
+    // a keyword file. Empty when there is none.
+    std::string hint;
 };
 
 struct Output {
@@ -48,6 +56,10 @@ struct Result {
     // The module's outputs in the order GenerateKeywordFiles reports them, then the
     // side-effect outputs.
     std::vector<Output> outputs;
+    // What the reader found in the input (and in a model it names): values that
+    // failed their checks, items, columns and options skipped, the end of the
+    // file inside an item and so on. The outputs' counts do not include them.
+    std::vector<Diagnostic> inputDiagnostics;
 
     KV3D_CXX_API int errors() const;
     KV3D_CXX_API int warnings() const;
