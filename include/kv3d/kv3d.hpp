@@ -48,6 +48,9 @@ struct Result {
     // The module's outputs in the order GenerateKeywordFiles reports them, then the
     // side-effect outputs.
     std::vector<Output> outputs;
+    // Why the input could not be opened, when it could not: its path and the
+    // system's reason ("cannot open \"jobs/riser.kv3\": No such file or directory").
+    std::string problem;
 
     KV3D_CXX_API int errors() const;
     KV3D_CXX_API int warnings() const;
