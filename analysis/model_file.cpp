@@ -7,6 +7,8 @@
 #include "catalogue/reader/reader.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
+#include "base/text.h"
+#include "writer_common/messages.h"
 
 namespace kv3d {
 
@@ -27,6 +29,7 @@ bool readAnalysisModel(Conversion& job, const std::string& path, const std::stri
     if (!platform::fileExists(resolved)) return false;
     std::unique_ptr<std::FILE, FileCloser> input(platform::openFile(resolved, "r"));
     if (!input) return false;
+    job.inputsRead.push_back(platform::fileId(input.get()));
 
     job.model = std::make_unique<Conversion>();
     Conversion& model = *job.model;
@@ -40,20 +43,31 @@ bool readAnalysisModel(Conversion& job, const std::string& path, const std::stri
 }
 
 bool writeAnalysisModelFile(Conversion& job, const std::string& keyPath, bool& created,
-                            std::vector<LoggedMessage>& messages) {
+                            std::vector<LoggedMessage>& messages, std::string& problem) {
     created = false;
+    problem.clear();
     if (!job.model) return false;
     // The model's data files may not be this file, nor any other file the job
     // writes: a file copied into itself grows until the disk is full.
     const std::string full = platform::fullPath(keyPath);
     job.outputPaths.push_back(full.empty() ? keyPath : full);
     job.model->outputPaths = job.outputPaths;
+    // Nor may it replace a file the job reads (the model itself, named by another link).
+    if (job.readsFile(keyPath)) {
+        problem = format(messages::kOutputIsInput, keyPath.c_str());
+        messages = {LoggedMessage{true, std::string(), 0, problem}};
+        return false;
+    }
     TextFile output;
-    if (!output.create(keyPath)) return false;
-    created = true;
+    if (!output.create(keyPath)) {
+        problem = format(messages::kCannotCreate, keyPath.c_str());
+        return false;
+    }
     const bool result = writeAnalysisFile(*job.model, output);
     created = output.close();
+    if (!created) problem = format(messages::kCouldNotWrite, keyPath.c_str(), output.problem().c_str());
     messages = job.model->log.takeMessages();
+    if (!created) messages.clear();  // a file not written has no error block
     return result && created;
 }
 

@@ -22,10 +22,12 @@ bool readAnalysisModel(Conversion& job, const std::string& path, const std::stri
                        AnalysisInstaller installAnalysis);
 
 // Writes the held model's analysis keyword file to `keyPath`. `created` says whether
-// the file could be created; the result is the analysis writer's. The model's
-// diagnostics are left in `messages`.
+// the file was created and written whole (else `problem` says why: it could not be
+// created or written, or it would replace a file the job reads); the result is the
+// analysis writer's. The model's diagnostics are left in `messages` (of a file not
+// written, only a refusal's ERROR).
 bool writeAnalysisModelFile(Conversion& job, const std::string& keyPath, bool& created,
-                            std::vector<LoggedMessage>& messages);
+                            std::vector<LoggedMessage>& messages, std::string& problem);
 
 // Empties and drops the held model, if any.
 void releaseAnalysisModel(Conversion& job);

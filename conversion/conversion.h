@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "diagnostics/message_log.h"
+#include "platform/platform.h"
 #include "conversion/writer_state.h"
 
 namespace kv3d {
@@ -23,6 +24,14 @@ struct SideOutput {
     std::string path;
     bool written = false;
     std::vector<LoggedMessage> messages;  // the diagnostics of its error block
+    std::string problem;                  // why it was not written, when it was not
+};
+
+// Why a file that a producer writes itself was not written: the reason, and the
+// diagnostics that stand for it (a refusal's ERROR).
+struct OutputFailure {
+    std::string problem;
+    std::vector<LoggedMessage> messages;
 };
 
 struct Conversion {
@@ -53,6 +62,11 @@ struct Conversion {
     // files and side outputs): a data file that is one of them is refused, since
     // copying a file into itself never ends. Whoever creates an output adds it.
     std::vector<std::string> outputPaths;
+    // The files this conversion has read (its input, a model it names): no output
+    // may replace one of them, whatever name it is reached by.
+    std::vector<platform::FileId> inputsRead;
+    // Set by a producer whose own file was not written (the life-frequency model).
+    OutputFailure producerFailure;
 
     // The analysis model that a module's writer reads beside the module's own data
     // (the life-frequency model): a conversion of its own, so that the module's
@@ -66,6 +80,15 @@ struct Conversion {
     std::string fullPath;  // input path made absolute
     std::string fileName;  // part of the full path after its last separator
     std::string folder;    // full path up to its last separator
+
+    // True when `path` names one of the files this conversion has read.
+    bool readsFile(const std::string& path) const {
+        if (inputsRead.empty()) return false;
+        const platform::FileId id = platform::fileId(path);
+        for (const platform::FileId& input : inputsRead)
+            if (input == id) return true;
+        return false;
+    }
 };
 
 }  // namespace kv3d

@@ -16,17 +16,15 @@ bool MessageLog::open() {
     discard();
     messages_.clear();
     success_ = true;
-    file_ = platform::createTempFile("~kv3d");
-    if (!file_.stream) return false;
+    open_ = true;
     savedCursor_ = platform::showWaitCursor();
     cursorShown_ = true;
     return true;
 }
 
 void MessageLog::writeLine(const char* menu, int row, const char* level, std::string_view text) {
-    if (!file_.stream) return;
-    std::string line;
-    line.reserve(text.size() + 64);
+    if (!open_) return;
+    std::string& line = lines_;
     if (menu) {
         line += menu;
         if (row >= 1) {
@@ -39,7 +37,6 @@ void MessageLog::writeLine(const char* menu, int row, const char* level, std::st
     line += ": ";
     line += text;
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), file_.stream);
     messages_.push_back(LoggedMessage{level[0] == 'E', menu ? std::string(menu) : std::string(),
                                       menu && row >= 1 ? row : 0, std::string(text)});
 }
@@ -79,18 +76,7 @@ void MessageLog::error(const Menu& menu, int row, std::string_view text) {
     error(menu.name, row, text);
 }
 
-std::string MessageLog::contents() {
-    std::string text;
-    if (!file_.stream) return text;
-    std::fflush(file_.stream);
-    const long end = std::ftell(file_.stream);
-    std::rewind(file_.stream);
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file_.stream)) > 0) text.append(chunk, n);
-    std::fseek(file_.stream, end, SEEK_SET);
-    return text;
-}
+std::string MessageLog::contents() { return lines_; }
 
 std::vector<LoggedMessage> MessageLog::messagesFrom(std::size_t first) const {
     if (first >= messages_.size()) return {};
@@ -111,8 +97,8 @@ void MessageLog::restoreCursor() {
 }
 
 bool MessageLog::errorBlock(TextFile* out) {
-    if (file_.stream) {
-        const std::string text = contents();
+    if (open_) {
+        const std::string& text = lines_;
         if (!text.empty() && out && out->isOpen()) {
             out->put("C\nC Errors encountered during file generation:\nC\n");
             // Every logged line, however long, behind "C "; a message holding a line
@@ -130,7 +116,8 @@ bool MessageLog::errorBlock(TextFile* out) {
         }
     }
     restoreCursor();
-    platform::destroyTempFile(file_);
+    lines_.clear();
+    open_ = false;
     const bool result = success_;
     success_ = true;
     return result;
@@ -138,7 +125,9 @@ bool MessageLog::errorBlock(TextFile* out) {
 
 void MessageLog::discard() {
     restoreCursor();
-    platform::destroyTempFile(file_);
+    lines_.clear();
+    lines_.shrink_to_fit();
+    open_ = false;
 }
 
 }  // namespace kv3d

@@ -1,7 +1,9 @@
-// The message log of one reading or one keyword file: a temporary file of one
-// line per diagnostic, appended to the keyword file as "C" comment lines (the
-// error block) and then deleted. The log also carries the success flag, which
-// every ERROR clears.
+// The message log of one reading or one keyword file: one line per diagnostic,
+// kept in memory (no temporary file: a missing or full temporary folder changes
+// nothing), appended to the keyword file as "C" comment lines (the error block)
+// and then dropped. The log also carries the success flag, which every ERROR
+// clears. Its size grows with the messages logged, which are bounded by the rows
+// of the input; they are held as records beside the lines anyway.
 #pragma once
 
 #include <cstddef>
@@ -33,10 +35,9 @@ public:
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
-    // Sets the success flag, creates the temporary file (prefix "~kv3d") and shows
-    // the wait cursor. False when no temporary file can be made.
+    // Sets the success flag, empties the log and shows the wait cursor. Always true.
     bool open();
-    bool isOpen() const { return file_.stream != nullptr; }
+    bool isOpen() const { return open_; }
 
     // Row-qualified forms: no menu, menu without row (row below 1), menu and row.
     // A WARNING whose text starts with "dof must be a number between 1 and " is dropped.
@@ -76,16 +77,17 @@ public:
     void restoreCursor();
 
     // Appends the logged lines to `out` as the error block (nothing when nothing
-    // was logged), closes and deletes the log; returns the success flag as it
-    // stood and sets it true.
+    // was logged) and closes the log; returns the success flag as it stood and
+    // sets it true.
     bool errorBlock(TextFile* out);
-    // Closes and deletes the log without copying it (the reader's log).
+    // Closes the log without copying it (the reader's log).
     void discard();
 
 private:
     void writeLine(const char* menu, int row, const char* level, std::string_view text);
 
-    platform::TempFile file_;
+    std::string lines_;  // the log's lines, each ending in a line feed
+    bool open_ = false;
     std::vector<LoggedMessage> messages_;
     bool success_ = true;
     bool cursorShown_ = false;

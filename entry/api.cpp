@@ -86,7 +86,9 @@ Result convert(const std::string& inputPath, const ConvertOptions& options, std:
         output.path = side.path;
         output.written = side.written;
         output.sideEffect = true;
-        if (!side.written) output.problem = "the file \"" + side.path + "\" could not be written";
+        if (!side.written)
+            output.problem = side.problem.empty() ? "the file \"" + side.path + "\" could not be written"
+                                                  : side.problem;
         output.diagnostics = diagnosticsOf(side.messages);
         result.outputs.push_back(std::move(output));
     }

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/text_file.h"
 #include "writer_common/keyword_file.h"
+#include "writer_common/messages.h"
 
 namespace kv3d {
 
@@ -30,25 +31,24 @@ std::string extensionOf(const std::string& fileName) {
     return dot == std::string::npos ? std::string() : fileName.substr(dot);
 }
 
-std::string cannotCreate(const std::string& path) {
-    return format(
-        "Kelvane cannot create the file \"%s\".\nThe file may exist and be read-only or you "
-        "may not have write permissions on the drive.",
-        path.c_str());
-}
+std::string cannotCreate(const std::string& path) { return format(messages::kCannotCreate, path.c_str()); }
 
 class Driver {
 public:
     Driver(Conversion& conversion, ConversionOutcome& outcome)
         : conversion_(conversion), outcome_(outcome) {}
 
-    // Creates the output, runs its writer and closes it. The name is reported only
-    // when the file was created and written completely.
+    // Creates the output, runs its writer and puts the file in place. The name is
+    // reported only when the file was created and written completely. An output
+    // that names a file the conversion reads is not written: checked before the
+    // file is created and again before it is put in place (a writer may have read
+    // a model by then).
     template <class Write>
     bool wrap(int slot, const char* extension, Write write) {
         const std::string path = outputPath(conversion_.fullPath, extension);
         outcome_.paths[slot - 1] = path;
         conversion_.outputPaths.push_back(path);
+        if (conversion_.readsFile(path)) return refuse(slot, path);
         TextFile file;
         if (!file.create(path)) {
             outcome_.problems[slot - 1] = cannotCreate(path);
@@ -56,9 +56,13 @@ public:
             return false;
         }
         const bool result = write(file);
+        if (conversion_.readsFile(path)) {
+            file.abandon();
+            conversion_.log.takeMessages();
+            return refuse(slot, path);
+        }
         if (!file.close()) {
-            outcome_.problems[slot - 1] =
-                format("Kelvane could not write the file \"%s\".", path.c_str());
+            outcome_.problems[slot - 1] = format(messages::kCouldNotWrite, path.c_str(), file.problem().c_str());
             name(slot).clear();
             return false;
         }
@@ -82,6 +86,8 @@ public:
                 if (output.reportedOnlyOnSuccess && !result) name(output.slot).clear();
             }
             std::vector<LoggedMessage> messages = conversion_.log.takeMessages();
+            // An output not written has no error block: only a refusal's ERROR (set
+            // above) stands for it.
             if (!name(output.slot).empty()) outcome_.messages[output.slot - 1] = std::move(messages);
         }
         outcome_.count = count;
@@ -91,14 +97,36 @@ public:
 private:
     std::string& name(int slot) { return outcome_.names[slot - 1]; }
 
+    // An output that would replace a file the conversion reads: not written, with
+    // an ERROR of its own.
+    bool refuse(int slot, const std::string& path) {
+        const std::string text = format(messages::kOutputIsInput, path.c_str());
+        outcome_.problems[slot - 1] = text;
+        outcome_.messages[slot - 1] = {LoggedMessage{true, std::string(), 0, text}};
+        name(slot).clear();
+        return false;
+    }
+
     // An output whose producer opens the file itself: false when its input or
     // the output could not be opened, and then no file is reported.
     void produce(const ModuleOutput& output) {
         const std::string path = outputPath(conversion_.fullPath, output.extension);
         outcome_.paths[output.slot - 1] = path;
         conversion_.outputPaths.push_back(path);
-        if (output.producer(conversion_, path)) name(output.slot) = path;
-        else name(output.slot).clear();
+        if (conversion_.readsFile(path)) {
+            refuse(output.slot, path);
+            return;
+        }
+        conversion_.producerFailure = OutputFailure{};
+        if (output.producer(conversion_, path)) {
+            name(output.slot) = path;
+            return;
+        }
+        name(output.slot).clear();
+        OutputFailure& failure = conversion_.producerFailure;
+        outcome_.problems[output.slot - 1] = std::move(failure.problem);
+        outcome_.messages[output.slot - 1] = std::move(failure.messages);
+        failure = OutputFailure{};
     }
 
     Conversion& conversion_;
@@ -114,6 +142,7 @@ bool openAndRead(Conversion& conversion, const std::string& inputPath) {
     InputFile input(platform::openFile(resolved, "r"));
     if (!input) return false;
 
+    conversion.inputsRead.push_back(platform::fileId(input.get()));
     conversion.fullPath = platform::fullPath(resolved);
     // Without a full path the outputs would have no folder to go to: the input
     // counts as not opened rather than writing a bare ".KEY" somewhere else.

@@ -69,8 +69,12 @@ bool produceLifeFrequencyModel(Conversion& conversion, const std::string& output
     }
     bool created = false;
     std::vector<LoggedMessage> messages;
-    writeAnalysisModelFile(conversion, outputPath, created, messages);
-    if (!created) return false;
+    std::string problem;
+    writeAnalysisModelFile(conversion, outputPath, created, messages, problem);
+    if (!created) {
+        conversion.producerFailure = OutputFailure{std::move(problem), std::move(messages)};
+        return false;
+    }
     // The model file's diagnostics are those of this output.
     conversion.log.adopt(std::move(messages));
     return true;

@@ -154,8 +154,9 @@ bool prepareModel(BlockContext& context, AnalysisInstaller installAnalysis, std:
 
     bool created = false;
     std::vector<LoggedMessage> messages;
-    const bool converted = writeAnalysisModelFile(conversion, where.keyPath, created, messages);
-    conversion.sideOutputs.push_back(SideOutput{where.keyPath, created, std::move(messages)});
+    std::string problem;
+    const bool converted = writeAnalysisModelFile(conversion, where.keyPath, created, messages, problem);
+    conversion.sideOutputs.push_back(SideOutput{where.keyPath, created, std::move(messages), std::move(problem)});
     if (!created) {
         log.error(modelMenu, format("Kelvane cannot create the file \"%s\".", where.keyPath.c_str()));
         return false;

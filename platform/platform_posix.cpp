@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "base/text.h"
@@ -178,9 +181,207 @@ std::FILE* openFile(const std::string& path, const char* mode) {
     return stream;
 }
 
-std::FILE* createFile(const std::string& path, const char* mode) {
-    if (path.empty()) return nullptr;
-    return std::fopen(path.c_str(), mode);
+FileId fileId(std::FILE* stream) {
+    FileId id;
+    struct stat st;
+    if (!stream || ::fstat(::fileno(stream), &st) != 0) return id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.file = static_cast<std::uint64_t>(st.st_ino);
+    id.known = true;
+    return id;
+}
+
+FileId fileId(const std::string& path) {
+    FileId id;
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return id;
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    id.file = static_cast<std::uint64_t>(st.st_ino);
+    id.known = true;
+    return id;
+}
+
+namespace {
+
+long long gFailAfter = -1;  // test seam: bytes of output still written before a write fails
+bool (*gMayWrite)(const std::string&) = nullptr;
+
+bool mayWrite(const std::string& path) {
+    return gMayWrite ? gMayWrite(path) : ::access(path.c_str(), W_OK) == 0;
+}
+
+std::string reason(int error) { return std::strerror(error); }
+
+// The name that a name stands for once its symbolic links are followed (a link's
+// relative target is read from the link's folder); at most 40 links deep.
+std::string followLinks(const std::string& path) {
+    std::string current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st;
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return current;
+        std::string target(buffer.data(), static_cast<std::size_t>(n));
+        if (target[0] != '/') {
+            const std::size_t slash = current.rfind('/');
+            target = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + target;
+        }
+        current = std::move(target);
+    }
+    return current;
+}
+
+// Six characters for the unique part of a temporary name: the clock, the process
+// id and a counter, mixed.
+std::string uniquePart() {
+    static unsigned counter = 0;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::uint64_t x = static_cast<std::uint64_t>(now.tv_nsec) ^
+                      (static_cast<std::uint64_t>(now.tv_sec) << 30) ^
+                      (static_cast<std::uint64_t>(::getpid()) << 40) ^
+                      (static_cast<std::uint64_t>(++counter) * 0x9E3779B97F4A7C15ull);
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::string part(6, '0');
+    for (char& c : part) {
+        c = kDigits[x % 62];
+        x /= 62;
+    }
+    return part;
+}
+
+}  // namespace
+
+std::string temporaryMarker(long pid) { return ".~kv3d-" + std::to_string(pid) + "-"; }
+
+bool beginOutput(const std::string& path, bool, OutputFile& file, std::string& why) {
+    file = OutputFile{};
+    if (path.empty()) {
+        why = reason(ENOENT);
+        return false;
+    }
+    const std::string target = followLinks(path);
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // A pipe would block the open, a device never ends, a folder is no file: none
+    // of them is opened.
+    if (exists && !S_ISREG(old.st_mode)) {
+        why = S_ISDIR(old.st_mode) ? reason(EISDIR) : "not a regular file";
+        return false;
+    }
+    // rename() would replace a file that its owner made read-only.
+    if (exists && !mayWrite(target)) {
+        why = reason(EACCES);
+        return false;
+    }
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string marker = temporaryMarker(static_cast<long>(::getpid()));
+    int fd = -1;
+    int error = 0;
+    bool shortName = false;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        // A final name near the system's limit leaves no room for the marker: the
+        // temporary then carries the marker alone.
+        const std::string candidate = folder + (shortName ? std::string() : name) + marker + uniquePart();
+        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file.temporary = candidate;
+            break;
+        }
+        error = errno;
+        if (error == ENAMETOOLONG && !shortName) {
+            shortName = true;
+            continue;
+        }
+        if (error != EEXIST) break;
+    }
+    if (fd < 0) {
+        // A folder where nothing may be created: an existing output that may be
+        // written is written in place.
+        if (exists && (error == EACCES || error == EPERM || error == EROFS)) {
+            fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+            struct stat st;
+            if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+                ::close(fd);
+                fd = -1;
+                errno = EACCES;
+            }
+            if (fd < 0) error = errno;
+            else ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        }
+        if (fd < 0) {
+            why = reason(error);
+            return false;
+        }
+    } else if (exists) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    file.stream = ::fdopen(fd, "w");
+    if (!file.stream) {
+        why = reason(errno);
+        ::close(fd);
+        if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+        file = OutputFile{};
+        return false;
+    }
+    file.path = target;
+    return true;
+}
+
+bool commitOutput(OutputFile& file, std::string& why) {
+    if (!file.stream) {
+        why = reason(EBADF);
+        return false;
+    }
+    errno = 0;
+    bool ok = std::fflush(file.stream) == 0 && !std::ferror(file.stream);
+    int error = errno ? errno : EIO;
+    if (std::fclose(file.stream) != 0 && ok) {
+        ok = false;
+        error = errno ? errno : EIO;
+    }
+    file.stream = nullptr;
+    if (ok && !file.temporary.empty() && ::rename(file.temporary.c_str(), file.path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        why = reason(error);
+        if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+    }
+    file.temporary.clear();
+    return ok;
+}
+
+void abandonOutput(OutputFile& file) {
+    if (file.stream) std::fclose(file.stream);
+    file.stream = nullptr;
+    if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
+    file.temporary.clear();
+}
+
+namespace testing {
+void failOutputWritesAfter(long long bytes) { gFailAfter = bytes; }
+void setMayWrite(bool (*mayWriteTest)(const std::string&)) { gMayWrite = mayWriteTest; }
+}  // namespace testing
+
+bool writeOutput(std::FILE* stream, const char* data, std::size_t size) {
+    if (gFailAfter >= 0) {
+        if (static_cast<unsigned long long>(gFailAfter) < size) {
+            std::fwrite(data, 1, static_cast<std::size_t>(gFailAfter), stream);
+            gFailAfter = 0;
+            errno = ENOSPC;
+            return false;
+        }
+        gFailAfter -= static_cast<long long>(size);
+    }
+    return std::fwrite(data, 1, size, stream) == size;
 }
 
 TempFile createTempFile(const char* prefix) {

@@ -10,6 +10,7 @@
 #include <io.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,31 @@ std::string narrow(const std::wstring& text) {
     return out;
 }
 
+// The wide form of a path for the file calls. A path that is, or whose full path
+// is, near MAX_PATH or longer is made absolute and given the "\\?\" form, which
+// the wide calls take up to 32,767 characters (that form skips the system's own
+// clean-up of "." and "..", which GetFullPathNameW does first).
+std::wstring systemPath(const std::string& path) {
+    std::wstring input = wide(path);
+    if (input.size() < 240) return input;
+    DWORD size = static_cast<DWORD>(input.size()) + MAX_PATH + 1;
+    std::wstring full;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        std::wstring buffer(size, L'\0');
+        const DWORD n = ::GetFullPathNameW(input.c_str(), size, buffer.data(), nullptr);
+        if (n == 0) return input;
+        if (n < size) {
+            buffer.resize(n);
+            full = std::move(buffer);
+            break;
+        }
+        size = n + 1;
+    }
+    if (full.size() < 240 || full.rfind(L"\\\\?\\", 0) == 0) return full.empty() ? input : full;
+    if (full.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
 }  // namespace
 
 std::string fullPath(const std::string& path) {
@@ -83,7 +109,7 @@ bool setCurrentDirectory(const std::string& folder) {
     // of C:\riser.kv3 is the root.
     std::string target = folder;
     if (target.size() == 2 && target[1] == ':') target += '\\';
-    return ::SetCurrentDirectoryA(target.c_str()) != 0;
+    return ::SetCurrentDirectoryW(systemPath(target).c_str()) != 0;
 }
 
 std::string resolveCase(const std::string& path) { return path; }
@@ -94,7 +120,7 @@ namespace {
 bool isDiskFile(HANDLE h) { return ::GetFileType(h) == FILE_TYPE_DISK; }
 
 bool isFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const DWORD attributes = ::GetFileAttributesW(systemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -120,7 +146,7 @@ bool sameFile(std::FILE* stream, const std::string& path) {
     const HANDLE own = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
     if (!identity(own, opened)) return false;
     // No access asked: the file's identity is read even while it is open for writing.
-    HANDLE h = ::CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE h = ::CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     BY_HANDLE_FILE_INFORMATION other;
     const bool known = identity(h, other);
@@ -138,7 +164,7 @@ bool fileExists(const std::string& path) {
     if (path.empty()) return false;
     // Opened for reading with shared read and write access, as a file that another
     // program holds open for writing still counts. A folder does not open this way.
-    HANDLE h = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+    HANDLE h = ::CreateFileW(systemPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
     const bool file = isDiskFile(h);
@@ -150,7 +176,7 @@ bool mapInput(std::FILE*, std::shared_ptr<char[]>&, std::size_t&) { return false
 
 std::FILE* openFile(const std::string& path, const char* mode) {
     if (path.empty() || isFolder(path)) return nullptr;
-    std::FILE* stream = std::fopen(path.c_str(), mode);
+    std::FILE* stream = ::_wfopen(systemPath(path).c_str(), wide(mode).c_str());
     if (stream) {
         // Reading a device (CON waits for the keyboard) is no file either.
         const HANDLE h = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
@@ -162,14 +188,185 @@ std::FILE* openFile(const std::string& path, const char* mode) {
     return stream;
 }
 
-std::FILE* createFile(const std::string& path, const char* mode) {
-    if (path.empty()) return nullptr;
-    // A file marked read-only is not replaced, also where the system would let
-    // this user write it (Wine run by root, for one).
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return nullptr;
-    return std::fopen(path.c_str(), mode);
+namespace {
+
+FileId idOf(HANDLE h) {
+    FileId id;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!identity(h, info)) return id;
+    id.device = info.dwVolumeSerialNumber;
+    id.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    id.known = true;
+    return id;
+}
+
+}  // namespace
+
+FileId fileId(std::FILE* stream) {
+    if (!stream) return FileId{};
+    return idOf(reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream))));
+}
+
+FileId fileId(const std::string& path) {
+    if (path.empty()) return FileId{};
+    HANDLE h = ::CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const FileId id = idOf(h);
+    if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+    return id;
+}
+
+namespace {
+
+long long gFailAfter = -1;  // test seam: bytes of output still written before a write fails
+bool (*gMayWrite)(const std::string&) = nullptr;
+
+// A file marked read-only is not replaced, also where the system would let this
+// user write it (Wine run by root, for one).
+bool mayWrite(const std::string& path, DWORD attributes) {
+    if (gMayWrite) return gMayWrite(path);
+    return !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+std::string reason(DWORD error) {
+    char* text = nullptr;
+    const DWORD n = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string out = n && text ? std::string(text, n) : "error " + std::to_string(error);
+    if (text) ::LocalFree(text);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.'))
+        out.pop_back();
+    return out;
+}
+
+std::string uniquePart();
+
+}  // namespace
+
+std::string temporaryMarker(long pid) { return ".~kv3d-" + std::to_string(pid) + "-"; }
+
+bool beginOutput(const std::string& path, bool text, OutputFile& file, std::string& why) {
+    file = OutputFile{};
+    if (path.empty()) {
+        why = reason(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    const DWORD attributes = ::GetFileAttributesW(systemPath(path).c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        why = reason(ERROR_DIRECTORY);
+        return false;
+    }
+    if (exists && !mayWrite(path, attributes)) {
+        why = reason(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    // A device name (CON, NUL, a pipe) is no file: its handle is not of a disk file.
+    if (exists) {
+        HANDLE h = ::CreateFileW(systemPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+        const bool disk = h != INVALID_HANDLE_VALUE && isDiskFile(h);
+        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+        if (!disk) {
+            why = "not a regular file";
+            return false;
+        }
+    }
+    const std::string marker = temporaryMarker(static_cast<long>(::GetCurrentProcessId()));
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        const std::string candidate = path + marker + uniquePart();
+        h = ::CreateFileW(systemPath(candidate).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            file.temporary = candidate;
+            break;
+        }
+        error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    if (h == INVALID_HANDLE_VALUE) {
+        // A folder where nothing may be created: an existing output that may be
+        // written is written in place.
+        if (exists && error == ERROR_ACCESS_DENIED)
+            h = ::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            why = reason(error ? error : ::GetLastError());
+            return false;
+        }
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | (text ? _O_TEXT : _O_BINARY));
+    if (fd < 0) {
+        ::CloseHandle(h);
+        if (!file.temporary.empty()) ::DeleteFileW(systemPath(file.temporary).c_str());
+        why = reason(ERROR_TOO_MANY_OPEN_FILES);
+        file = OutputFile{};
+        return false;
+    }
+    file.stream = ::_fdopen(fd, text ? "wt" : "wb");
+    if (!file.stream) {
+        ::_close(fd);
+        if (!file.temporary.empty()) ::DeleteFileW(systemPath(file.temporary).c_str());
+        why = reason(ERROR_TOO_MANY_OPEN_FILES);
+        file = OutputFile{};
+        return false;
+    }
+    file.path = path;
+    return true;
+}
+
+bool commitOutput(OutputFile& file, std::string& why) {
+    if (!file.stream) {
+        why = reason(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    bool ok = std::fflush(file.stream) == 0 && !std::ferror(file.stream);
+    DWORD error = ok ? 0 : ERROR_WRITE_FAULT;
+    if (std::fclose(file.stream) != 0 && ok) {
+        ok = false;
+        error = ERROR_WRITE_FAULT;
+    }
+    file.stream = nullptr;
+    if (ok && !file.temporary.empty() &&
+        !::MoveFileExW(systemPath(file.temporary).c_str(), systemPath(file.path).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = ::GetLastError();
+    }
+    if (!ok) {
+        why = reason(error);
+        if (!file.temporary.empty()) ::DeleteFileW(systemPath(file.temporary).c_str());
+    }
+    file.temporary.clear();
+    return ok;
+}
+
+void abandonOutput(OutputFile& file) {
+    if (file.stream) std::fclose(file.stream);
+    file.stream = nullptr;
+    if (!file.temporary.empty()) ::DeleteFileW(systemPath(file.temporary).c_str());
+    file.temporary.clear();
+}
+
+namespace testing {
+void failOutputWritesAfter(long long bytes) { gFailAfter = bytes; }
+void setMayWrite(bool (*mayWriteTest)(const std::string&)) { gMayWrite = mayWriteTest; }
+}  // namespace testing
+
+bool writeOutput(std::FILE* stream, const char* data, std::size_t size) {
+    if (gFailAfter >= 0) {
+        if (static_cast<unsigned long long>(gFailAfter) < size) {
+            std::fwrite(data, 1, static_cast<std::size_t>(gFailAfter), stream);
+            gFailAfter = 0;
+            errno = ENOSPC;
+            return false;
+        }
+        gFailAfter -= static_cast<long long>(size);
+    }
+    return std::fwrite(data, 1, size, stream) == size;
 }
 
 namespace {
@@ -205,6 +402,18 @@ std::uint32_t nameCandidate() {
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
     x ^= x >> 31;
     return static_cast<std::uint32_t>(x);
+}
+
+// Six characters for the unique part of an output's temporary name.
+std::string uniquePart() {
+    static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uint32_t x = nameCandidate();
+    std::string part(6, '0');
+    for (char& c : part) {
+        c = kDigits[x % 36];
+        x /= 36;
+    }
+    return part;
 }
 
 }  // namespace
@@ -259,7 +468,7 @@ void destroyTempFile(TempFile& file) {
     file.path.clear();
 }
 
-bool removeFile(const std::string& path) { return ::DeleteFileA(path.c_str()) != 0; }
+bool removeFile(const std::string& path) { return ::DeleteFileW(systemPath(path).c_str()) != 0; }
 
 CursorHandle showWaitCursor() {
     return reinterpret_cast<CursorHandle>(::SetCursor(::LoadCursor(nullptr, IDC_WAIT)));

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
@@ -9,17 +10,17 @@ namespace kv3d {
 
 bool TextFile::create(const std::string& path) {
     close();
-    // Text mode: "w" on POSIX, "wt" on Windows (the C runtime turns "\n" into CR LF).
-    // The name is created exactly as spelled: it is the name reported to the caller.
-#ifdef _WIN32
-    std::FILE* stream = platform::createFile(path, "wt");
-#else
-    std::FILE* stream = platform::createFile(path, "w");
-#endif
-    if (!stream) return false;
+    problem_.clear();
+    // Text mode: the C runtime of Windows turns "\n" into CR LF. The output is
+    // written to a new file beside its name and put in place by close(), so the
+    // name never holds a part of it.
+    if (!platform::beginOutput(path, true, output_, problem_)) {
+        failed_ = true;
+        return false;
+    }
     buffer_ = std::make_unique<char[]>(kBufferSize);
     used_ = 0;
-    stream_ = stream;
+    stream_ = output_.stream;
     owned_ = true;
     failed_ = false;
     return true;
@@ -27,6 +28,7 @@ bool TextFile::create(const std::string& path) {
 
 void TextFile::attach(std::FILE* stream) {
     close();
+    problem_.clear();
     buffer_ = std::make_unique<char[]>(kBufferSize);
     used_ = 0;
     stream_ = stream;
@@ -34,9 +36,17 @@ void TextFile::attach(std::FILE* stream) {
     failed_ = false;
 }
 
+void TextFile::writeFailed() {
+    if (!failed_) problem_ = std::strerror(errno ? errno : EIO);
+    failed_ = true;
+}
+
 void TextFile::flush() {
     if (used_ == 0) return;
-    if (stream_ && std::fwrite(buffer_.get(), 1, used_, stream_) != used_) failed_ = true;
+    if (stream_ && !failed_) {
+        errno = 0;
+        if (!platform::writeOutput(stream_, buffer_.get(), used_)) writeFailed();
+    }
     used_ = 0;
 }
 
@@ -50,7 +60,12 @@ bool TextFile::close() {
     flush();
     bool ok = !failed_ && std::ferror(stream_) == 0;
     if (owned_) {
-        if (std::fclose(stream_) != 0) ok = false;
+        if (!ok) {
+            if (problem_.empty()) problem_ = std::strerror(EIO);
+            platform::abandonOutput(output_);
+        } else if (!platform::commitOutput(output_, problem_)) {
+            ok = false;
+        }
     } else if (std::fflush(stream_) != 0) {
         ok = false;
     }
@@ -60,6 +75,15 @@ bool TextFile::close() {
     used_ = 0;
     failed_ = !ok;
     return ok;
+}
+
+void TextFile::abandon() {
+    if (stream_ && owned_) platform::abandonOutput(output_);
+    stream_ = nullptr;
+    owned_ = false;
+    buffer_.reset();
+    used_ = 0;
+    failed_ = true;
 }
 
 void TextFile::print(const char* fmt, ...) {
@@ -97,7 +121,8 @@ void TextFile::putLong(std::string_view text) {
     if (text.size() > kBufferSize - used_) {
         flush();
         if (text.size() >= kBufferSize) {
-            if (std::fwrite(text.data(), 1, text.size(), stream_) != text.size()) failed_ = true;
+            errno = 0;
+            if (!failed_ && !platform::writeOutput(stream_, text.data(), text.size())) writeFailed();
             return;
         }
     }

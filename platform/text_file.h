@@ -1,4 +1,5 @@
-// An output text file: created or truncated, written in text mode (LF on POSIX,
+// An output text file, written whole or not at all (a new file beside its name,
+// renamed over it when closed; see platform::beginOutput), in text mode (LF on POSIX,
 // CR LF on Windows) through one large buffer of its own, so that printing a value
 // costs a copy into memory, not a call into the C library. Writers print with
 // printf-style formats that are always literals of the program; data texts go in
@@ -8,26 +9,42 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/platform.h"
 
 namespace kv3d {
 
 class TextFile {
 public:
     TextFile() = default;
-    ~TextFile() { close(); }
+    // A file still open is put in place, unless an exception is on its way: then
+    // the part written is removed.
+    ~TextFile() {
+        if (std::uncaught_exceptions() > 0) abandon();
+        else close();
+    }
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    // Creates or truncates `path` for writing; false when it cannot be created.
+    // Creates the new file for `path`; false when it cannot be created (the
+    // reason in problem()).
     bool create(const std::string& path);
     // Wraps an already open stream (not owned); used by tests and tools.
     void attach(std::FILE* stream);
-    // Writes out what is buffered and closes the file (an attached stream is only
-    // flushed); false when a write or the close failed.
+    // Writes out what is buffered, closes the file and puts it at its name (an
+    // attached stream is only flushed); false when a write, the close or the
+    // rename failed: then the new file is removed and the old one stays.
     bool close();
+    // Closes and removes the new file without putting it in place.
+    void abandon();
+    // Why the file could not be created or written (the system's text).
+    const std::string& problem() const { return problem_; }
+    // The name the file is written under (a symbolic link at the name followed).
+    const std::string& path() const { return output_.path; }
 
     bool isOpen() const { return stream_ != nullptr; }
     bool failed() const { return failed_; }
@@ -93,8 +110,12 @@ private:
     void flush();
     // put() of a text that does not fit the room left.
     void putLong(std::string_view text);
+    // Notes a failed write and its reason.
+    void writeFailed();
 
     std::FILE* stream_ = nullptr;
+    platform::OutputFile output_;
+    std::string problem_;
     bool owned_ = false;
     bool failed_ = false;
     std::unique_ptr<char[]> buffer_;

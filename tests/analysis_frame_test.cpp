@@ -361,22 +361,6 @@ TEST_F(AnalysisFileTest, AFailingWriterDoesNotStopTheFrame) {
     EXPECT_FALSE(w.result);
 }
 
-TEST_F(AnalysisFileTest, NothingIsWrittenWhenTheLogCannotBeOpened) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the temporary folder is redirected through TMPDIR on POSIX only";
-#else
-    auto conversion = std::make_unique<Conversion>();
-    read(*conversion, write("model.kv3", test::readFixture("analysis/model_full.kv3")));
-    const char* old = std::getenv("TMPDIR");
-    const std::string saved = old ? old : "";
-    ::setenv("TMPDIR", path("no such folder").c_str(), 1);
-    const Written w = write(*conversion, modelBlockRows(), loadCaseBlockRows());
-    ::setenv("TMPDIR", saved.c_str(), 1);
-    EXPECT_FALSE(w.result);
-    EXPECT_EQ(w.text, "");
-#endif
-}
-
 // The element-set state belongs to one keyword file: the sets used in the first
 // file do not count as used in the second, written from the same conversion.
 bool expandStub(BlockContext& context) {

@@ -80,7 +80,7 @@ std::set<std::string> filesIn(const fs::path& folder) {
     return names;
 }
 
-bool runningAsRoot() {
+[[maybe_unused]] bool runningAsRoot() {
 #ifndef _WIN32
     return ::geteuid() == 0;
 #else
@@ -383,19 +383,27 @@ TEST_F(BadInputTest, OutputsThatCannotBeCreatedAreReportedEmpty) {
 #endif
 }
 
+// Root may write any file: the test then asks the permission bits as another user
+// would be answered.
+[[maybe_unused]] bool ownerMayWrite(const std::string& path) {
+    return (fs::status(path).permissions() & fs::perms::owner_write) != fs::perms::none;
+}
+
 TEST_F(BadInputTest, ReadOnlyOutputFolderAndFile) {
-    if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root from writing";
     const Template good = goodFile(*findModule(9));
     const fs::path input = write("ro/life.lft", good.text());
     Reported r;
 #ifndef _WIN32  // a folder marked read-only on Windows still takes new files
-    fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec);
-    r = convert(input.string(), "a read-only folder");
-    fs::permissions(path("ro"), fs::perms::owner_all);
-    EXPECT_EQ(r.count, 2);
-    EXPECT_EQ(r.names[0], "");
-    EXPECT_EQ(r.names[1], "");
-    EXPECT_EQ(filesIn(path("ro")), std::set<std::string>{"life.lft"});
+    if (!runningAsRoot()) {  // root creates files in any folder
+        fs::permissions(path("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+        r = convert(input.string(), "a read-only folder");
+        fs::permissions(path("ro"), fs::perms::owner_all);
+        EXPECT_EQ(r.count, 2);
+        EXPECT_EQ(r.names[0], "");
+        EXPECT_EQ(r.names[1], "");
+        EXPECT_EQ(filesIn(path("ro")), std::set<std::string>{"life.lft"});
+    }
+    if (runningAsRoot()) platform::testing::setMayWrite(ownerMayWrite);
 #endif
 
     // An output that exists read-only is neither replaced nor reported.
@@ -406,6 +414,7 @@ TEST_F(BadInputTest, ReadOnlyOutputFolderAndFile) {
     EXPECT_EQ(r.names[0], "");
     EXPECT_EQ(r.names[1], (path("ro") / "life.LFK").string());
     EXPECT_EQ(test::readFile(path("ro/life.SEA")), "kept\n");
+    platform::testing::setMayWrite(nullptr);
 }
 
 #ifndef _WIN32

@@ -29,7 +29,7 @@ TEST_F(MessageLogTest, LineFormsAndErrorBlock) {
     static constexpr Menu kNodes = {1000, "Nodes - Define Directly", 1, 2, {}};
     MessageLog log;
     ASSERT_TRUE(log.open());
-    EXPECT_EQ(tempFilesLeft().size(), 1u);
+    EXPECT_TRUE(tempFilesLeft().empty()) << "the log is kept in memory";
     log.warning("plain warning");
     log.warning(kNodes, "menu warning");
     log.warning(kNodes, 3, "row warning");
@@ -97,16 +97,17 @@ TEST_F(MessageLogTest, WarningsOnlyAndEmptyLogs) {
     EXPECT_TRUE(tempFilesLeft().empty());
 }
 
-TEST_F(MessageLogTest, NoTemporaryFolderMeansNoLog) {
+// The log needs no temporary folder: without one it opens and gives the same block.
+TEST_F(MessageLogTest, NoTemporaryFolderChangesNothing) {
 #ifndef _WIN32
     ::setenv("TMPDIR", path("does-not-exist").c_str(), 1);
-    MessageLog log;
-    EXPECT_FALSE(log.open());
-    EXPECT_FALSE(log.isOpen());
-    EXPECT_TRUE(log.errorBlock(nullptr));
-#else
-    GTEST_SKIP();
 #endif
+    MessageLog log;
+    EXPECT_TRUE(log.open());
+    log.error("kept");
+    bool result = true;
+    EXPECT_EQ(block(log, &result), "head\nC\nC Errors encountered during file generation:\nC\nC ERROR: kept\nC\n");
+    EXPECT_FALSE(result);
 }
 
 }  // namespace

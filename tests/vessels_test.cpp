@@ -587,7 +587,8 @@ TEST_F(VesselFileTest, ModelOfAnotherJobDoesNotCopyItsOwnKeywordFile) {
                                   [](Conversion& model) { selectModule(model, *findModule(1)); }));
     bool created = false;
     std::vector<LoggedMessage> messages;
-    writeAnalysisModelFile(job, path("model.key").string(), created, messages);
+    std::string problem;
+    writeAnalysisModelFile(job, path("model.key").string(), created, messages, problem);
     releaseAnalysisModel(job);
     EXPECT_TRUE(created);
     const std::string text = test::readFile(path("model.key"));

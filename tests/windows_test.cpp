@@ -248,14 +248,14 @@ TEST_F(WindowsTest, TemporaryFilesInTheTemporaryFolder) {
     platform::destroyTempFile(b);
     EXPECT_TRUE(tempFilesLeft().empty());
 
-    // A missing temporary folder: no file, and the log does not open.
+    // A missing temporary folder: no file; the log, kept in memory, opens anyway.
     const std::string saved = std::getenv("TMP");
     _putenv_s("TMP", path("no such folder").string().c_str());
     platform::TempFile none = platform::createTempFile("~kv3d");
     EXPECT_EQ(none.stream, nullptr);
     EXPECT_EQ(none.path, "");
     MessageLog log;
-    EXPECT_FALSE(log.open());
+    EXPECT_TRUE(log.open());
     _putenv_s("TMP", saved.c_str());
 }
 

@@ -26,8 +26,14 @@ extern "C" {
  * NUL-terminated, when the result is at least n, its size is above 0 and its
  * pointer is not null; every other buffer is left untouched. A path that does not
  * fit its buffer is never cut: the buffer receives the empty string. An output
- * that could not be created or written completely is reported as the empty
- * string. */
+ * that could not be created or written completely, or that would replace the
+ * input (another name of the same file), is reported as the empty string; each
+ * output is written whole or not at all, so the previous file of that name stays
+ * as it was when writing fails.
+ *
+ * The call makes the input's folder the process's current directory and leaves
+ * it so (callers rely on it); the C++ API's convert() with
+ * ConvertOptions::restoreCurrentDirectory puts the caller's back. */
 KV3D_API int KV3D_CALL GenerateKeywordFiles(const char* inputPath, char* buffer1, int size1,
                                             char* buffer2, int size2, char* buffer3, int size3);
 
