@@ -104,7 +104,7 @@ struct WorkerFaults {
 
     [[noreturn]] void crashWhileWriting(const std::string& input) const {
         const std::string stem = input.substr(0, input.size() - extensionOf(input).size());
-        const std::string name = stem + ".KEY.~kv3d-" + std::to_string(process::selfId()) + "-crash";
+        const std::string name = stem + ".KEY" + platform::temporaryMarker(process::selfId()) + "crash";
         if (std::FILE* out = platform::openFile(name, "wb")) {
             std::fputs("\n*NODE\n 1, 0", out);
             std::fclose(out);
@@ -270,8 +270,8 @@ private:
 
 // Removes what a conversion by one of the processes `pids` left in the folder of
 // any of `inputs`: the library writes each output to "<name>.~kv3d-<pid>-<unique>"
-// in the output's folder and renames it over the name, so a process stopped in
-// between leaves that temporary behind.
+// (platform::temporaryMarker) in the output's folder and renames it over the name,
+// so a process stopped in between leaves that temporary behind.
 void removeStrayTemporaries(const std::vector<std::string>& inputs, const std::vector<long>& pids) {
     std::set<fs::path> folders;
     for (const std::string& input : inputs) {
@@ -279,7 +279,7 @@ void removeStrayTemporaries(const std::vector<std::string>& inputs, const std::v
         folders.insert(sep == std::string::npos ? fs::path(".") : fs::path(input.substr(0, sep + 1)));
     }
     std::vector<fs::path::string_type> marks;
-    for (long pid : pids) marks.push_back(fs::path(".~kv3d-" + std::to_string(pid) + "-").native());
+    for (long pid : pids) marks.push_back(fs::path(platform::temporaryMarker(pid)).native());
     for (const fs::path& folder : folders) {
         std::error_code ec;
         std::vector<fs::path> stray;
