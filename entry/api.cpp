@@ -1,6 +1,9 @@
 #include "entry/api.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "entry/driver.h"
 #include "platform/platform.h"
@@ -27,6 +30,17 @@ int count(const std::vector<Diagnostic>& diagnostics, Severity severity) {
                                           [&](const Diagnostic& d) { return d.severity == severity; }));
 }
 
+// Why the input could not be opened: the system's reason for a failed open of the
+// name the driver looks for.
+std::string openProblem(const std::string& inputPath) {
+    const std::string head = "cannot open \"" + inputPath + "\"";
+    errno = 0;
+    std::FILE* in = platform::openFile(platform::resolveCase(inputPath), "r");
+    if (!in) return errno != 0 ? head + ": " + std::strerror(errno) : head;
+    std::fclose(in);
+    return head + ": its full path could not be resolved";
+}
+
 }  // namespace
 
 int Output::errors() const { return count(diagnostics, Severity::Error); }
@@ -45,12 +59,19 @@ int Result::warnings() const {
 }
 
 Result convert(const std::string& inputPath, const ConvertOptions& options, std::string* readerLog) {
+    Result result;
+    // A path is a C string to the system: one holding a NUL would name another file.
+    if (inputPath.find('\0') != std::string::npos) {
+        result.problem = "cannot open \"" + inputPath.substr(0, inputPath.find('\0')) +
+                         "...\": the path holds a NUL character";
+        return result;
+    }
     const std::string caller =
         options.restoreCurrentDirectory ? platform::currentDirectory() : std::string();
     ConversionOutcome outcome = convertFile(inputPath, readerLog);
+    if (!outcome.opened) result.problem = openProblem(inputPath);
     if (options.restoreCurrentDirectory && !caller.empty()) platform::setCurrentDirectory(caller);
 
-    Result result;
     result.opened = outcome.opened;
     for (int slot = 0; slot < outcome.count; ++slot) {
         Output output;

@@ -56,6 +56,9 @@ struct Result {
     // The module's outputs in the order GenerateKeywordFiles reports them, then the
     // side-effect outputs.
     std::vector<Output> outputs;
+    // Why the input could not be opened, when it could not: its path and the
+    // system's reason ("cannot open \"jobs/riser.kv3\": No such file or directory").
+    std::string problem;
     // What the reader found in the input (and in a model it names): values that
     // failed their checks, items, columns and options skipped, the end of the
     // file inside an item and so on. The outputs' counts do not include them.
