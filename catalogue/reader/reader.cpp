@@ -360,7 +360,18 @@ bool readHeader(LineReader& lines, GuiHeader& header) {
     // space after it (blanks, blank lines) are passed over, and the first item's
     // header starts at the next other character.
     int value = 0;
-    if (!all || !lines.nextInteger(value) || magic != kMagic) return false;
+    if (!all) {
+        header.badLine = lines.lineNumber();
+        return false;
+    }
+    if (magic != kMagic) {
+        header.badLine = 1;
+        return false;
+    }
+    if (!lines.nextInteger(value)) {
+        header.badLine = lines.lineNumber() + 1;  // the line where the count should stand
+        return false;
+    }
     header.itemCount = value;
     return true;
 }
@@ -387,7 +398,7 @@ bool readGuiFile(Conversion& conversion, LineReader& lines) {
     GuiHeader header;
     Hints hints(conversion.catalogue);
     if (!readHeader(lines, header)) {
-        log.errorAt(std::max(1L, lines.lineNumber()), nullptr, 0, "Invalid header information");
+        log.errorAt(std::max(1L, header.badLine), nullptr, 0, "Invalid header information");
     } else {
         headerCheck(conversion, header);
         for (int i = 0; i < header.itemCount; ++i) {

@@ -18,6 +18,7 @@ struct GuiHeader {
     std::string dimension;  // "3D" or "2D"
     std::string module;     // e.g. "Analysis"
     int itemCount = 0;
+    long badLine = 0;       // when the header could not be read: the line that failed
 };
 
 // Reads the six header lines. True when all six were read, line 1 is the magic
