@@ -34,6 +34,30 @@ struct DefinedSetNames {
     std::unordered_set<std::string> names;      // upper-cased set names, one per row
 };
 
+// One piece of a set's recorded expansion: text it prints, a warning it logs, or
+// the expansion of a set it holds.
+struct ExpansionPart {
+    enum class Kind : unsigned char { Text, Warning, Set };
+    Kind kind = Kind::Text;
+    bool openAfter = false;  // Text: a line of plain items is open after it
+    std::size_t set = 0;     // Set: index into ElementSetState::expansions
+    std::string text;        // Text: the bytes printed; Warning: the message text
+};
+
+// What expanding one defined set prints and logs, recorded the first time the set
+// is expanded in a keyword file and replayed wherever it is reached again. It is
+// recorded as if no line of plain items were open when the set starts: a set whose
+// first printed line is a GEN line ends an open line first when it is replayed.
+// A set reaching a circular definition has no recorded expansion.
+struct SetExpansion {
+    std::vector<ExpansionPart> parts;  // empty: prints and logs nothing
+    bool prints = false;               // something is printed
+    bool startsWithRange = false;      // the first thing printed is a GEN line
+    bool openAfter = false;            // with `prints`: a line is open at the end
+};
+
+inline constexpr std::size_t kNotExpanded = static_cast<std::size_t>(-1);
+
 struct ElementSetState {
     const Menu* setMenu = nullptr;                          // registered set menu, or none
     MenuValues table;                                       // resolved names and member texts
@@ -41,10 +65,11 @@ struct ElementSetState {
     std::unordered_set<std::string> printed;                // upper-cased names printed in this file
     std::unordered_set<std::string> used;                   // upper-cased undefined names reached by expansion
     bool anyUsed = false;                                   // some set, defined or not, was reached
-    std::vector<std::string> stack;                         // current expansion path, outermost first
-    std::vector<char> rowOnPath;                            // per row of `table`: its set is on `stack`
+    std::vector<char> rowOnPath;                            // per row of `table`: its set is being expanded
     std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
     std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
+    std::vector<std::size_t> expansionOf;                   // per first row: index into `expansions`, or kNotExpanded
+    std::vector<SetExpansion> expansions;                   // expansions recorded in this file
     bool tableOk = false;                                   // `table` holds the resolved set menu
     bool emptyName = false;                                 // a row of `table` has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages

@@ -34,20 +34,146 @@ bool startsWithDigit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
-// One set being expanded: the row whose member text is being cut into items (the
-// table's text, normalised when the sets were registered) and the position of
-// the next item in it.
+// Prints one element item through `put` (a text or a character at a time) and
+// moves the line state on: a range is a GEN line of its own, ending an open line
+// first; plain items share a line, twenty to it.
+template <class Put>
+void putItem(std::string_view item, bool& open, int& itemsLeft, Put&& put) {
+    RangeParts range;
+    if (parseRange(item, range)) {
+        if (open) put('\n');
+        open = false;
+        itemsLeft = kItemsPerLine;
+        put(" GEN=");
+        put(range.first);
+        put(' ');
+        put(range.second);
+        if (range.hasThird) {
+            put(' ');
+            put(range.third);
+        }
+        put('\n');
+        return;
+    }
+    put(' ');
+    put(item);
+    open = true;
+    if (--itemsLeft < 1) {
+        put('\n');
+        open = false;
+        itemsLeft = kItemsPerLine;
+    }
+}
+
+// A set being expanded for the first time in this file: the row whose member text
+// (the table's text, normalised when the sets were registered) is being cut into
+// items, the position of the next item, and what the set has printed and logged
+// so far, recorded as if no line had been open when it started.
 struct Frame {
-    std::size_t entry;  // the set's first row
-    std::size_t row;
+    std::size_t entry = 0;  // the set's first row
+    std::size_t row = 0;
     std::string_view text;
     std::size_t pos = 0;
+    bool open = false;  // a line of plain items is open in the recording
+    int itemsLeft = kItemsPerLine;
+    SetExpansion recorded;
 };
 
-void loadRow(ElementSetState& sets, Frame& frame) {
+void loadRow(const ElementSetState& sets, Frame& frame) {
     frame.text = sets.table.at(1, frame.row);
     frame.pos = 0;
-    sets.itemsLeft = kItemsPerLine;
+    frame.itemsLeft = kItemsPerLine;
+}
+
+// The first printed thing of a set decides whether replaying it ends an open line.
+void notePrinted(SetExpansion& recorded, bool range) {
+    if (recorded.prints) return;
+    recorded.prints = true;
+    recorded.startsWithRange = range;
+}
+
+void recordItem(Frame& frame, std::string_view item) {
+    std::vector<ExpansionPart>& parts = frame.recorded.parts;
+    if (parts.empty() || parts.back().kind != ExpansionPart::Kind::Text) parts.emplace_back();
+    std::string& text = parts.back().text;
+    notePrinted(frame.recorded, item.find('-') != std::string_view::npos);
+    putItem(item, frame.open, frame.itemsLeft, [&text](auto piece) { text += piece; });
+    parts.back().openAfter = frame.open;
+}
+
+void recordWarning(Frame& frame, std::string message) {
+    ExpansionPart part;
+    part.kind = ExpansionPart::Kind::Warning;
+    part.text = std::move(message);
+    frame.recorded.parts.push_back(std::move(part));
+}
+
+// The set's items go on after a nested set with a whole line of items left, as
+// when the nested set was expanded in place. A nested set that prints and logs
+// nothing leaves no part.
+void recordSet(const ElementSetState& sets, Frame& frame, std::size_t index) {
+    frame.itemsLeft = kItemsPerLine;
+    const SetExpansion& nested = sets.expansions[index];
+    if (nested.parts.empty()) return;
+    if (nested.prints) {
+        notePrinted(frame.recorded, nested.startsWithRange);
+        frame.open = nested.openAfter;
+    }
+    ExpansionPart part;
+    part.kind = ExpansionPart::Kind::Set;
+    part.set = index;
+    frame.recorded.parts.push_back(std::move(part));
+}
+
+// Keeps a finished set's expansion for the rest of the file. A set that holds
+// nothing but one other set's expansion shares it, so that a chain of sets, each
+// holding only the next, is replayed as its last set.
+std::size_t keepExpansion(ElementSetState& sets, Frame& frame) {
+    SetExpansion& recorded = frame.recorded;
+    recorded.openAfter = frame.open;
+    if (recorded.parts.size() == 1 && recorded.parts.front().kind == ExpansionPart::Kind::Set)
+        return recorded.parts.front().set;
+    sets.expansions.push_back(std::move(recorded));
+    return sets.expansions.size() - 1;
+}
+
+// Prints and logs a recorded expansion with the nested ones it names. The walk
+// keeps its own stack, so deep nesting needs no deep call stack; every expansion
+// it enters prints or logs something, or holds two nested ones or more, so the
+// walk costs what it prints and logs.
+void replay(Conversion& conversion, TextFile& out, const SetExpansion& root) {
+    ElementSetState& sets = conversion.writer.sets;
+    std::vector<std::pair<const SetExpansion*, std::size_t>> open;
+    auto enter = [&](const SetExpansion& expansion) {
+        if (expansion.startsWithRange && sets.lineOpen) {
+            out.put('\n');
+            sets.lineOpen = false;
+        }
+        open.emplace_back(&expansion, 0);
+    };
+    enter(root);
+    while (!open.empty()) {
+        const SetExpansion& expansion = *open.back().first;
+        const std::size_t next = open.back().second;
+        if (next == expansion.parts.size()) {
+            open.pop_back();
+            continue;
+        }
+        ++open.back().second;
+        const ExpansionPart& part = expansion.parts[next];
+        switch (part.kind) {
+            case ExpansionPart::Kind::Text:
+                out.put(part.text);
+                sets.lineOpen = part.openAfter;
+                break;
+            case ExpansionPart::Kind::Warning:
+                conversion.log.warning(sets.qualifying, part.text);
+                break;
+            case ExpansionPart::Kind::Set:
+                enter(sets.expansions[part.set]);
+                break;
+        }
+    }
 }
 
 // A set name met a second time among the property rows: logs the row's ERROR.
@@ -59,56 +185,77 @@ bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, 
     return false;
 }
 
-// Expands `name` with its nested sets in place. The path of sets being expanded
-// is the expansion stack: a name already on it is a circular definition, and a
-// name leaves it when its own expansion ends, so a set reached twice through
-// different branches is no cycle. The walk keeps its own stack of frames, so a
-// long chain of nested sets cannot exhaust the call stack.
+// Expands `name` with its nested sets in place. The sets being expanded form the
+// path: a name already on it is a circular definition, and a name leaves it when
+// its own expansion ends, so a set reached twice through different branches is no
+// cycle. A set's expansion is recorded the first time it ends and replayed from
+// then on. Replaying it is what expanding it afresh would print and log: a set
+// whose expansion ended reaches no set of a circular definition, so it cannot
+// reach a set on any later path either. A set reaching a circular definition is
+// never recorded; the expansion stops there, as the first expansion of each
+// keyword file's block printer that meets one stops its block.
 bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
-    std::vector<Frame> frames;
-
-    // Enters a set: false on a circular definition; an undefined set is warned
-    // about and left at once.
-    auto enter = [&](std::string_view setName) {
-        const std::string upper = toUpper(setName);
-        const auto found = sets.firstRow.find(upper);
-        // Only a defined set can be on the path.
-        if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
-            conversion.log.error(sets.qualifying,
-                 format("Set %s has a circular definition.", sets.stack.front().c_str()));
-            return false;
-        }
-        sets.anyUsed = true;
-        if (found == sets.firstRow.end()) {
-            sets.used.insert(upper);
-            conversion.log.warning(sets.qualifying,
-                                   format("Set %s is not defined.", std::string(setName).c_str()));
-            return true;
-        }
-        const std::size_t row = found->second;
-        sets.rowUsed[row] = 1;
-        sets.stack.emplace_back(setName);
-        sets.rowOnPath[row] = 1;
-        frames.push_back(Frame{row, row, std::string_view()});
-        loadRow(sets, frames.back());
+    std::string upper = toUpper(name);
+    auto found = sets.firstRow.find(upper);
+    sets.anyUsed = true;
+    if (found == sets.firstRow.end()) {
+        sets.used.insert(std::move(upper));
+        conversion.log.warning(sets.qualifying, format("Set %s is not defined.", std::string(name).c_str()));
         return true;
-    };
+    }
+    sets.rowUsed[found->second] = 1;
+    if (sets.expansionOf[found->second] != kNotExpanded) {
+        replay(conversion, out, sets.expansions[sets.expansionOf[found->second]]);
+        sets.itemsLeft = kItemsPerLine;
+        return true;
+    }
 
-    if (!enter(name)) return false;
+    std::vector<Frame> frames;
+    auto enter = [&](std::size_t row) {
+        sets.rowOnPath[row] = 1;
+        Frame& frame = frames.emplace_back();
+        frame.entry = row;
+        frame.row = row;
+        loadRow(sets, frame);
+    };
+    enter(found->second);
+    std::size_t expanded = kNotExpanded;
     std::string_view piece;
-    while (!frames.empty()) {
+    while (expanded == kNotExpanded) {
         Frame& frame = frames.back();
         if (nextItem(frame.text, frame.pos, piece)) {
             if (startsWithDigit(piece)) {
-                printRangeItem(conversion, out, piece);
-            } else if (!enter(piece)) {
-                for (const Frame& open : frames) sets.rowOnPath[open.entry] = 0;
+                recordItem(frame, piece);
+                continue;
+            }
+            upper = toUpper(piece);
+            found = sets.firstRow.find(upper);
+            if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
+                // What the sets on the path printed and logged up to here, then the
+                // error naming the outermost set.
+                for (const Frame& open : frames) {
+                    sets.rowOnPath[open.entry] = 0;
+                    replay(conversion, out, open.recorded);
+                }
+                sets.itemsLeft = frames.back().itemsLeft;
+                conversion.log.error(sets.qualifying,
+                                     format("Set %s has a circular definition.", std::string(name).c_str()));
                 return false;
             }
+            sets.anyUsed = true;
+            if (found == sets.firstRow.end()) {
+                sets.used.insert(upper);
+                recordWarning(frame, format("Set %s is not defined.", std::string(piece).c_str()));
+                continue;
+            }
+            sets.rowUsed[found->second] = 1;
+            if (sets.expansionOf[found->second] != kNotExpanded)
+                recordSet(sets, frame, sets.expansionOf[found->second]);
+            else
+                enter(found->second);
             continue;
         }
-        sets.itemsLeft = kItemsPerLine;
         const std::size_t next = frame.row + 1;
         if (next < sets.table.rows() && sets.table.at(0, next).empty()) {
             frame.row = next;
@@ -116,9 +263,17 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
             continue;
         }
         sets.rowOnPath[frame.entry] = 0;
-        sets.stack.pop_back();
+        const std::size_t entry = frame.entry;
+        const std::size_t index = keepExpansion(sets, frame);
+        sets.expansionOf[entry] = index;
         frames.pop_back();
+        if (frames.empty())
+            expanded = index;
+        else
+            recordSet(sets, frames.back(), index);
     }
+    replay(conversion, out, sets.expansions[expanded]);
+    sets.itemsLeft = kItemsPerLine;
     return true;
 }
 
@@ -136,6 +291,7 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
         for (std::string& members : sets.table.columns[1]) normaliseBlanks(members);
     sets.rowOnPath.assign(sets.table.rows(), 0);
     sets.rowUsed.assign(sets.table.rows(), 0);
+    sets.expansionOf.assign(sets.table.rows(), kNotExpanded);
     sets.firstRow.reserve(sets.table.rows());
     sets.printed.reserve(sets.table.rows());
     sets.firstOf.assign(sets.table.rows(), 0);
@@ -164,39 +320,16 @@ void reportUnusedSets(Conversion& conversion, bool ok) {
 bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
                std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
-    sets.stack.clear();
     sets.qualifying = qualifying;
     // The expansion leaves no row marked on the path, however it ends.
     const bool result = expandName(conversion, out, name);
     sets.qualifying = nullptr;
-    sets.stack.clear();
     return result;
 }
 
 bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item) {
     ElementSetState& sets = conversion.writer.sets;
-    RangeParts range;
-    if (parseRange(item, range)) {
-        closeLine(sets, out);
-        out.put(" GEN=");
-        out.put(range.first);
-        out.put(' ');
-        out.put(range.second);
-        if (range.hasThird) {
-            out.put(' ');
-            out.put(range.third);
-        }
-        out.put('\n');
-        return true;
-    }
-    out.put(' ');
-    out.put(item);
-    sets.lineOpen = true;
-    if (--sets.itemsLeft < 1) {
-        out.put("\n");
-        sets.lineOpen = false;
-        sets.itemsLeft = kItemsPerLine;
-    }
+    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
     return true;
 }
 
