@@ -62,11 +62,12 @@ struct ElementSetState {
     const Menu* setMenu = nullptr;                          // registered set menu, or none
     MenuValues table;                                       // resolved names and member texts
     std::unordered_map<std::string, std::size_t> firstRow;  // upper-cased name -> first row
-    std::unordered_set<std::string> printed;                // upper-cased names printed in this file
+    std::unordered_set<std::string> printed;                // upper-cased names printed in this file, other than sets of `table`
     std::unordered_set<std::string> used;                   // upper-cased undefined names reached by expansion
     bool anyUsed = false;                                   // some set, defined or not, was reached
     std::vector<char> rowOnPath;                            // per row of `table`: its set is being expanded
     std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
+    std::vector<char> rowPrinted;                           // per first row of a name: printed in this file
     std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
     std::vector<std::size_t> expansionOf;                   // per first row: index into `expansions`, or kNotExpanded
     std::vector<SetExpansion> expansions;                   // expansions recorded in this file

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -20,6 +21,7 @@ namespace kv3d {
 namespace {
 
 constexpr int kSetMenuId = ids::analysis::menu::kDefineElementSets;
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 
 // Everything of the set state goes back to its state at the start of a file.
 void resetSets(ElementSetState& sets) { sets = ElementSetState{}; }
@@ -176,6 +178,12 @@ void replay(Conversion& conversion, TextFile& out, const SetExpansion& root) {
     }
 }
 
+// The first row of the set named `name` (any letter case), or kNoRow.
+std::size_t firstRowOf(const ElementSetState& sets, std::string_view name) {
+    const auto found = sets.firstRow.find(toUpper(name));
+    return found == sets.firstRow.end() ? kNoRow : found->second;
+}
+
 // A set name met a second time among the property rows: logs the row's ERROR.
 bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, const Menu& menu,
                  int row, const std::string& name) {
@@ -194,19 +202,17 @@ bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, 
 // reach a set on any later path either. A set reaching a circular definition is
 // never recorded; the expansion stops there, as the first expansion of each
 // keyword file's block printer that meets one stops its block.
-bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
+bool expandName(Conversion& conversion, TextFile& out, std::string_view name, std::size_t first) {
     ElementSetState& sets = conversion.writer.sets;
-    std::string upper = toUpper(name);
-    auto found = sets.firstRow.find(upper);
     sets.anyUsed = true;
-    if (found == sets.firstRow.end()) {
-        sets.used.insert(std::move(upper));
+    if (first == kNoRow) {
+        sets.used.insert(toUpper(name));
         conversion.log.warning(sets.qualifying, format("Set %s is not defined.", std::string(name).c_str()));
         return true;
     }
-    sets.rowUsed[found->second] = 1;
-    if (sets.expansionOf[found->second] != kNotExpanded) {
-        replay(conversion, out, sets.expansions[sets.expansionOf[found->second]]);
+    sets.rowUsed[first] = 1;
+    if (sets.expansionOf[first] != kNotExpanded) {
+        replay(conversion, out, sets.expansions[sets.expansionOf[first]]);
         sets.itemsLeft = kItemsPerLine;
         return true;
     }
@@ -219,8 +225,9 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
         frame.row = row;
         loadRow(sets, frame);
     };
-    enter(found->second);
+    enter(first);
     std::size_t expanded = kNotExpanded;
+    std::string upper;
     std::string_view piece;
     while (expanded == kNotExpanded) {
         Frame& frame = frames.back();
@@ -230,7 +237,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
                 continue;
             }
             upper = toUpper(piece);
-            found = sets.firstRow.find(upper);
+            const auto found = sets.firstRow.find(upper);
             if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
                 // What the sets on the path printed and logged up to here, then the
                 // error naming the outermost set.
@@ -292,8 +299,8 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     sets.rowOnPath.assign(sets.table.rows(), 0);
     sets.rowUsed.assign(sets.table.rows(), 0);
     sets.expansionOf.assign(sets.table.rows(), kNotExpanded);
+    sets.rowPrinted.assign(sets.table.rows(), 0);
     sets.firstRow.reserve(sets.table.rows());
-    sets.printed.reserve(sets.table.rows());
     sets.firstOf.assign(sets.table.rows(), 0);
     for (std::size_t r = 0; r < sets.table.rows(); ++r) {
         const std::string& name = sets.table.at(0, r);
@@ -322,7 +329,7 @@ bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
     ElementSetState& sets = conversion.writer.sets;
     sets.qualifying = qualifying;
     // The expansion leaves no row marked on the path, however it ends.
-    const bool result = expandName(conversion, out, name);
+    const bool result = expandName(conversion, out, name, firstRowOf(sets, name));
     sets.qualifying = nullptr;
     return result;
 }
@@ -346,21 +353,45 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
     const std::optional<ValueList> names = resolveColumn(conversion, menu, 0);
     if (!names) return false;
     ElementSetState& sets = conversion.writer.sets;
+    // The registered set menu's own names are the set table's: each row's first
+    // row of its name is known, so no name is looked up.
+    bool ownRows = sets.tableOk && sets.setMenu == &menu && names->size() == sets.table.rows();
+    for (std::size_t i = 0; ownRows && i < names->size(); ++i)
+        ownRows = (*names)[i] == sets.table.at(0, i);
     std::unordered_set<std::string> seen;
-    seen.reserve(names->size());
+    if (!ownRows) seen.reserve(names->size());
     bool result = true;
     for (std::size_t i = 0; i < names->size() && result; ++i) {
         const std::string& name = (*names)[i];
         if (name.empty()) continue;
-        if (!noteSetName(conversion, seen, menu, static_cast<int>(i) + 1, name)) result = false;
-        const std::string upper = toUpper(name);
-        if (!sets.printed.count(upper)) {
+        const int row = static_cast<int>(i) + 1;
+        std::size_t first = kNoRow;
+        std::string upper;
+        if (ownRows) {
+            first = sets.firstOf[i];
+            if (first != i) result = false;
+        } else {
+            upper = toUpper(name);
+            if (!seen.insert(upper).second) result = false;
+            const auto found = sets.firstRow.find(upper);
+            if (found != sets.firstRow.end()) first = found->second;
+        }
+        if (!result)
+            conversion.log.error(menu, row,
+                                 format("The set name %s has already got properties assigned to it.",
+                                        name.c_str()));
+        // A set of the table is marked printed by its first row, any other name in
+        // the printed names.
+        const bool fresh = first != kNoRow ? !std::exchange(sets.rowPrinted[first], 1)
+                                           : sets.printed.insert(std::move(upper)).second;
+        if (fresh) {
             out.print(" SET=%s\n", name.c_str());
-            sets.printed.insert(upper);
-            if (upper == "ALL") break;
+            if (equalsNoCase(name, "ALL")) break;
             sets.lineOpen = false;
             sets.itemsLeft = kItemsPerLine;
-            result = expandSet(conversion, out, &menu, name) && result;
+            sets.qualifying = &menu;
+            result = expandName(conversion, out, name, first) && result;
+            sets.qualifying = nullptr;
         }
         closeLine(sets, out);
     }
@@ -408,24 +439,21 @@ bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu,
 
 bool setPropertiesUnique(Conversion& conversion, std::span<const Menu* const> menus) {
     std::unordered_set<std::string> seen;
-    bool result = true;
     for (const Menu* menu : menus) {
-        if (!result) break;
         if (!holdsData(conversion, menu)) continue;
         const std::optional<ValueList> names = resolveColumn(conversion, *menu, 0);
-        if (!names) {
-            result = false;
-            break;
-        }
-        for (std::size_t i = 0; i < names->size() && result; ++i) {
+        if (!names) return false;
+        for (std::size_t i = 0; i < names->size(); ++i) {
             const std::string& name = (*names)[i];
             if (name.empty()) continue;
             const int row = static_cast<int>(i) + 1;
-            setDefined(conversion, name, *menu, row);
-            if (!noteSetName(conversion, seen, *menu, row, name)) result = false;
+            // The first row that fails, an undefined set or a name given properties
+            // twice, ends the check.
+            if (!setDefined(conversion, name, *menu, row)) return false;
+            if (!noteSetName(conversion, seen, *menu, row, name)) return false;
         }
     }
-    return result;
+    return true;
 }
 
 }  // namespace kv3d
