@@ -34,26 +34,24 @@ struct DefinedSetNames {
     std::unordered_set<std::string> names;      // upper-cased set names, one per row
 };
 
-// One piece of a set's recorded expansion: text it prints, a warning it logs, or
-// the expansion of a set it holds.
+// One piece of a set's recorded expansion: a run of element items of one member
+// text (printed again from the text), an undefined set's name (warned about
+// again), or the expansion of a set it holds.
 struct ExpansionPart {
-    enum class Kind : unsigned char { Text, Warning, Set };
-    Kind kind = Kind::Text;
-    bool openAfter = false;  // Text: a line of plain items is open after it
-    std::size_t set = 0;     // Set: index into ElementSetState::expansions
-    std::string text;        // Text: the bytes printed; Warning: the message text
+    enum class Kind : unsigned char { Items, Undefined, Set };
+    Kind kind = Kind::Items;
+    unsigned char itemsLeft = 20;  // Items: plain items that fit on the line as the run starts
+    const char* text = nullptr;    // Items, Undefined: start in the set table's member text
+    std::size_t size = 0;          // Items, Undefined: length; Set: index into `expansions`
 };
 
 // What expanding one defined set prints and logs, recorded the first time the set
-// is expanded in a keyword file and replayed wherever it is reached again. It is
-// recorded as if no line of plain items were open when the set starts: a set whose
-// first printed line is a GEN line ends an open line first when it is replayed.
-// A set reaching a circular definition has no recorded expansion.
+// is expanded in a keyword file and replayed wherever it is reached again: parts
+// [first, first + count) of ElementSetState::parts. A set reaching a circular
+// definition has no recorded expansion.
 struct SetExpansion {
-    std::vector<ExpansionPart> parts;  // empty: prints and logs nothing
-    bool prints = false;               // something is printed
-    bool startsWithRange = false;      // the first thing printed is a GEN line
-    bool openAfter = false;            // with `prints`: a line is open at the end
+    std::size_t first = 0;
+    std::size_t count = 0;  // 0: prints and logs nothing
 };
 
 inline constexpr std::size_t kNotExpanded = static_cast<std::size_t>(-1);
@@ -71,6 +69,7 @@ struct ElementSetState {
     std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
     std::vector<std::size_t> expansionOf;                   // per first row: index into `expansions`, or kNotExpanded
     std::vector<SetExpansion> expansions;                   // expansions recorded in this file
+    std::vector<ExpansionPart> parts;                       // their parts
     bool tableOk = false;                                   // `table` holds the resolved set menu
     bool emptyName = false;                                 // a row of `table` has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages

@@ -70,112 +70,117 @@ void putItem(std::string_view item, bool& open, int& itemsLeft, Put&& put) {
 // A set being expanded for the first time in this file: the row whose member text
 // (the table's text, normalised when the sets were registered) is being cut into
 // items, the position of the next item, and what the set has printed and logged
-// so far, recorded as if no line had been open when it started.
+// so far.
 struct Frame {
     std::size_t entry = 0;  // the set's first row
     std::size_t row = 0;
     std::string_view text;
     std::size_t pos = 0;
-    bool open = false;  // a line of plain items is open in the recording
-    int itemsLeft = kItemsPerLine;
-    SetExpansion recorded;
+    int itemsLeft = kItemsPerLine;  // as the set's items move it
+    bool inRun = false;             // the last part is a run the next element item continues
+    std::vector<ExpansionPart> parts;
 };
 
 void loadRow(const ElementSetState& sets, Frame& frame) {
     frame.text = sets.table.at(1, frame.row);
     frame.pos = 0;
     frame.itemsLeft = kItemsPerLine;
+    frame.inRun = false;
 }
 
-// The first printed thing of a set decides whether replaying it ends an open line.
-void notePrinted(SetExpansion& recorded, bool range) {
-    if (recorded.prints) return;
-    recorded.prints = true;
-    recorded.startsWithRange = range;
-}
-
+// An element item joins the run of items before it, or starts one.
 void recordItem(Frame& frame, std::string_view item) {
-    std::vector<ExpansionPart>& parts = frame.recorded.parts;
-    if (parts.empty() || parts.back().kind != ExpansionPart::Kind::Text) parts.emplace_back();
-    std::string& text = parts.back().text;
-    notePrinted(frame.recorded, item.find('-') != std::string_view::npos);
-    putItem(item, frame.open, frame.itemsLeft, [&text](auto piece) { text += piece; });
-    parts.back().openAfter = frame.open;
+    if (!frame.inRun) {
+        ExpansionPart part;
+        part.itemsLeft = static_cast<unsigned char>(frame.itemsLeft);
+        part.text = item.data();
+        frame.parts.push_back(part);
+        frame.inRun = true;
+    }
+    ExpansionPart& run = frame.parts.back();
+    run.size = static_cast<std::size_t>(item.data() + item.size() - run.text);
+    bool open = false;  // the count of items left does not depend on it
+    putItem(item, open, frame.itemsLeft, [](auto) {});
 }
 
-void recordWarning(Frame& frame, std::string message) {
+void recordUndefined(Frame& frame, std::string_view name) {
+    frame.inRun = false;
     ExpansionPart part;
-    part.kind = ExpansionPart::Kind::Warning;
-    part.text = std::move(message);
-    frame.recorded.parts.push_back(std::move(part));
+    part.kind = ExpansionPart::Kind::Undefined;
+    part.text = name.data();
+    part.size = name.size();
+    frame.parts.push_back(part);
 }
 
 // The set's items go on after a nested set with a whole line of items left, as
 // when the nested set was expanded in place. A nested set that prints and logs
 // nothing leaves no part.
 void recordSet(const ElementSetState& sets, Frame& frame, std::size_t index) {
+    frame.inRun = false;
     frame.itemsLeft = kItemsPerLine;
-    const SetExpansion& nested = sets.expansions[index];
-    if (nested.parts.empty()) return;
-    if (nested.prints) {
-        notePrinted(frame.recorded, nested.startsWithRange);
-        frame.open = nested.openAfter;
-    }
+    if (sets.expansions[index].count == 0) return;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Set;
-    part.set = index;
-    frame.recorded.parts.push_back(std::move(part));
+    part.size = index;
+    frame.parts.push_back(part);
 }
 
 // Keeps a finished set's expansion for the rest of the file. A set that holds
 // nothing but one other set's expansion shares it, so that a chain of sets, each
 // holding only the next, is replayed as its last set.
-std::size_t keepExpansion(ElementSetState& sets, Frame& frame) {
-    SetExpansion& recorded = frame.recorded;
-    recorded.openAfter = frame.open;
-    if (recorded.parts.size() == 1 && recorded.parts.front().kind == ExpansionPart::Kind::Set)
-        return recorded.parts.front().set;
-    sets.expansions.push_back(std::move(recorded));
+std::size_t keepExpansion(ElementSetState& sets, const Frame& frame) {
+    if (frame.parts.size() == 1 && frame.parts.front().kind == ExpansionPart::Kind::Set)
+        return frame.parts.front().size;
+    sets.expansions.push_back(SetExpansion{sets.parts.size(), frame.parts.size()});
+    sets.parts.insert(sets.parts.end(), frame.parts.begin(), frame.parts.end());
     return sets.expansions.size() - 1;
 }
 
-// Prints and logs a recorded expansion with the nested ones it names. The walk
-// keeps its own stack, so deep nesting needs no deep call stack; every expansion
-// it enters prints or logs something, or holds two nested ones or more, so the
-// walk costs what it prints and logs.
-void replay(Conversion& conversion, TextFile& out, const SetExpansion& root) {
+// Prints and logs the parts with the nested expansions they name, from the line
+// state as it is: a run of items is printed from its member text as it was the
+// first time, so it ends an open line before a GEN line when that line is open
+// now. The walk keeps its own stack, so deep nesting needs no deep call stack;
+// every expansion it enters holds a run or a warning, or two nested expansions or
+// more, so the walk costs what it prints and logs.
+void replay(Conversion& conversion, TextFile& out, const ExpansionPart* first, std::size_t count) {
     ElementSetState& sets = conversion.writer.sets;
-    std::vector<std::pair<const SetExpansion*, std::size_t>> open;
-    auto enter = [&](const SetExpansion& expansion) {
-        if (expansion.startsWithRange && sets.lineOpen) {
-            out.put('\n');
-            sets.lineOpen = false;
-        }
-        open.emplace_back(&expansion, 0);
-    };
-    enter(root);
+    std::vector<std::pair<const ExpansionPart*, const ExpansionPart*>> open;
+    open.emplace_back(first, first + count);
+    std::string_view item;
     while (!open.empty()) {
-        const SetExpansion& expansion = *open.back().first;
-        const std::size_t next = open.back().second;
-        if (next == expansion.parts.size()) {
+        auto& [next, end] = open.back();
+        if (next == end) {
             open.pop_back();
             continue;
         }
-        ++open.back().second;
-        const ExpansionPart& part = expansion.parts[next];
+        const ExpansionPart& part = *next++;
         switch (part.kind) {
-            case ExpansionPart::Kind::Text:
-                out.put(part.text);
-                sets.lineOpen = part.openAfter;
+            case ExpansionPart::Kind::Items: {
+                const std::string_view run(part.text, part.size);
+                sets.itemsLeft = part.itemsLeft;
+                for (std::size_t pos = 0; nextItem(run, pos, item);)
+                    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
                 break;
-            case ExpansionPart::Kind::Warning:
-                conversion.log.warning(sets.qualifying, part.text);
+            }
+            case ExpansionPart::Kind::Undefined:
+                conversion.log.warning(sets.qualifying,
+                                       format("Set %s is not defined.",
+                                              std::string(part.text, part.size).c_str()));
                 break;
-            case ExpansionPart::Kind::Set:
-                enter(sets.expansions[part.set]);
+            case ExpansionPart::Kind::Set: {
+                const SetExpansion& nested = sets.expansions[part.size];
+                open.emplace_back(sets.parts.data() + nested.first,
+                                  sets.parts.data() + nested.first + nested.count);
                 break;
+            }
         }
     }
+}
+
+void replay(Conversion& conversion, TextFile& out, std::size_t index) {
+    const ElementSetState& sets = conversion.writer.sets;
+    const SetExpansion& expansion = sets.expansions[index];
+    replay(conversion, out, sets.parts.data() + expansion.first, expansion.count);
 }
 
 // The first row of the set named `name` (any letter case), or kNoRow.
@@ -212,7 +217,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
     }
     sets.rowUsed[first] = 1;
     if (sets.expansionOf[first] != kNotExpanded) {
-        replay(conversion, out, sets.expansions[sets.expansionOf[first]]);
+        replay(conversion, out, sets.expansionOf[first]);
         sets.itemsLeft = kItemsPerLine;
         return true;
     }
@@ -243,7 +248,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
                 // error naming the outermost set.
                 for (const Frame& open : frames) {
                     sets.rowOnPath[open.entry] = 0;
-                    replay(conversion, out, open.recorded);
+                    replay(conversion, out, open.parts.data(), open.parts.size());
                 }
                 sets.itemsLeft = frames.back().itemsLeft;
                 conversion.log.error(sets.qualifying,
@@ -253,7 +258,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
             sets.anyUsed = true;
             if (found == sets.firstRow.end()) {
                 sets.used.insert(upper);
-                recordWarning(frame, format("Set %s is not defined.", std::string(piece).c_str()));
+                recordUndefined(frame, piece);
                 continue;
             }
             sets.rowUsed[found->second] = 1;
@@ -279,7 +284,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         else
             recordSet(sets, frames.back(), index);
     }
-    replay(conversion, out, sets.expansions[expanded]);
+    replay(conversion, out, expanded);
     sets.itemsLeft = kItemsPerLine;
     return true;
 }
