@@ -76,6 +76,24 @@ struct ConvertOptions {
 
 KV3D_CXX_API Result convert(const std::string& inputPath, const ConvertOptions& options = {});
 
+struct InspectOptions {
+    bool verbose = false;  // every row of every menu, not a summary of long menus
+    bool json = false;     // a JSON document instead of the aligned text
+};
+
+struct Inspection {
+    bool opened = false;  // false: the input could not be opened (see problem)
+    std::string problem;  // why it could not be opened
+    std::string text;     // the view: aligned text, or a JSON document
+};
+
+// What the reader made of a GUI input file, without writing anything: the header,
+// every menu read (rows, and per column whether the file gave it or the
+// catalogue's rules fill it), every option with its selected value, what was
+// skipped and why (with line numbers), and the outputs a conversion would write.
+// The current directory is left as it was.
+KV3D_CXX_API Inspection inspect(const std::string& inputPath, const InspectOptions& options = {});
+
 // The library's version, "MAJOR.MINOR.PATCH".
 KV3D_CXX_API const char* version();
 
