@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <limits>
 
+#include "base/quick_format.h"
+
 namespace kv3d {
 
 namespace {
+// The letter cases of the "C" locale (the program never changes it): A-Z and a-z.
 inline unsigned char lower(char c) {
-    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto u = static_cast<unsigned char>(c);
+    return u - unsigned{'A'} < 26u ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
 }
 }  // namespace
 
@@ -26,7 +30,8 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 std::string toUpper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) - unsigned{'a'} < 26u) c = static_cast<char>(c - ('a' - 'A'));
     return out;
 }
 
@@ -58,8 +63,15 @@ std::string format(const char* fmt, ...) {
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(small, sizeof small, fmt, args);
+    long n = quickFormat(small, sizeof small, fmt, args);
     va_end(args);
+    const bool quick = n >= 0;
+    if (!quick) {
+        va_list once;
+        va_copy(once, copy);
+        n = std::vsnprintf(small, sizeof small, fmt, once);
+        va_end(once);
+    }
     std::string out;
     if (n < 0) {
         va_end(copy);
@@ -69,7 +81,8 @@ std::string format(const char* fmt, ...) {
         out.assign(small, static_cast<std::size_t>(n));
     } else {
         out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), fmt, copy);
+        if (quick) quickFormat(out.data(), out.size(), fmt, copy);
+        else std::vsnprintf(out.data(), out.size(), fmt, copy);
         out.resize(static_cast<std::size_t>(n));
     }
     va_end(copy);

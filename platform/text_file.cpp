@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/quick_format.h"
 #include "platform/platform.h"
 
 namespace kv3d {
@@ -93,8 +94,13 @@ void TextFile::print(const char* fmt, ...) {
     va_list again;
     va_copy(again, args);
     const std::size_t room = kBufferSize - used_;
-    const int n = std::vsnprintf(buffer_.get() + used_, room, fmt, args);
+    long n = quickFormat(buffer_.get() + used_, room, fmt, args);
     va_end(args);
+    va_list once;
+    va_copy(once, again);
+    const bool quick = n >= 0;
+    if (!quick) n = std::vsnprintf(buffer_.get() + used_, room, fmt, once);
+    va_end(once);
     if (n < 0) {
         failed_ = true;
     } else if (static_cast<std::size_t>(n) < room) {
@@ -104,11 +110,13 @@ void TextFile::print(const char* fmt, ...) {
         // formatted again, into the emptied buffer or, when longer, on its own.
         flush();
         if (static_cast<std::size_t>(n) < kBufferSize) {
-            std::vsnprintf(buffer_.get(), kBufferSize, fmt, again);
+            if (quick) quickFormat(buffer_.get(), kBufferSize, fmt, again);
+            else std::vsnprintf(buffer_.get(), kBufferSize, fmt, again);
             used_ = static_cast<std::size_t>(n);
         } else {
             std::string text(static_cast<std::size_t>(n) + 1, '\0');
-            std::vsnprintf(text.data(), text.size(), fmt, again);
+            if (quick) quickFormat(text.data(), text.size(), fmt, again);
+            else std::vsnprintf(text.data(), text.size(), fmt, again);
             text.pop_back();
             put(text);
         }

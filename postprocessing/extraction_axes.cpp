@@ -8,6 +8,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "validation/value_check.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d::extraction {
@@ -27,7 +28,7 @@ struct Vector3 {
 };
 
 // Text to number; a text that is no number reads as 0.
-double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double number(const std::string& text) { return leadingReal(text); }
 
 Vector3 readVector(const FigureMenu& rows, std::size_t r, std::size_t x, std::size_t y,
                    std::size_t z) {

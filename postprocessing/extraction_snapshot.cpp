@@ -9,6 +9,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "validation/value_check.h"
 #include "writer_common/force_location.h"
 #include "writer_common/menu_access.h"
 
@@ -20,7 +21,7 @@ using namespace ids::database_extraction;
 
 constexpr const char* kSnapshot = "SNAPSHOT";
 
-double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double number(const std::string& text) { return leadingReal(text); }
 
 bool writeMotionOrForce(BlockContext& context, int menuId, const char* type) {
     const Menu* snapshots = context.menu(menuId);

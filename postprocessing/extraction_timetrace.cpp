@@ -8,6 +8,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "validation/value_check.h"
 #include "writer_common/force_location.h"
 #include "writer_common/menu_access.h"
 
@@ -20,7 +21,7 @@ using namespace ids::database_extraction;
 constexpr double kNoBound = -1.0;
 
 double bound(const std::string& text) {
-    return text.empty() ? kNoBound : std::strtod(text.c_str(), nullptr);
+    return text.empty() ? kNoBound : leadingReal(text);
 }
 
 // The part of the window that changed: an empty bound (or one typed as -1) is

@@ -126,6 +126,16 @@ inline bool readReal(std::string_view text, double& value) {
     return readRealByLibrary(text, value);
 }
 
+}  // namespace
+
+double leadingReal(const std::string& text) {
+    double value = 0;
+    if (scanReal(text, value)) return value;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+namespace {
+
 inline bool integerIn(std::string_view text, long low, long high) {
     long v = 0;
     return readInteger(text, v) && v >= low && v <= high;

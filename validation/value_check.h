@@ -51,6 +51,11 @@ private:
     bool (*passes_)(std::string_view) = nullptr;
 };
 
+// The value the C library's strtod reads from the start of the text (0 when it
+// reads none): the common forms decided by the readers' own scan, exactly as
+// strtod rounds them, any other text by strtod itself.
+double leadingReal(const std::string& text);
+
 // Drops every blank that follows a blank or a comma, and lets a comma that follows
 // a blank take that blank's place: a blank is never next to a comma and never
 // doubled. A leading blank and one trailing blank survive; commas stay.

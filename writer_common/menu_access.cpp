@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "conversion/conversion.h"
 #include "platform/text_file.h"
+#include "validation/value_check.h"
 
 namespace kv3d {
 
@@ -364,8 +365,8 @@ bool checkStartEnd(Conversion& conversion, std::size_t start, std::size_t end, c
         const std::string& a = values.at(start, r);
         const std::string& b = values.at(end, r);
         if (a.empty() || b.empty()) continue;
-        const float first = static_cast<float>(std::strtod(a.c_str(), nullptr));
-        const float last = static_cast<float>(std::strtod(b.c_str(), nullptr));
+        const float first = static_cast<float>(leadingReal(a));
+        const float last = static_cast<float>(leadingReal(b));
         if (!(last > first)) {
             conversion.log.error(menu, format("Row %d: Start (%g) must be less than End (%g)",
                                               static_cast<int>(r) + 1, static_cast<double>(first),
@@ -383,8 +384,8 @@ bool checkStartNotAfterEnd(Conversion& conversion, const Menu& menu) {
         const std::string& a = values.at(0, r);
         const std::string& b = values.at(1, r);
         if (a.empty() || b.empty()) continue;
-        const double first = std::strtod(a.c_str(), nullptr);
-        const double last = std::strtod(b.c_str(), nullptr);
+        const double first = leadingReal(a);
+        const double last = leadingReal(b);
         if (last < first) {
             conversion.log.error(
                 menu, format("Row %d: Start (%g) must be less than or equal to End (%g)",

@@ -21,8 +21,6 @@ void finishLegacySource(Conversion& conversion, const LegacySource& source) {
     if (source.menu) emptyMenu(conversion, *source.menu);
 }
 
-double leadingReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
 long long leadingInteger(const std::string& text) {
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;

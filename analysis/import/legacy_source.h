@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/writer_state.h"
+#include "validation/value_check.h"
 
 namespace kv3d {
 
@@ -26,8 +27,8 @@ SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& s
 // Empties the source menu once its data has been moved.
 void finishLegacySource(Conversion& conversion, const LegacySource& source);
 
-// A text read by its leading number as the C library reads it; 0 when it has none.
-double leadingReal(const std::string& text);
+// A text read by its leading number as the C library reads it; 0 when it has none
+// (the real: leadingReal of validation/value_check.h).
 long long leadingInteger(const std::string& text);
 
 }  // namespace kv3d
