@@ -9,21 +9,6 @@
 
 namespace kv3d {
 
-namespace {
-// The letter cases of the "C" locale (the program never changes it): A-Z and a-z.
-inline unsigned char lower(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u - unsigned{'A'} < 26u ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
-}
-}  // namespace
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
 }

@@ -8,7 +8,27 @@
 
 namespace kv3d {
 
-bool equalsNoCase(std::string_view a, std::string_view b);
+// Letter case is that of the "C" locale (the program never changes it): A-Z, a-z.
+inline unsigned char lowerCase(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u - unsigned{'A'} < 26u ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+}
+
+inline bool equalsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerCase(a[i]) != lowerCase(b[i])) return false;
+    return true;
+}
+
+// equalsNoCase(a, b) for a NUL-terminated b, without measuring b first: a name
+// compared with every text of a choice list stops at the first letter that differs.
+inline bool equalsNoCase(std::string_view a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size(); ++i)
+        if (b[i] == '\0' || lowerCase(a[i]) != lowerCase(b[i])) return false;
+    return b[i] == '\0';
+}
 bool startsWithNoCase(std::string_view text, std::string_view prefix);
 std::string toUpper(std::string_view text);
 

@@ -11,8 +11,10 @@ the analysis model they read and convert with it. Every conversion must exit 0
 (no ERROR in any output).
 
 It prints one table: module, rows n, input MB, best time, MB/s, time per MB
-over the analysis job's at the same n, peak RSS over the input, and the growth
-of the time from the first scale to the last. Each limit is checked at the last
+over the analysis job's at the same n, peak RSS over the input, the same net of
+the process's own (the peak RSS of converting an analysis job of 20 nodes: the
+program, its libraries and its buffers, some 4 MB, which the input of a few MB
+does not dwarf) and the growth of the time from the first scale to the last. Each limit is checked at the last
 scale and reported PASS or FAIL:
 
   - every module's time per MB at most 1.5 times the analysis job's;
@@ -98,6 +100,8 @@ def main():
 
     results = {}  # (label, n) -> (size, time, rss)
     failures = []
+    least = job_path(args.data, "analysis", "generate.py", None, ".kv3", 20)
+    own = min(run([args.convert, "-q", least])[1] for _ in range(args.repeat))
     for n in scales:
         jobs = []
         for label, generator, argument, extension, model in modules:
@@ -119,10 +123,11 @@ def main():
                                    max(m for _, m in samples[label]))
 
     first, last = scales[0], scales[-1]
-    header = "%-11s %7s %9s %8s %7s %9s %7s %7s" % (
-        "module", "n", "input MB", "time s", "MB/s", "x analys", "RSS/in", "growth")
-    print("best of %d runs, the modules in turn; time per MB over the analysis job's at the same n"
+    header = "%-11s %7s %9s %8s %7s %9s %7s %7s %7s" % (
+        "module", "n", "input MB", "time s", "MB/s", "x analys", "RSS/in", "net/in", "growth")
+    print("best of %d runs, the modules in turn; time per MB over the analysis job's at the same n;"
           % args.repeat)
+    print("net/in: peak RSS less the process's own (%.1f MB) over the input" % (own / MB))
     print(header)
     print("-" * len(header))
     for n in scales:
@@ -131,9 +136,9 @@ def main():
         for label, *_ in modules:
             size, t, rss = results[(label, n)]
             growth = "%7.2f" % (t / results[(label, first)][1]) if n != first else "%7s" % "-"
-            print("%-11s %7d %9.2f %8.3f %7.1f %9.2f %7.2f %s" % (
+            print("%-11s %7d %9.2f %8.3f %7.1f %9.2f %7.2f %7.2f %s" % (
                 label, n, size / MB, t, size / MB / t, t / (size / MB) / base_per_mb, rss / size,
-                growth))
+                (rss - own) / size, growth))
     print()
 
     limit_growth = MAX_GROWTH * (last / first) / 10

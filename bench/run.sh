@@ -5,8 +5,11 @@
 # shared folder beside the project, g++ -O2; without it the conversion is
 # compared with cat alone), generates the jobs (kept in build-bench/bench-data)
 # and runs bench.py, then the database extraction growth check (extraction.py)
-# and the nested element-set growth check (nested_sets.py).
-# Extra arguments go to bench.py, e.g. --scales 10000,100000 --repeat 3.
+# the nested element-set growth check (nested_sets.py) and the table of every
+# module against the analysis job at 10^4 and 10^5 rows (modules.py).
+# Extra arguments go to bench.py, e.g. --scales 10000,100000 --repeat 3; with
+# --modules first, only the module table is made and the arguments after it go to
+# modules.py, e.g. bench/run.sh --modules --repeat 3.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -32,10 +35,18 @@ else
     echo "no yardstick at $yardstick_source: the conversion is compared with cat alone"
 fi
 status=0
+if [ "${1:-}" = --modules ]; then
+    shift
+    python3 "$here/modules.py" --convert "$build/kv3d-convert" --data "$build/bench-data" "$@" ||
+        status=1
+    exit $status
+fi
 python3 "$here/bench.py" --convert "$build/kv3d-convert" ${yardstick:+--yardstick "$yardstick"} \
     --data "$build/bench-data" "$@" || status=1
 # Database extraction jobs whose angle tables look names up in other tables.
 python3 "$here/extraction.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1
 # A chain of nested element sets, each reached again from every set above it.
 python3 "$here/nested_sets.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1
+# Every module's jobs of 10^4 and 10^5 rows against the analysis job, in one run.
+python3 "$here/modules.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1
 exit $status

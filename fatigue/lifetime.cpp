@@ -43,10 +43,10 @@ constexpr std::size_t kSetName = 0, kDo = 1, kDi = 2, kA = 3, kIyy = 4, kIzz = 5
 std::unordered_set<std::string> hotSpotSets(Conversion& conversion) {
     std::unordered_set<std::string> names;
     const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
-    MenuValues values;
+    ValueList values;
     std::string failure;
-    if (holdsData(conversion, sets) && menuDataQuiet(conversion, *sets, values, failure))
-        for (std::size_t r = 0; r < values.rows(); ++r) names.insert(toUpper(values.at(hot_spot::kSetName, r)));
+    if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure))
+        for (const std::string& name : values) names.insert(toUpper(name));
     return names;
 }
 

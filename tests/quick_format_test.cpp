@@ -1,14 +1,17 @@
-// The writers' formatter: the conversions it takes, those it leaves to the C
-// library, and texts longer than the room given.
+// The writers' formatter (the conversions it takes, those it leaves to the C
+// library, texts longer than the room given) and the text helpers of the hot
+// paths: letter case of the "C" locale, strtod's leading real.
 #include "base/quick_format.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <limits>
 #include <string>
 
 #include "base/text.h"
+#include "validation/value_check.h"
 
 namespace kv3d {
 namespace {
@@ -85,6 +88,40 @@ TEST(QuickFormat, LengthOfTheWholeTextWhenTheRoomIsShort) {
 TEST(QuickFormat, FormatFallsBackForOtherConversions) {
     EXPECT_EQ(format("%s=%04x", "mask", 0xbeefU), "mask=beef");
     EXPECT_EQ(format("%d %s", 12, std::string(600, 'a').c_str()).size(), 603u);
+}
+
+}  // namespace
+}  // namespace kv3d
+
+namespace kv3d {
+namespace {
+
+TEST(TextHelpers, LetterCaseOfTheCLocaleOnly) {
+    // Texts of a choice list are NUL-terminated, of a length not known beforehand.
+    const std::string firstNode = "FIRST node", none, ye = "Ye", yes = "Yes", a = "a", brace = "{",
+                      latin = "\xe9";
+    EXPECT_TRUE(equalsNoCase(std::string_view("First Node"), firstNode.c_str()));
+    EXPECT_TRUE(equalsNoCase(std::string_view(""), none.c_str()));
+    EXPECT_FALSE(equalsNoCase(std::string_view("Yes"), ye.c_str()));
+    EXPECT_FALSE(equalsNoCase(std::string_view("Ye"), yes.c_str()));
+    EXPECT_FALSE(equalsNoCase(std::string_view("a\0b", 3), a.c_str()));
+    EXPECT_FALSE(equalsNoCase(std::string_view("["), brace.c_str()));  // '[' + 32 is '{': not a letter
+    EXPECT_FALSE(equalsNoCase(std::string_view("\xc9"), latin.c_str()));  // Latin-1 letters keep their case
+    EXPECT_TRUE(equalsNoCase(std::string_view("SET"), std::string_view("set")));
+    EXPECT_EQ(toUpper("mixed Case 1-2 \xe9"), "MIXED CASE 1-2 \xe9");
+}
+
+TEST(TextHelpers, LeadingRealReadsAsStrtod) {
+    EXPECT_EQ(leadingReal("0.1"), 0.1);
+    EXPECT_EQ(leadingReal("-2.5E-3"), -0.0025);
+    EXPECT_EQ(leadingReal("123456789012345"), 123456789012345.0);
+    EXPECT_EQ(leadingReal("1e22"), 1e22);
+    EXPECT_EQ(leadingReal("0.1000000000000000055511151231257827"), 0.1);  // past the scan
+    EXPECT_EQ(leadingReal("  7.5 m"), 7.5);   // blanks and a trailing text: strtod's reading
+    EXPECT_EQ(leadingReal("12abc"), 12.0);
+    EXPECT_EQ(leadingReal("abc"), 0.0);
+    EXPECT_EQ(leadingReal(""), 0.0);
+    EXPECT_TRUE(std::signbit(leadingReal("-0")));
 }
 
 }  // namespace

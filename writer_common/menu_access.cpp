@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/text.h"
@@ -47,7 +48,7 @@ bool choiceMapped(const Column& column) {
 std::string_view choiceKeywordNoCase(const Column& column, std::string_view text) {
     for (const Choice& choice : column.choices) {
         if (!choice.text) break;
-        if (equalsNoCase(choice.text, text)) return choice.keyword ? choice.keyword : "";
+        if (equalsNoCase(text, choice.text)) return choice.keyword ? choice.keyword : "";
     }
     return text;
 }
@@ -133,7 +134,7 @@ public:
         }
         const std::size_t i = row_++;
         const int row = static_cast<int>(i) + 1;
-        value = mapped_ ? choiceKeywordNoCase(column_, rows_.next()) : rows_.next();
+        value = mapped_ ? keywordOf(rows_.next()) : rows_.next();
         if (!value.empty()) {
             if (kind_ == 2 || kind_ == 6) {
                 fallback_ = value;
@@ -162,6 +163,25 @@ public:
     }
 
 private:
+    // The keyword of a choice text: a column holds few texts, so those last met
+    // are remembered with their keywords and compared byte for byte first.
+    std::string_view keywordOf(std::string_view text) {
+        for (const Memo& memo : memos_)
+            if (memo.text.size() == text.size() && memo.text.data() &&
+                std::memcmp(memo.text.data(), text.data(), text.size()) == 0)
+                return memo.keyword;
+        const std::string_view keyword = choiceKeywordNoCase(column_, text);
+        memos_[nextMemo_] = Memo{text, keyword};
+        nextMemo_ = (nextMemo_ + 1) % kMemos;
+        return keyword;
+    }
+
+    struct Memo {
+        std::string_view text;     // a cell of the column, which outlives the cursor
+        std::string_view keyword;  // a static text of the catalogue, or `text` itself
+    };
+    static constexpr std::size_t kMemos = 4;
+
     const Menu& menu_;
     std::size_t position_;
     const Column& column_;
@@ -176,6 +196,8 @@ private:
     long long counter_ = 1;
     std::size_t row_ = 0;
     char number_[24] = {};
+    Memo memos_[kMemos] = {};
+    std::size_t nextMemo_ = 0;
 };
 
 // The column resolver; on failure `failure` holds the ERROR text and nothing is logged.
@@ -249,6 +271,21 @@ bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
         }
         values.columns.push_back(std::move(*column));
     }
+    return true;
+}
+
+bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t column,
+                     ValueList& values, std::string& failure) {
+    values.clear();
+    if (!menuResolves(conversion, menu, failure)) return false;
+    if (menu.columns.empty()) return true;
+    if (column >= menu.columns.size()) {
+        values.assign(conversion.catalogue.cells(menu, 0).size(), std::string());
+        return true;
+    }
+    std::optional<ValueList> resolved = resolve(conversion, menu, column, failure);
+    if (!resolved) return false;
+    values = std::move(*resolved);
     return true;
 }
 

@@ -42,6 +42,11 @@ bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values);
 // and log its failure again on every later use.
 bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
                    std::string& failure);
+// menuDataQuiet for a caller that needs one column: the whole menu is checked but
+// only column `column` is resolved, into `values` (the column of menuDataQuiet's
+// values, empty texts past the last column).
+bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t column,
+                     ValueList& values, std::string& failure);
 
 // A menu read only when it holds data: `menu` receives it (null when it holds none,
 // `values` then empty) and `values` its resolved values. False, with `menu` null,

@@ -95,8 +95,13 @@ void plainSet(Conversion& conversion, const Menu& menu, std::size_t index,
         text = belsToBlanks(value);
     }
 
-    if (std::optional<std::string> message = readingCheck(text, column))
-        conversion.log.error(format("During import of menu '%s': %s", menu.name, message->c_str()));
+    // The check of the reader, which costs no allocation for a good value.
+    std::string message;
+    bool emptied = false;
+    if (ColumnCheck(column).check(text, message, emptied)) {
+        if (emptied) text.clear();
+        conversion.log.error(format("During import of menu '%s': %s", menu.name, message.c_str()));
+    }
     cells.append(text);
 }
 
