@@ -20,8 +20,14 @@ struct MenuValues {
     std::size_t rows() const { return columns.empty() ? 0 : columns.front().size(); }
     // The value of column `c` in row `r` (0-based); the empty text past a short
     // column or past the last column.
-    const std::string& at(std::size_t c, std::size_t r) const;
+    const std::string& at(std::size_t c, std::size_t r) const {
+        if (c < columns.size() && r < columns[c].size()) return columns[c][r];
+        return empty();
+    }
     void clear() { columns.clear(); }
+
+private:
+    static const std::string& empty();
 };
 
 // The set names of menu 1007 as the set-defined check sees them, resolved once per

@@ -17,10 +17,9 @@
 
 namespace kv3d {
 
-const std::string& MenuValues::at(std::size_t c, std::size_t r) const {
+const std::string& MenuValues::empty() {
     static const std::string kEmpty;
-    if (c >= columns.size() || r >= columns[c].size()) return kEmpty;
-    return columns[c][r];
+    return kEmpty;
 }
 
 namespace {
