@@ -285,15 +285,16 @@ bool writeLifetimeProperties(BlockContext& context) {
     Conversion& conversion = context.conversion;
     const Menu* stress = context.menu(menu::kDefineStressProperties);
     if (!holdsData(conversion, stress)) return true;
-    MenuValues rows;
-    if (!menuData(conversion, *stress, rows)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows rows(conversion, *stress);
+    if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "PROPERTIES");
     const std::unordered_set<std::string> sets = hotSpotSets(conversion);
 
     bool ok = true;
     bool allSeen = false;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        const std::string& name = rows.at(properties::kSetName, r);
+    for (std::size_t r = 0; rows.next(); ++r) {
+        const std::string_view name = rows.at(properties::kSetName);
         const bool all = equalsNoCase(name, "ALL");
         if ((all || allSeen) && r > 0) {
             conversion.log.error(*stress,
@@ -309,12 +310,19 @@ bool writeLifetimeProperties(BlockContext& context) {
             ok = false;
             continue;
         }
-        const std::string& iyy = rows.at(properties::kIyy, r);
-        const std::string& izz = rows.at(properties::kIzz, r);
-        context.out.print(" SET=%s\n", name.c_str());
-        context.out.print(" %s, %s, %s, %s,", rows.at(properties::kDo, r).c_str(), rows.at(properties::kDi, r).c_str(),
-                          rows.at(properties::kA, r).c_str(), iyy.c_str());
-        context.out.print(" %s\n", equalsNoCase(izz, "Iyy") ? iyy.c_str() : izz.c_str());
+        const std::string_view iyy = rows.at(properties::kIyy);
+        const std::string_view izz = rows.at(properties::kIzz);
+        TextFile& out = context.out;
+        out.put(" SET=");
+        out.put(name);
+        out.put("\n ");
+        for (const std::string_view value : {rows.at(properties::kDo), rows.at(properties::kDi),
+                                             rows.at(properties::kA), iyy}) {
+            out.put(value);
+            out.put(", ");
+        }
+        out.put(equalsNoCase(izz, "Iyy") ? iyy : izz);
+        out.put('\n');
     }
     return ok;
 }

@@ -144,16 +144,22 @@ bool writeModesStressProperties(BlockContext& context) {
     TextFile& out = context.out;
     const Menu* properties = context.menu(menu::kPropertiesStress);
     if (!holdsData(conversion, properties)) return true;
-    MenuValues values;
-    if (!menuData(conversion, *properties, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows values(conversion, *properties);
+    if (!values.ok()) return false;
     out.print("\n*%s\n", "PROPERTIES");
     // Columns: set name, Do, Di, A, Iyy, Izz ("Iyy" when it is the same).
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" SET=%s\n", values.at(0, r).c_str());
-        out.print(" %s, %s, %s, %s,", values.at(1, r).c_str(), values.at(2, r).c_str(),
-                  values.at(3, r).c_str(), values.at(4, r).c_str());
-        const std::string& izz = values.at(5, r);
-        out.print(" %s\n", equalsNoCase(izz, "Iyy") ? values.at(4, r).c_str() : izz.c_str());
+    while (values.next()) {
+        out.put(" SET=");
+        out.put(values.at(0));
+        out.put("\n ");
+        for (std::size_t c = 1; c <= 4; ++c) {
+            out.put(values.at(c));
+            out.put(", ");
+        }
+        const std::string_view izz = values.at(5);
+        out.put(equalsNoCase(izz, "Iyy") ? values.at(4) : izz);
+        out.put('\n');
     }
     return true;
 }

@@ -54,15 +54,19 @@ bool writeModesPlots(BlockContext& context) {
         conversion.log.error(plots, "You must define plots.");
         return false;
     }
-    MenuValues values;
-    if (!menuData(conversion, *plots, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows values(conversion, *plots);
+    if (!values.ok()) return false;
     TextFile& out = context.out;
     out.print("\n*%s\n", "PLOT");
     bool result = true;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" TYPE=%s,", values.at(kType, r).c_str());
-        out.print(" SET=%s\n", values.at(kSetName, r).c_str());
-        const std::string& modes = values.at(kModes, r);
+    for (std::size_t r = 0; values.next(); ++r) {
+        out.put(" TYPE=");
+        out.put(values.at(kType));
+        out.put(", SET=");
+        out.put(values.at(kSetName));
+        out.put('\n');
+        const std::string_view modes = values.at(kModes);
         if (!modeCharacters(modes)) {
             conversion.log.error(*plots, "Modes must be a valid integer range.\n");
             return false;

@@ -248,6 +248,63 @@ TEST_F(MenuAccessTest, MenuDataOfDialog) {
                                 "C\n");
 }
 
+TEST_F(MenuAccessTest, RowsReadWithoutCopyAsMenuData) {
+    // The counter, the default, the choice keywords (any case, an empty keyword),
+    // a column shorter than the first and a column past the last.
+    fill(9001, 0, {"", "", "10", ""});
+    fill(9001, 1, {"1", "", "2.5"});
+    fill(9001, 2, {"Relative", "absolute", "RELATIVE", "relative"});
+    MenuRows rows(conversion, menu(9001));
+    ASSERT_TRUE(rows.ok());
+    EXPECT_EQ(rows.rows(), 4u);
+    const std::vector<std::vector<std::string>> expected = {
+        {"1", "1", "FIXATION=RELATIVE"},
+        {"2", "0.0", ""},
+        {"10", "2.5", "FIXATION=RELATIVE"},
+        {"11", "", "FIXATION=RELATIVE"}};
+    for (const std::vector<std::string>& row : expected) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.at(0), row[0]);
+        EXPECT_EQ(rows.at(1), row[1]);
+        EXPECT_EQ(rows.at(2), row[2]);
+        EXPECT_EQ(rows.at(3), "") << "past the last column";
+    }
+    EXPECT_FALSE(rows.next());
+    EXPECT_FALSE(rows.next());
+    EXPECT_EQ(errorBlock(), "");
+}
+
+TEST_F(MenuAccessTest, RowsOfAMenuThatFailsLogAsMenuData) {
+    fill(9003, 0, {"a", "b"});
+    fill(9003, 1, {"1", ""});
+    MenuRows rows(conversion, menu(9003));
+    EXPECT_FALSE(rows.ok());
+    EXPECT_FALSE(rows.next());
+    MenuRows empty(conversion, menu(9001));
+    EXPECT_FALSE(empty.ok());
+    EXPECT_EQ(errorBlock(), std::string(kBlockHead) +
+                                "C Broken: ERROR: Row 2: You must enter a value for Value.\n"
+                                "C Rows: ERROR: data required in empty menu \"Rows\".\n"
+                                "C\n");
+}
+
+TEST_F(MenuAccessTest, OneColumnOfAMenuCheckedWhole) {
+    fill(9003, 0, {"a", "b"});
+    fill(9003, 1, {"1", "2"});
+    ValueList names = {"stale"};
+    std::string failure;
+    ASSERT_TRUE(menuColumnQuiet(conversion, menu(9003), 0, names, failure));
+    EXPECT_EQ(names, (ValueList{"a", "b"}));
+    ASSERT_TRUE(menuColumnQuiet(conversion, menu(9003), 5, names, failure));
+    EXPECT_EQ(names, (ValueList{"", ""})) << "past the last column";
+    // The first column resolves, the second does not: the menu fails as a whole.
+    fill(9003, 1, {"1", ""});
+    EXPECT_FALSE(menuColumnQuiet(conversion, menu(9003), 0, names, failure));
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(failure, "Row 2: You must enter a value for Value.");
+    EXPECT_EQ(errorBlock(), "") << "nothing logged";
+}
+
 TEST_F(MenuAccessTest, RowPrinterColumnWithoutCellList) {
     // Only the first column has cells: the others cannot be accessed.
     fill(9001, 0, {"1"});

@@ -288,6 +288,41 @@ bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t colum
     return true;
 }
 
+struct MenuRows::Cursors {
+    std::vector<ColumnCursor> columns;
+    std::vector<std::size_t> sizes;
+};
+
+MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
+    std::string failure;
+    if (!menuResolves(conversion, menu, failure)) {
+        conversion.log.error(menu, failure);
+        return;
+    }
+    ok_ = true;
+    cursors_ = std::make_unique<Cursors>();
+    const std::size_t count = menu.columns.size();
+    cursors_->columns.reserve(count);
+    cursors_->sizes.reserve(count);
+    for (std::size_t c = 0; c < count; ++c) {
+        cursors_->columns.emplace_back(conversion, menu, c);
+        cursors_->sizes.push_back(cursors_->columns.back().size());
+    }
+    rows_ = count == 0 ? 0 : cursors_->sizes.front();
+    values_.resize(count);
+}
+
+MenuRows::~MenuRows() = default;
+
+bool MenuRows::next() {
+    if (row_ >= rows_) return false;
+    for (std::size_t c = 0; c < values_.size(); ++c)
+        values_[c] = row_ < cursors_->sizes[c] ? cursors_->columns[c].nextResolved()
+                                               : std::string_view();
+    ++row_;
+    return true;
+}
+
 bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values) {
     std::string failure;
     if (menuDataQuiet(conversion, menu, values, failure)) return true;

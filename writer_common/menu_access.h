@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,36 @@ bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
 // values, empty texts past the last column).
 bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t column,
                      ValueList& values, std::string& failure);
+
+// A menu read row by row without a copy of its cells, for writers that print each
+// row as they go: checked whole first (the menu-data check, its ERROR logged as
+// menuData logs it, ok() false), then each row's resolved values, which stay valid
+// until the next row. A column shorter than the first reads as empty texts past
+// its end, as MenuValues::at does.
+class MenuRows {
+public:
+    MenuRows(Conversion& conversion, const Menu& menu);
+    ~MenuRows();
+    MenuRows(const MenuRows&) = delete;
+    MenuRows& operator=(const MenuRows&) = delete;
+
+    bool ok() const { return ok_; }
+    std::size_t rows() const { return rows_; }
+    // Moves to the next row (the first at the first call); false past the last.
+    bool next();
+    // The value of column `column` in the current row; empty past the last column.
+    std::string_view at(std::size_t column) const {
+        return column < values_.size() ? values_[column] : std::string_view();
+    }
+
+private:
+    struct Cursors;
+    std::unique_ptr<Cursors> cursors_;
+    std::vector<std::string_view> values_;
+    std::size_t rows_ = 0;
+    std::size_t row_ = 0;
+    bool ok_ = false;
+};
 
 // A menu read only when it holds data: `menu` receives it (null when it holds none,
 // `values` then empty) and `values` its resolved values. False, with `menu` null,
