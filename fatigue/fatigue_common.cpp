@@ -56,10 +56,7 @@ bool readsAsNumber(std::string_view text, float& value) {
     return true;
 }
 
-double numberOf(std::string_view text) {
-    const std::string copy(text);
-    return std::strtod(copy.c_str(), nullptr);
-}
+double numberOf(std::string_view text) { return leadingReal(std::string(text)); }
 
 namespace {
 

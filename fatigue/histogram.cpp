@@ -1,6 +1,8 @@
 #include "fatigue/histogram.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
@@ -22,6 +24,17 @@ constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kDe = 3, kDi = 4, kA = 
 }
 namespace reaction { constexpr std::size_t kNode = 0, kDof = 1, kScale = 2; }
 namespace rotation { constexpr std::size_t kElement = 0, kDof = 1; }
+
+// One output line: " a, b, c\n", the values after a blank, separated by ", ".
+void putLine(TextFile& out, std::initializer_list<std::string_view> values) {
+    const char* separator = " ";
+    for (const std::string_view value : values) {
+        out.put(separator);
+        out.put(value);
+        separator = ", ";
+    }
+    out.put('\n');
+}
 namespace max_min { constexpr std::size_t kMinimum = 0, kMaximum = 1, kBins = 2; }
 
 }  // namespace
@@ -39,45 +52,46 @@ bool writeHistogramParameters(BlockContext& context) {
         return false;
     }
     out.print("\n*%s\n", "PARA");
-    MenuValues v;
+    // Each menu printed row by row from its cells, without a copy.
     if (holdsData(conversion, forces)) {
-        if (!menuData(conversion, *forces, v)) return false;
-        for (std::size_t r = 0; r < v.rows(); ++r) {
+        MenuRows v(conversion, *forces);
+        if (!v.ok()) return false;
+        while (v.next()) {
             out.put(" TYPE=1\n");
-            out.print(" %s, %s, %s\n", v.at(force::kElement, r).c_str(), v.at(force::kNode, r).c_str(),
-                      v.at(force::kDof, r).c_str());
-            out.print(" %s\n", v.at(force::kScale, r).c_str());
+            putLine(out, {v.at(force::kElement), v.at(force::kNode), v.at(force::kDof)});
+            putLine(out, {v.at(force::kScale)});
         }
     }
     if (holdsData(conversion, stresses)) {
-        if (!menuData(conversion, *stresses, v)) return false;
-        for (std::size_t r = 0; r < v.rows(); ++r) {
+        MenuRows v(conversion, *stresses);
+        if (!v.ok()) return false;
+        while (v.next()) {
             // Section area and inertia both given: the stress follows from them.
-            const bool sectionGiven = numberOf(v.at(stress::kA, r)) != 0 && numberOf(v.at(stress::kIyy, r)) != 0;
+            const bool sectionGiven = numberOf(v.at(stress::kA)) != 0 && numberOf(v.at(stress::kIyy)) != 0;
             out.put(sectionGiven ? " TYPE=1, OPTION=AI\n" : " TYPE=1\n");
-            out.print(" %s, %s, %s, %s\n", v.at(stress::kElement, r).c_str(), v.at(stress::kNode, r).c_str(),
-                      v.at(stress::kDof, r).c_str(), v.at(stress::kPoint, r).c_str());
+            putLine(out, {v.at(stress::kElement), v.at(stress::kNode), v.at(stress::kDof), v.at(stress::kPoint)});
             if (sectionGiven)
-                out.print(" %s, %s, %s, %s, %s\n", v.at(stress::kScale, r).c_str(), v.at(stress::kDe, r).c_str(),
-                          v.at(stress::kDi, r).c_str(), v.at(stress::kA, r).c_str(), v.at(stress::kIyy, r).c_str());
+                putLine(out, {v.at(stress::kScale), v.at(stress::kDe), v.at(stress::kDi), v.at(stress::kA),
+                              v.at(stress::kIyy)});
             else
-                out.print(" %s, %s, %s\n", v.at(stress::kScale, r).c_str(), v.at(stress::kDe, r).c_str(),
-                          v.at(stress::kDi, r).c_str());
+                putLine(out, {v.at(stress::kScale), v.at(stress::kDe), v.at(stress::kDi)});
         }
     }
     if (holdsData(conversion, reactions)) {
-        if (!menuData(conversion, *reactions, v)) return false;
-        for (std::size_t r = 0; r < v.rows(); ++r) {
+        MenuRows v(conversion, *reactions);
+        if (!v.ok()) return false;
+        while (v.next()) {
             out.put(" TYPE=2\n");
-            out.print(" %s, %s\n", v.at(reaction::kNode, r).c_str(), v.at(reaction::kDof, r).c_str());
-            out.print(" %s\n", v.at(reaction::kScale, r).c_str());
+            putLine(out, {v.at(reaction::kNode), v.at(reaction::kDof)});
+            putLine(out, {v.at(reaction::kScale)});
         }
     }
     if (holdsData(conversion, rotations)) {
-        if (!menuData(conversion, *rotations, v)) return false;
-        for (std::size_t r = 0; r < v.rows(); ++r) {
+        MenuRows v(conversion, *rotations);
+        if (!v.ok()) return false;
+        while (v.next()) {
             out.put(" TYPE=3\n");
-            out.print(" %s, %s\n", v.at(rotation::kElement, r).c_str(), v.at(rotation::kDof, r).c_str());
+            putLine(out, {v.at(rotation::kElement), v.at(rotation::kDof)});
         }
     }
     return true;

@@ -368,5 +368,33 @@ TEST(NormaliseBlanks, BlanksNeverDoubledNorNextToCommas) {
     }
 }
 
+TEST(ColumnCheck, ChoicesRememberedAnswerAsTheList) {
+    static constexpr Choice kChoices[] = {
+        {"Yes", "1"},
+        {"No", "0"},
+        {"A choice text of more than forty letters, kept nowhere", "LONG"},
+        {"Maybe later", "2"},
+        {"Never", "3"}};
+    const Column column{"Answer", 10, kChoiceType, 1, nullptr, kChoices};
+    const ColumnCheck check(column);
+    std::string message;
+    bool emptied = true;
+    const std::string longText = "a choice text of more than forty letters, kept nowhere";
+    // Every text twice and more, in turn, in more kinds than are remembered.
+    for (int round = 0; round < 3; ++round) {
+        for (const char* good : {"Yes", "yes", "NO", "Maybe later", "never", "No"}) {
+            EXPECT_FALSE(check.check(good, message, emptied)) << good;
+            EXPECT_FALSE(emptied);
+        }
+        EXPECT_FALSE(check.check(longText, message, emptied));
+        EXPECT_TRUE(check.check("Ye", message, emptied));
+        EXPECT_TRUE(emptied);
+        EXPECT_EQ(message, "\"Ye\" is an invalid value for \"Answer\"");
+        EXPECT_TRUE(check.check("Yes ", message, emptied));
+        EXPECT_EQ(message, "\"Yes \" is an invalid value for \"Answer\"");
+        EXPECT_FALSE(check.check("", message, emptied));
+    }
+}
+
 }  // namespace
 }  // namespace kv3d

@@ -3,6 +3,8 @@
 // unknown value is emptied, every other bad value is kept).
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,14 +43,37 @@ public:
         emptied = false;
         if (text.empty() || kind_ == Kind::None) return false;
         if (kind_ == Kind::Rule && passes_(text)) return false;
-        return readingCheck(text, column_, message, emptied);
+        if (kind_ == Kind::Choice && passed(text)) return false;
+        const bool failed = readingCheck(text, column_, message, emptied);
+        if (!failed && kind_ == Kind::Choice) remember(text);
+        return failed;
     }
 
 private:
     enum class Kind { None, Rule, Choice };
+    // A column holds few choice texts: those last found in the list are kept (up
+    // to kPassedSize bytes each) and compared byte for byte before the list is.
+    static constexpr std::size_t kPassed = 4, kPassedSize = 40;
+    bool passed(std::string_view text) const {
+        for (std::size_t i = 0; i < kPassed; ++i)
+            if (passedSize_[i] == text.size() && std::memcmp(passed_[i], text.data(), text.size()) == 0)
+                return true;
+        return false;
+    }
+    void remember(std::string_view text) const {
+        if (text.size() > kPassedSize) return;
+        std::memcpy(passed_[nextPassed_], text.data(), text.size());
+        passedSize_[nextPassed_] = text.size();
+        nextPassed_ = (nextPassed_ + 1) % kPassed;
+    }
+
     const Column& column_;
     Kind kind_ = Kind::None;
     bool (*passes_)(std::string_view) = nullptr;
+    mutable char passed_[kPassed][kPassedSize] = {};
+    static constexpr std::size_t kNoText = static_cast<std::size_t>(-1);  // no text has this size
+    mutable std::size_t passedSize_[kPassed] = {kNoText, kNoText, kNoText, kNoText};
+    mutable std::size_t nextPassed_ = 0;
 };
 
 // The value the C library's strtod reads from the start of the text (0 when it
