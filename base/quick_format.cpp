@@ -18,6 +18,14 @@ public:
         if (length_ < room_) std::memcpy(out_ + length_, text, std::min(n, room_ - length_));
         length_ += n;
     }
+    void put(char c) {
+        if (length_ < room_) out_[length_] = c;
+        ++length_;
+    }
+    // A C text without a field: copied as it is scanned.
+    void putText(const char* text) {
+        for (; *text; ++text) put(*text);
+    }
     void pad(std::size_t n) {
         for (; n > 0; --n) {
             if (length_ < room_) out_[length_] = ' ';
@@ -53,13 +61,11 @@ long quickFormat(char* out, std::size_t room, const char* fmt, va_list args) {
     Sink sink(out, room);
     const char* p = fmt;
     while (*p) {
-        const char* literal = p;
-        while (*p && *p != '%') ++p;
-        if (p != literal) sink.put(literal, static_cast<std::size_t>(p - literal));
+        for (; *p && *p != '%'; ++p) sink.put(*p);
         if (!*p) break;
         ++p;  // past '%'
         if (*p == '%') {
-            sink.put("%", 1);
+            sink.put('%');
             ++p;
             continue;
         }
@@ -97,6 +103,10 @@ long quickFormat(char* out, std::size_t room, const char* fmt, va_list args) {
             if (longs || size) return -1;
             const char* text = va_arg(args, const char*);
             if (!text) return -1;
+            if (width == 0 && precision < 0) {
+                sink.putText(text);
+                break;
+            }
             const std::size_t n = precision < 0
                                       ? std::strlen(text)
                                       : strnlen(text, static_cast<std::size_t>(precision));

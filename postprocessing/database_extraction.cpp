@@ -20,13 +20,17 @@ bool resolveFigures(BlockContext& context, FigureMenu& figures) {
 }
 
 void printFigure(BlockContext& context, const FigureMenu& figures, std::size_t row) {
-    // The title as the user left it: the cell, not the resolved value.
-    const char* title = "";
+    // The title as the user left it: the cell, not the resolved value, as a C
+    // text (up to a NUL), printed from the list without a copy.
+    std::string_view title;
     if (figures.title < figures.menu.columns.size()) {
         const CellList& titles = context.conversion.catalogue.cells(figures.menu, figures.title);
-        if (row < titles.size()) title = titles.c_str(row);
+        if (row < titles.size()) title = titles[row];
     }
-    context.out.print(" FIG=%d TITLE=%s\n", state(context).figure++, title);
+    title = title.substr(0, title.find('\0'));
+    context.out.print(" FIG=%d TITLE=", state(context).figure++);
+    context.out.put(title);
+    context.out.put('\n');
 }
 
 }  // namespace extraction
