@@ -1,5 +1,6 @@
 // kv3d-convert: converts GUI input files into keyword files from the command line.
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "catalogue/notation.h"
+#include "cli/html_report.h"
 #include "cli/options.h"
 #include "cli/process.h"
 #include "cli/report.h"
@@ -429,6 +431,7 @@ int run(const Options& options) {
     if (!options.workerResults.empty()) return runWorker(options);
 
     process::catchInterrupts();
+    const auto started = std::chrono::steady_clock::now();
     const std::vector<std::string> inputs = expandInputs(options.files);
     Progress progress(inputs.size(), inputs.size() > 3 && process::standardErrorIsTerminal());
     std::vector<InputResult> results;
@@ -466,6 +469,12 @@ int run(const Options& options) {
     if (options.json) {
         const std::string document = jsonDocument(done, status);
         std::fwrite(document.data(), 1, document.size(), stdout);
+    }
+    std::string problem;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    if (!options.report.empty() && !writeReport(options.report, done, took.count(), status, problem)) {
+        std::fprintf(stderr, "kv3d-convert: %s\n", problem.c_str());
+        status = std::max(status, 1);
     }
     if (std::fflush(stdout) != 0 && process::interruption() == 0) status = std::max(status, 1);
     return status;

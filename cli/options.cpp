@@ -17,6 +17,7 @@ const char* usageText() {
            "                      printed in the order the inputs were given\n"
            "  --json              print one JSON document with every input, its outputs and\n"
            "                      their diagnostics on standard output instead of the paths\n"
+           "  --report FILE.html  also write one self-contained HTML page on the batch\n"
            "  -q, --quiet         no summary lines\n"
            "  -v, --verbose       also print each diagnostic under its summary line\n"
            "  --catalogue MODULE  print the catalogue of module MODULE (1 to 11): one line\n"
@@ -76,6 +77,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (arg == "--json") {
             options.json = true;
+        } else if (isOption(arg, "--report")) {
+            if (!optionValue(args, i, "--report", options.report, options.error)) return options;
         } else if (isOption(arg, "--jobs")) {
             if (!optionValue(args, i, "--jobs", value, options.error)) return options;
             char* end = nullptr;

@@ -13,6 +13,7 @@ struct Options {
     bool quiet = false;               // no summary lines
     bool verbose = false;             // also every diagnostic line
     bool json = false;                // standard output holds one JSON document
+    std::string report;               // --report: the HTML page to write, empty when none
     int jobs = 1;                     // worker processes
     int catalogue = 0;                // module id of --catalogue, 0 when absent
     std::vector<std::string> files;   // inputs and folders, as given
