@@ -22,16 +22,20 @@ h1 { font-size: 1.4em; margin: 0 0 .4em; }
 #glance b { font-size: 1.2em; display: block; }
 #controls { display: flex; gap: 1em; align-items: center; margin-bottom: .6em; }
 #filter { width: 24em; padding: .3em; }
-table { border-collapse: collapse; width: 100%; background: #fff; }
-th, td { border-bottom: 1px solid #e3e6ea; padding: .3em .5em; text-align: left; vertical-align: top; }
-th { background: #eef1f4; cursor: pointer; user-select: none; white-space: nowrap; }
-th.sorted-up::after { content: " \25B2"; } th.sorted-down::after { content: " \25BC"; }
-td.n { text-align: right; font-variant-numeric: tabular-nums; }
-tr.input { cursor: pointer; } tr.input:hover { background: #f3f6fa; } tr.input.open { background: #e8f0fb; }
-.k-clean td.result { color: #1d7a34; } .k-warnings td.result { color: #9a6500; }
-.k-errors td.result, .k-failed td.result { color: #b3261e; font-weight: bold; }
-td.outputs a { margin-right: .6em; }
-tr.detail > td { background: #f7f9fb; padding: .6em 1em 1em; }
+#report { background: #fff; border: 1px solid #e3e6ea; }
+.head, .input { display: grid; grid-template-columns: 20% 9% 19% 18% 6.5% 6.5% 6.5% 6.5% 7.5%; }
+.head > div, .input > div { padding: .3em .5em; border-bottom: 1px solid #e3e6ea; overflow-wrap: anywhere; min-width: 0; }
+.head > div { background: #eef1f4; cursor: pointer; user-select: none; font-weight: bold; overflow-wrap: normal; }
+.head > div.sorted-up::after { content: " \25B2"; } .head > div.sorted-down::after { content: " \25BC"; }
+/* A row off the screen is not laid out until it comes near: 10,000 rows stay quick. */
+.input { cursor: pointer; content-visibility: auto; contain-intrinsic-size: auto 2em; }
+.input[hidden], .detail[hidden] { display: none; }
+.input:hover { background: #f3f6fa; } .input.open { background: #e8f0fb; }
+.input > .n { text-align: right; font-variant-numeric: tabular-nums; }
+.k-clean > .result { color: #1d7a34; } .k-warnings > .result { color: #9a6500; }
+.k-errors > .result, .k-failed > .result { color: #b3261e; font-weight: bold; }
+.outputs a { margin-right: .6em; }
+.detail { background: #f7f9fb; padding: .6em 1em 1em; border-bottom: 1px solid #e3e6ea; }
 .detail h3 { font-size: 1em; margin: .8em 0 .2em; }
 .detail ul.diagnostics { margin: 0; padding-left: 1.2em; }
 .sev-e { color: #b3261e; font-weight: bold; } .sev-w { color: #9a6500; font-weight: bold; }
@@ -63,15 +67,17 @@ svg text { font: 11px system-ui, sans-serif; fill: #333; }
 </select></label>
 <span id="shown"></span>
 </div>
-<table id="report">
-<thead><tr>
-<th data-key="input">Input</th><th data-key="module">Module</th><th data-key="title">Title</th>
-<th data-key="outputs">Outputs</th><th data-key="errors">Errors</th><th data-key="warnings">Warnings</th>
-<th data-key="inputErrors">Input errors</th><th data-key="inputWarnings">Input warnings</th>
-<th data-key="rank">Result</th>
-</tr></thead>
-<tbody id="rows"></tbody>
-</table>
+<div id="report" role="table" aria-label="Inputs">
+<div class="head" role="row">
+<div role="columnheader" data-key="input">Input</div><div role="columnheader" data-key="module">Module</div>
+<div role="columnheader" data-key="title">Title</div><div role="columnheader" data-key="outputs">Outputs</div>
+<div role="columnheader" data-key="errors">Errors</div><div role="columnheader" data-key="warnings">Warnings</div>
+<div role="columnheader" data-key="inputErrors">Input errors</div>
+<div role="columnheader" data-key="inputWarnings">Input warnings</div>
+<div role="columnheader" data-key="rank">Result</div>
+</div>
+<div id="rows" role="rowgroup"></div>
+</div>
 <script type="application/json" id="kv3d-data">/*KV3D-DATA*/</script>
 <script>
 (function () {
@@ -79,7 +85,6 @@ svg text { font: 11px system-ui, sans-serif; fill: #333; }
 var data = JSON.parse(document.getElementById("kv3d-data").textContent);
 var inputs = data.inputs;
 var SVG = "http://www.w3.org/2000/svg";
-var COLUMNS = 9;
 var KIND_TEXT = { clean: "clean", warnings: "warnings", errors: "errors", failed: "not converted" };
 var KIND_RANK = { clean: 0, warnings: 1, errors: 2, failed: 3 };
 
@@ -130,14 +135,20 @@ inputs.forEach(function (r, i) {
 })();
 
 // The rows.
-var tbody = document.getElementById("rows");
+var body = document.getElementById("rows");
+function cell(cls, text) {
+  var c = el("div", cls, text);
+  c.setAttribute("role", "cell");
+  return c;
+}
 function buildRow(r) {
-  var tr = el("tr", "input k-" + r.kind);
+  var tr = el("div", "input k-" + r.kind);
+  tr.setAttribute("role", "row");
   tr.dataset.index = r.index;
-  tr.appendChild(el("td", "name", r.input));
-  tr.appendChild(el("td", "module", r.module));
-  tr.appendChild(el("td", "title", r.title));
-  var outs = el("td", "outputs");
+  tr.appendChild(cell("name", r.input));
+  tr.appendChild(cell("module", r.module));
+  tr.appendChild(cell("c-title", r.title));
+  var outs = cell("outputs");
   if (!r.opened) outs.textContent = r.problem;
   r.outputs.forEach(function (o) {
     if (o.written && o.href) {
@@ -150,11 +161,11 @@ function buildRow(r) {
     outs.appendChild(document.createTextNode(" "));
   });
   tr.appendChild(outs);
-  tr.appendChild(el("td", "n errors", r.errors));
-  tr.appendChild(el("td", "n warnings", r.warnings));
-  tr.appendChild(el("td", "n input-errors", r.inputErrors));
-  tr.appendChild(el("td", "n input-warnings", r.inputWarnings));
-  tr.appendChild(el("td", "result", KIND_TEXT[r.kind]));
+  tr.appendChild(cell("n errors", r.errors));
+  tr.appendChild(cell("n warnings", r.warnings));
+  tr.appendChild(cell("n input-errors", r.inputErrors));
+  tr.appendChild(cell("n input-warnings", r.inputWarnings));
+  tr.appendChild(cell("result", KIND_TEXT[r.kind]));
   r.tr = tr;
   r.detail = null;
   return tr;
@@ -162,7 +173,7 @@ function buildRow(r) {
 (function () {
   var fragment = document.createDocumentFragment();
   inputs.forEach(function (r) { fragment.appendChild(buildRow(r)); });
-  tbody.appendChild(fragment);
+  body.appendChild(fragment);
 })();
 
 // Filtering by text and severity.
@@ -190,12 +201,12 @@ function sortValue(r, key) {
   var v = r[key];
   return typeof v === "string" ? v.toLowerCase() : v;
 }
-document.querySelectorAll("#report th").forEach(function (th) {
+document.querySelectorAll("#report .head > div").forEach(function (th) {
   th.addEventListener("click", function () {
     var key = th.dataset.key;
     sortUp = key === sortKey ? !sortUp : true;
     sortKey = key;
-    document.querySelectorAll("#report th").forEach(function (h) { h.className = ""; });
+    document.querySelectorAll("#report .head > div").forEach(function (h) { h.className = ""; });
     th.className = sortUp ? "sorted-up" : "sorted-down";
     var order = inputs.slice().sort(function (a, b) {
       var x = sortValue(a, key), y = sortValue(b, key);
@@ -204,7 +215,7 @@ document.querySelectorAll("#report th").forEach(function (th) {
     });
     var fragment = document.createDocumentFragment();
     order.forEach(function (r) { fragment.appendChild(r.tr); if (r.detail) fragment.appendChild(r.detail); });
-    tbody.appendChild(fragment);
+    body.appendChild(fragment);
   });
 });
 
@@ -324,9 +335,6 @@ function legend(model) {
 }
 
 function buildDetail(r) {
-  var tr = el("tr", "detail");
-  var td = el("td");
-  td.colSpan = COLUMNS;
   var box = el("div", "detail");
   if (!r.opened) box.appendChild(el("p", "problem", r.problem));
   if (r.title) { var p = el("p", "title"); p.appendChild(el("b", null, "Title: ")); p.appendChild(el("span", null, r.title)); box.appendChild(p); }
@@ -349,9 +357,7 @@ function buildDetail(r) {
     box.appendChild(figures);
     box.appendChild(legend(r.model));
   }
-  td.appendChild(box);
-  tr.appendChild(td);
-  return tr;
+  return box;
 }
 
 function openRow(r, open) {
@@ -367,9 +373,9 @@ function openRow(r, open) {
     r.tr.classList.remove("open");
   }
 }
-tbody.addEventListener("click", function (event) {
+body.addEventListener("click", function (event) {
   if (event.target.closest("a")) return;
-  var tr = event.target.closest("tr.input");
+  var tr = event.target.closest(".input");
   if (!tr) return;
   var r = inputs[+tr.dataset.index];
   openRow(r);
@@ -392,6 +398,7 @@ function openFromFragment() {
 window.addEventListener("hashchange", openFromFragment);
 applyFilter();
 openFromFragment();
+document.body.dataset.readyMs = String(Math.round(performance.now()));
 document.body.dataset.ready = "1";
 })();
 </script>

@@ -85,11 +85,11 @@ def browser(profile: str):
 
 
 def visible_rows(driver):
-    return [r for r in driver.find_elements(By.CSS_SELECTOR, "#rows tr.input") if r.is_displayed()]
+    return [r for r in driver.find_elements(By.CSS_SELECTOR, "#rows .input") if r.is_displayed()]
 
 
 def row_names(driver):
-    return [r.find_element(By.CSS_SELECTOR, "td.name").text for r in visible_rows(driver)]
+    return [r.find_element(By.CSS_SELECTOR, ".name").text for r in visible_rows(driver)]
 
 
 def load(driver, url):
@@ -151,7 +151,8 @@ def main():
         check(resources == [], f"resources loaded: {resources}")
 
         # Links are relative to the page's folder.
-        link = driver.find_element(By.XPATH, "//tr[td[@class='name']='jobs/examples/riser.kv3']//a")
+        link = [r for r in visible_rows(driver) if r.find_element(By.CSS_SELECTOR, ".name").text ==
+                "jobs/examples/riser.kv3"][0].find_element(By.CSS_SELECTOR, ".outputs a")
         check(link.get_attribute("href") == (work / "jobs/examples/riser.KEY").as_uri(), link.get_attribute("href"))
         check(link.get_dom_attribute("href") == "../jobs/examples/riser.KEY", link.get_dom_attribute("href"))
 
@@ -175,11 +176,11 @@ def main():
         # A click opens the row's diagnostics: the output's ERROR with its menu,
         # the reader's finding with its file and line, the hostile texts as text.
         row = visible_rows(driver)[0]
-        check([c.text for c in row.find_elements(By.CSS_SELECTOR, "td.n")] == ["1", "0", "0", "1"],
+        check([c.text for c in row.find_elements(By.CSS_SELECTOR, ".n")] == ["1", "0", "0", "1"],
               "counts of the hostile job")
-        check(row.find_element(By.CSS_SELECTOR, "td.title").text == HOSTILE_TITLE, "title cell")
-        row.find_element(By.CSS_SELECTOR, "td.name").click()
-        detail = WebDriverWait(driver, WAIT).until(lambda d: d.find_element(By.CSS_SELECTOR, "tr.detail"))
+        check(row.find_element(By.CSS_SELECTOR, ".c-title").text == HOSTILE_TITLE, "title cell")
+        row.find_element(By.CSS_SELECTOR, ".name").click()
+        detail = WebDriverWait(driver, WAIT).until(lambda d: d.find_element(By.CSS_SELECTOR, "#rows .detail"))
         items = [li.text for li in detail.find_elements(By.CSS_SELECTOR, "li.diagnostic")]
         check(items == ["Ocean - Properties: ERROR: No water depth specified.",
                         f'hostile.kv3, line 32: WARNING: "{HOSTILE_MENU}" ignored.'], f"diagnostics: {items}")
@@ -199,7 +200,7 @@ def main():
         # water line and the seabed, and the element defined directly.
         driver.get("about:blank")  # a new load, not a move within the page
         load(driver, url + "#open=riser.kv3")
-        side = WebDriverWait(driver, WAIT).until(lambda d: d.find_element(By.CSS_SELECTOR, "tr.detail svg.side"))
+        side = WebDriverWait(driver, WAIT).until(lambda d: d.find_element(By.CSS_SELECTOR, "#rows .detail svg.side"))
         check(len(side.find_elements(By.CSS_SELECTOR, "circle.node")) == 61, "marks in the side view")
         check(len(side.find_elements(By.CSS_SELECTOR, "circle.node.generated")) == 59, "generated marks")
         check(len(side.find_elements(By.CSS_SELECTOR, "line.water")) == 1, "water line")
@@ -207,10 +208,10 @@ def main():
         check(side.find_element(By.CSS_SELECTOR, "path.element").get_attribute("d").count("M") == 1, "element")
         names_shown = [t.text for t in side.find_elements(By.CSS_SELECTOR, "text.axis-name")]
         check(names_shown == ["X", "Z"], f"axes: {names_shown}")
-        plan = driver.find_element(By.CSS_SELECTOR, "tr.detail svg.plan")
+        plan = driver.find_element(By.CSS_SELECTOR, "#rows .detail svg.plan")
         check([t.text for t in plan.find_elements(By.CSS_SELECTOR, "text.axis-name")] == ["X", "Y"], "plan axes")
-        check(len(driver.find_elements(By.CSS_SELECTOR, "tr.detail")) == 1, "one row open")
-        legend = driver.find_element(By.CSS_SELECTOR, "tr.detail ul.legend").text
+        check(len(driver.find_elements(By.CSS_SELECTOR, "#rows .detail")) == 1, "one row open")
+        legend = driver.find_element(By.CSS_SELECTOR, "#rows .detail ul.legend").text
         check("assumed placement" in legend and "not drawn" in legend, f"legend: {legend}")
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         check(not errors, f"console errors: {errors}")
