@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/model_record.h"
+
 namespace kv3d::cli {
 
 namespace {
@@ -182,6 +184,7 @@ std::string workerRecord(const InputResult& input) {
             out += std::string("D\t") + (d.severity == Severity::Error ? "E" : "W") + "\t" +
                    std::to_string(d.row) + "\t" + escaped(d.menu) + "\t" + escaped(d.text) + "\n";
     }
+    if (input.result.model) out += modelRecord(*input.result.model);
     out += "E\n";
     return out;
 }
@@ -228,6 +231,7 @@ bool readWorkerRecords(const std::string& text, std::vector<InputResult>& inputs
             d.menu = unescaped(fields[3]);
             d.text = unescaped(fields[4]);
             current.result.outputs.back().diagnostics.push_back(std::move(d));
+        } else if (readModelLine(fields, current.result.model)) {
         } else if (tag == "E" && fields.size() == 1) {
             inputs.push_back(std::move(current));
             open = false;

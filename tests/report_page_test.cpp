@@ -121,3 +121,44 @@ TEST(ReportPageTest, LinksAreRelativeToThePagesFolder) {
 
 }  // namespace
 }  // namespace kv3d::cli
+
+namespace kv3d::cli {
+namespace {
+
+TEST(ReportPageTest, AWorkersRecordCarriesTheModelExactly) {
+    InputResult input = hostileInput();
+    ModelSummary& model = *input.result.model;
+    model.title = "tab\there\nnext \\ line";
+    model.nodes.push_back(ModelNode{-3, 0.1, 1e-300, -123456.789012345678, false});
+    model.elements.push_back(ModelElement{8, 2, 0});
+    model.vessels.push_back(VesselPosition{"two\twords", 0, 0, -0.5});
+    model.nodeLinesNotPlaced = 3;
+    model.elementsDefined = 9;
+    model.elementsNotPlaced = 4;
+    model.elementGenerationRows = 5;
+    model.cables = 6;
+    model.unreadableRows = 7;
+    model.thinned = true;
+    InputResult other;
+    other.input = "riser.ps3";
+    other.result.opened = true;
+    std::vector<InputResult> back;
+    ASSERT_TRUE(readWorkerRecords(workerRecord(input) + workerRecord(other), back));
+    ASSERT_EQ(back.size(), 2u);
+    ASSERT_TRUE(back[0].result.model.has_value());
+    EXPECT_FALSE(back[1].result.model.has_value());
+    // The page's document is the same whichever way the result came.
+    const ReportRun run{"/work/pages", 0, 1};
+    EXPECT_EQ(reportData({back[0]}, run).substr(reportData({back[0]}, run).find("\"model\"")),
+              reportData({input}, run).substr(reportData({input}, run).find("\"model\"")));
+    EXPECT_EQ(back[0].result.model->nodes[2].z, -123456.789012345678);
+    EXPECT_EQ(back[0].result.model->nodes[2].y, 1e-300);
+    // A model line that is cut or out of range spoils the record.
+    std::string record = workerRecord(input);
+    const std::size_t elements = record.find("ML\t");
+    std::vector<InputResult> none;
+    EXPECT_FALSE(readWorkerRecords(record.substr(0, elements) + "ML\t1 0 99\n" + record.substr(record.find('\n', elements) + 1), none));
+}
+
+}  // namespace
+}  // namespace kv3d::cli

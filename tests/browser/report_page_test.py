@@ -103,6 +103,25 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def check_riser(driver):
+    """The riser's row, opened: its side view and plan."""
+    side = WebDriverWait(driver, WAIT).until(lambda d: d.find_element(By.CSS_SELECTOR, "#rows .detail svg.side"))
+    check(len(side.find_elements(By.CSS_SELECTOR, "circle.node")) == 61, "marks in the side view")
+    check(len(side.find_elements(By.CSS_SELECTOR, "circle.node.generated")) == 59, "generated marks")
+    check(len(side.find_elements(By.CSS_SELECTOR, "line.water")) == 1, "water line")
+    check(len(side.find_elements(By.CSS_SELECTOR, "line.seabed")) == 1, "seabed")
+    check(side.find_element(By.CSS_SELECTOR, "path.element").get_attribute("d").count("M") == 1, "element")
+    names_shown = [t.text for t in side.find_elements(By.CSS_SELECTOR, "text.axis-name")]
+    check(names_shown == ["X", "Z"], f"axes: {names_shown}")
+    plan = driver.find_element(By.CSS_SELECTOR, "#rows .detail svg.plan")
+    check([t.text for t in plan.find_elements(By.CSS_SELECTOR, "text.axis-name")] == ["X", "Y"], "plan axes")
+    check(len(driver.find_elements(By.CSS_SELECTOR, "#rows .detail")) == 1, "one row open")
+    legend = driver.find_element(By.CSS_SELECTOR, "#rows .detail ul.legend").text
+    check("assumed placement" in legend and "not drawn" in legend, f"legend: {legend}")
+    errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+    check(not errors, f"console errors: {errors}")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--convert", required=True)
@@ -134,6 +153,11 @@ def main():
           and len(printed) == 18, f"standard output: {printed}")
     page = work / "pages" / "report.html"
     check(page.is_file(), "no page written")
+    # The same examples in two workers: the models reach the page through the
+    # workers' records.
+    run = subprocess.run([args.convert, "-q", "--jobs", "2", "--report", "pages/workers.html", "jobs/examples"],
+                         cwd=work, capture_output=True, text=True, encoding="latin-1", timeout=300)
+    check(run.returncode == 0, f"exit status {run.returncode} in workers: {run.stderr}")
 
     names = [f"jobs/examples/{name}" for name in EXAMPLES] + ["jobs/hostile/hostile.kv3", "jobs/missing.kv3"]
     profile = tempfile.mkdtemp(prefix="kv3d-chromium-")
@@ -197,24 +221,12 @@ def main():
 
         # "#open=riser.kv3" opens the riser's row: its side view holds one mark per
         # node (2 defined directly, 59 generated between them on one line), the
-        # water line and the seabed, and the element defined directly.
-        driver.get("about:blank")  # a new load, not a move within the page
-        load(driver, url + "#open=riser.kv3")
-        side = WebDriverWait(driver, WAIT).until(lambda d: d.find_element(By.CSS_SELECTOR, "#rows .detail svg.side"))
-        check(len(side.find_elements(By.CSS_SELECTOR, "circle.node")) == 61, "marks in the side view")
-        check(len(side.find_elements(By.CSS_SELECTOR, "circle.node.generated")) == 59, "generated marks")
-        check(len(side.find_elements(By.CSS_SELECTOR, "line.water")) == 1, "water line")
-        check(len(side.find_elements(By.CSS_SELECTOR, "line.seabed")) == 1, "seabed")
-        check(side.find_element(By.CSS_SELECTOR, "path.element").get_attribute("d").count("M") == 1, "element")
-        names_shown = [t.text for t in side.find_elements(By.CSS_SELECTOR, "text.axis-name")]
-        check(names_shown == ["X", "Z"], f"axes: {names_shown}")
-        plan = driver.find_element(By.CSS_SELECTOR, "#rows .detail svg.plan")
-        check([t.text for t in plan.find_elements(By.CSS_SELECTOR, "text.axis-name")] == ["X", "Y"], "plan axes")
-        check(len(driver.find_elements(By.CSS_SELECTOR, "#rows .detail")) == 1, "one row open")
-        legend = driver.find_element(By.CSS_SELECTOR, "#rows .detail ul.legend").text
-        check("assumed placement" in legend and "not drawn" in legend, f"legend: {legend}")
-        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
-        check(not errors, f"console errors: {errors}")
+        # water line and the seabed, and the element defined directly; the same on
+        # the page of the batch in workers.
+        for shown in (work / "pages" / "workers.html", page):
+            driver.get("about:blank")  # a new load, not a move within the page
+            load(driver, shown.as_uri() + "#open=riser.kv3")
+            check_riser(driver)
         driver.save_screenshot(str(work / "report-riser.png"))
     finally:
         driver.quit()
