@@ -75,7 +75,8 @@ def main():
     options.binary_location = shutil.which("chromium")
     profile = tempfile.mkdtemp(prefix="kv3d-chromium-")
     for flag in ("--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                 "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
+                 f"--user-data-dir={profile}",
                  "--window-size=1400,1000"):
         options.add_argument(flag)
     if os.geteuid() == 0:

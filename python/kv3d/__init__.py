@@ -43,6 +43,11 @@ class Diagnostic:
     menu: str      # the menu the message names; "" when it names none
     row: int       # its 1-based row; 0 when the message names none
     text: str
+    # For a finding of the reader: the input file it concerns (the job, or a model
+    # it names), its 1-based line and a hint for the user ("" and 0 otherwise).
+    file: str = ""
+    line_number: int = 0
+    hint: str = ""
 
     def line(self) -> str:
         head = ""
@@ -69,6 +74,21 @@ class Output:
 
 
 @dataclass(frozen=True)
+class Model:
+    """An analysis job's model as read, for a picture of it (at most 20,000 nodes,
+    `thinned` above that)."""
+    title: str
+    nodes: Tuple[Tuple[int, float, float, float, bool], ...]  # (number, x, y, z, generated on a line)
+    elements: Tuple[Tuple[int, int, int], ...]                # (number, first, last) as indexes into nodes
+    water_depth: Optional[float]
+    vessels: Tuple[Tuple[str, float, float, float], ...]      # (name, x, y, z) initial positions
+    # (nodes defined, nodes generated, node lines not placed, elements defined,
+    #  elements not placed, element generation rows, cables, unreadable rows)
+    counts: Tuple[int, ...]
+    thinned: bool
+
+
+@dataclass(frozen=True)
 class Result:
     input: str
     opened: bool
@@ -77,6 +97,11 @@ class Result:
     error: Optional[str] = None
     # Why the input could not be opened (its path and the system's reason).
     problem: str = ""
+    # What the reader found in the input (values that failed their checks, items
+    # skipped...), each with its file, line and hint; not counted in `errors`.
+    input_diagnostics: Tuple[Diagnostic, ...] = ()
+    # An analysis job's model summary; None for other modules.
+    model: Optional[Model] = None
 
     @property
     def ok(self) -> bool:
@@ -111,11 +136,20 @@ def _convert(path: PathLike) -> Result:
     if b"\0" in raw:
         raise ValueError("embedded null byte")  # as os functions say
     with _lock:
-        opened, outputs, problem = _kv3d.convert(raw)
+        opened, outputs, problem, findings, model = _kv3d.convert(raw)
     return Result(
         input=os.fsdecode(raw),
         opened=opened,
         problem=os.fsdecode(problem),
+        input_diagnostics=tuple(
+            Diagnostic("error" if is_error else "warning", _latin1(menu), row, _latin1(text), os.fsdecode(file),
+                       line, _latin1(hint))
+            for is_error, menu, row, text, file, line, hint in findings
+        ),
+        model=None if model is None else Model(
+            title=_latin1(model[0]), nodes=tuple(model[1]), elements=tuple(model[2]), water_depth=model[3],
+            vessels=tuple((_latin1(name), x, y, z) for name, x, y, z in model[4]), counts=tuple(model[5]),
+            thinned=model[6]),
         outputs=tuple(
             Output(
                 path=os.fsdecode(p),
@@ -252,6 +286,36 @@ def _gather(shares, futures) -> List[Result]:
     return results
 
 
+def report(results: Iterable[Result], path: PathLike, seconds: float = 0.0) -> None:
+    """Writes the conversion report of `results` (from convert or convert_many) to
+    `path`: one self-contained HTML page, as `kv3d-convert --report` writes, with
+    links to the outputs relative to the page's folder. `seconds` is the time the
+    batch took, shown on the page. Raises OSError when the page cannot be written."""
+    def latin1(text: str) -> bytes:
+        return text.encode("latin-1", "replace")
+
+    def diagnostic(d: Diagnostic) -> tuple:
+        return (d.severity == "error", latin1(d.menu), d.row, latin1(d.text), os.fsencode(d.file),
+                d.line_number, latin1(d.hint))
+
+    inputs = []
+    for r in results:
+        model = None
+        if r.model is not None:
+            m = r.model
+            model = (latin1(m.title), list(m.nodes), list(m.elements), m.water_depth,
+                     [(latin1(name), x, y, z) for name, x, y, z in m.vessels], tuple(m.counts), m.thinned)
+        problem = (r.problem or r.error or "") if not r.opened else r.problem
+        inputs.append((os.fsencode(r.input), r.opened,
+                       [(os.fsencode(o.path), o.written, o.side_effect, latin1(o.problem),
+                         [diagnostic(d)[:4] for d in o.diagnostics]) for o in r.outputs],
+                       latin1(problem), [diagnostic(d) for d in r.input_diagnostics], model))
+    try:
+        _kv3d.report(os.fsencode(path), inputs, float(seconds))
+    except ValueError as exc:
+        raise OSError(str(exc)) from None
+
+
 def find_inputs(folder: PathLike) -> List[str]:
     """Every GUI input file below `folder` (by the module extensions, any case), sorted."""
     found = []
@@ -263,6 +327,6 @@ def find_inputs(folder: PathLike) -> List[str]:
 
 
 __all__ = [
-    "ConversionError", "Diagnostic", "Output", "Result", "convert", "convert_many", "find_inputs",
+    "ConversionError", "Diagnostic", "Model", "Output", "Result", "convert", "convert_many", "find_inputs", "report",
     "__version__",
 ]

@@ -15,7 +15,11 @@ class Diagnostic:
     menu: str
     row: int
     text: str
-    def __init__(self, severity: str, menu: str, row: int, text: str) -> None: ...
+    file: str
+    line_number: int
+    hint: str
+    def __init__(self, severity: str, menu: str, row: int, text: str, file: str = ...,
+                 line_number: int = ..., hint: str = ...) -> None: ...
     def line(self) -> str: ...
 
 class Output:
@@ -29,12 +33,23 @@ class Output:
     @property
     def warnings(self) -> int: ...
 
+class Model:
+    title: str
+    nodes: Tuple[Tuple[int, float, float, float, bool], ...]
+    elements: Tuple[Tuple[int, int, int], ...]
+    water_depth: Optional[float]
+    vessels: Tuple[Tuple[str, float, float, float], ...]
+    counts: Tuple[int, ...]
+    thinned: bool
+
 class Result:
     input: str
     opened: bool
     outputs: Tuple[Output, ...]
     error: Optional[str]
     problem: str
+    input_diagnostics: Tuple[Diagnostic, ...]
+    model: Optional[Model]
     @property
     def ok(self) -> bool: ...
     @property
@@ -47,4 +62,5 @@ class Result:
 def convert(path: PathLike) -> Result: ...
 def convert_many(paths: Iterable[PathLike], client: Any = ..., processes: Optional[int] = ...,
                  chunk: int = ...) -> List[Result]: ...
+def report(results: Iterable[Result], path: PathLike, seconds: float = ...) -> None: ...
 def find_inputs(folder: PathLike) -> List[str]: ...

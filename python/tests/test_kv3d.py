@@ -270,3 +270,39 @@ def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_tempo
             assert output.read_bytes() == complete, "%s is not a complete output" % output
             done += 1
     assert 0 < done < count, done
+
+
+def test_an_analysis_result_carries_its_model_and_the_readers_findings(jobs):
+    job = EXAMPLE.replace(b"***** MENU *****\nOcean - Properties", b"***** MENU *****\nOcean - Propertys", 1)
+    result = kv3d.convert(jobs("riser.kv3", job))
+    model = result.model
+    # 2 nodes defined directly, 59 generated between them; 1 element defined directly.
+    assert len(model.nodes) == 61 and model.nodes[:2] == ((1, 0.0, 0.0, 0.0, False), (61, 600.0, 0.0, 340.0, False))
+    assert model.nodes[2] == (2, 10.0, 0.0, pytest.approx(340.0 / 60), True)
+    assert model.elements == ((1, 0, 2),)
+    assert model.water_depth is None  # its menu's name is misspelt
+    assert model.title == "Steel catenary riser - static installation check"
+    finding = result.input_diagnostics[0]
+    assert (finding.severity, finding.line_number, finding.file) == ("warning", 32, str(jobs("riser.kv3", job)))
+    assert "Ocean - Propertys" in finding.text and "Ocean - Properties" in finding.hint
+    extraction = kv3d.convert(jobs("riser.ps3", (ROOT / "examples" / "riser.ps3").read_bytes()))
+    assert extraction.model is None
+
+
+def test_report_writes_the_page_of_a_batch(jobs, tmp_path):
+    hostile = EXAMPLE.replace(b"Steel catenary riser - static installation check", b"</script><img src=x>\xe9")
+    paths = [jobs("a/riser.kv3", EXAMPLE), jobs("a/hostile.kv3", hostile), tmp_path / "missing.kv3"]
+    results = kv3d.convert_many(paths, processes=2)
+    (tmp_path / "pages").mkdir()
+    kv3d.report(results, tmp_path / "pages" / "report.html", seconds=1.5)
+    page = (tmp_path / "pages" / "report.html").read_text(encoding="ascii")
+    start = page.index('<script type="application/json" id="kv3d-data">') + len('<script type="application/json" id="kv3d-data">')
+    data = json.loads(page[start:page.index("</script>", start)])
+    assert [i["input"] for i in data["inputs"]] == [str(p) for p in paths]
+    assert data["seconds"] == 1.5 and data["status"] == 2
+    riser, bad, missing = data["inputs"]
+    assert riser["outputs"][0]["href"] == "../a/riser.KEY" and len(riser["model"]["nodes"]) == 61
+    assert bad["model"]["title"] == "</script><img src=x>\xe9"  # escaped in the page, whole in the data
+    assert missing["opened"] is False and "missing.kv3" in missing["problem"]
+    with pytest.raises(OSError):
+        kv3d.report(results, tmp_path / "no such folder" / "report.html")
