@@ -18,28 +18,16 @@ namespace {
 
 using namespace ids::analysis;
 
-// Columns of "Restart".
-namespace restart {
-constexpr std::size_t kType = 0, kFile = 1, kFrequency = 2;
-}
-// Columns of "Database".
-namespace database {
-constexpr std::size_t kRecordAt = 0, kContents = 1, kStart = 2, kInterval = 3;
-}
+namespace restart = column::Restart;
+namespace database = column::Database;
+namespace storage = column::TimetraceStorage;
+namespace force = column::TimetraceForce;
 // Columns of "Database Custom Options": statistics, its start time, the fourteen
-// quantities numbered 1 to 14, and the element list.
+// quantities numbered 1 to 14 (Motion to Axial Strain), and the element list.
 namespace custom {
-constexpr std::size_t kStatistics = 0, kStatisticsStart = 1, kFirstQuantity = 2,
-                      kQuantities = 14, kElements = 16;
-}
-// Columns of "Timetrace - Storage".
-namespace storage {
-constexpr std::size_t kStart = 0, kEnd = 1, kInterval = 2, kFormat = 3;
-}
-// Columns of "Timetrace - Force".
-namespace force {
-constexpr std::size_t kElement = 0, kLocalNode = 1, kDof = 2, kScale = 3, kLocation = 4;
-}
+using namespace column::DatabaseCustomOptions_1152;
+constexpr std::size_t kFirstQuantity = kMotion, kQuantities = kAxialStrain + 1 - kMotion;
+}  // namespace custom
 
 // The random-sea and wave-history menus whose presence puts the statistics line
 // into TIMETRACE.
@@ -78,7 +66,7 @@ bool printCustomOptions(BlockContext& context, const Menu& menu) {
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
     if (values.at(custom::kStatistics, 0) == "YES") {
-        const std::string& start = values.at(custom::kStatisticsStart, 0);
+        const std::string& start = values.at(custom::kStatisticsStartTime, 0);
         if (!start.empty()) out.print(" INCLUDE=STATISTICS,START=%s\n", start.c_str());
         else out.put(" INCLUDE=STATISTICS\n");
     }
@@ -176,7 +164,7 @@ bool writeRestart(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     const std::string& type = values.at(restart::kType, 0);
-    const std::string& file = values.at(restart::kFile, 0);
+    const std::string& file = values.at(restart::kRestartFile, 0);
     if (isFrequencyDomain(conversion)) {
         if (!type.empty()) out.print(" LAST=\"%s\"\n", file.c_str());
         return true;
@@ -201,9 +189,9 @@ bool writeDatabase(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     const std::string& recordAt = values.at(database::kRecordAt, 0);
-    const std::string& contents = values.at(database::kContents, 0);
-    const std::string& start = values.at(database::kStart, 0);
-    const std::string& interval = values.at(database::kInterval, 0);
+    const std::string& contents = values.at(database::kDatabaseContents, 0);
+    const std::string& start = values.at(database::kStartTime, 0);
+    const std::string& interval = values.at(database::kRecordingInterval, 0);
     const bool custom = contents == "CUSTOM";
 
     bool result = true;
@@ -268,9 +256,9 @@ bool writeTimetrace(BlockContext& context) {
     if (holdsData(conversion, storageMenu)) {
         MenuValues values;
         if (!menuData(conversion, *storageMenu, values)) return false;
-        const std::string& start = values.at(storage::kStart, 0);
-        const std::string& end = values.at(storage::kEnd, 0);
-        const std::string& interval = values.at(storage::kInterval, 0);
+        const std::string& start = values.at(storage::kStartTime, 0);
+        const std::string& end = values.at(storage::kEndTime, 0);
+        const std::string& interval = values.at(storage::kRecordingInterval, 0);
         if (!end.empty() && !(std::strtod(start.c_str(), nullptr) < std::strtod(end.c_str(), nullptr))) {
             conversion.log.error(*storageMenu, "End Time must be > Start Time");
             return false;
@@ -280,7 +268,7 @@ bool writeTimetrace(BlockContext& context) {
         else out.put(", ");
         if (!interval.empty()) out.print(", INTERVAL=%s", interval.c_str());
         else out.put(", ");
-        out.print(", STORAGE=%s\n", values.at(storage::kFormat, 0).c_str());
+        out.print(", STORAGE=%s\n", values.at(storage::kStorageFormat, 0).c_str());
     }
     if (!printTimetraceStatistics(context)) return false;
 
