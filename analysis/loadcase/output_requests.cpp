@@ -1,5 +1,6 @@
 #include "analysis/loadcase/output_requests.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -28,26 +29,6 @@ namespace custom {
 using namespace column::DatabaseCustomOptions_1152;
 constexpr std::size_t kFirstQuantity = kMotion, kQuantities = kAxialStrain + 1 - kMotion;
 }  // namespace custom
-
-// The random-sea and wave-history menus whose presence puts the statistics line
-// into TIMETRACE.
-constexpr int kStatisticsWaveMenus[] = {
-    menu::kWavePiersonMoskowitz_1063,
-    menu::kWavePiersonMoskowitzGeometricProgression_1077,
-    menu::kWavePiersonMoskowitzHsTp,
-    menu::kWavePiersonMoskowitzHsTpGeometricProgression,
-    menu::kWaveJonswap_1065,
-    menu::kWaveJonswapHsTz_1066,
-    menu::kWaveJonswapHsTp_1067,
-    menu::kWaveJonswapGeometricProgression_1079,
-    menu::kWaveJonswapHsTzGeometricProgression_1080,
-    menu::kWaveJonswapHsTpGeometricProgression_1081,
-    menu::kWaveOchiHubbleEqualArea,
-    menu::kWaveOchiHubbleGeometricProgression,
-    menu::kWaveTimeHistory,
-    menu::kWaveUserSpecified_1068,
-    menu::kWaveUserSpecifiedGeometricProgression_1082,
-};
 
 // True when the element list holds only digits, commas, blanks and minus signs.
 bool elementListText(const std::string& text) {
@@ -111,14 +92,8 @@ bool firstValueOrDefault(Conversion& conversion, const Menu* menu, std::size_t c
 // is given: ensembles and time step of the spectra menu, start of the statistics.
 bool printTimetraceStatistics(BlockContext& context) {
     Conversion& conversion = context.conversion;
-    bool randomSea = false;
-    for (const int id : kStatisticsWaveMenus) {
-        if (holdsData(conversion, context.menu(id))) {
-            randomSea = true;
-            break;
-        }
-    }
-    if (!randomSea) return true;
+    const auto given = [&](int id) { return holdsData(conversion, context.menu(id)); };
+    if (!std::ranges::any_of(kRandomSeaWaveMenus, given) && !given(menu::kWaveTimeHistory)) return true;
     const Menu* spectra = context.menu(menu::kTimetraceSpectra);
     const Menu* statistics = context.menu(menu::kTimetraceStatistics);
     std::string ensembles, start, step;
