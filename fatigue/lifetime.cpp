@@ -348,7 +348,8 @@ bool writeLifetimeHistogramOutput(BlockContext& context) {
     if (!menuData(context.conversion, *output, values)) return false;
     context.out.print("\n*%s\n", "HISTOGRAM OUTPUT");
     context.out.print(" %s, %s, %s\n", values.at(histogram_output::kNumberOfChannels, 0).c_str(),
-                      values.at(histogram_output::kStartTime, 0).c_str(), values.at(histogram_output::kScaleFactor, 0).c_str());
+                      values.at(histogram_output::kStartTime, 0).c_str(),
+                      values.at(histogram_output::kScaleFactor, 0).c_str());
     return true;
 }
 

@@ -143,7 +143,8 @@ bool writeClearanceElements(BlockContext& context) {
         return false;
     }
     for (std::size_t r = 0; r < 2; ++r)
-        context.out.print("%s %s\n", sets.at(elements::kStartElement, r).c_str(), sets.at(elements::kEndElement, r).c_str());
+        context.out.print("%s %s\n", sets.at(elements::kStartElement, r).c_str(),
+                          sets.at(elements::kEndElement, r).c_str());
     return true;
 }
 

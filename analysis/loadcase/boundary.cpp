@@ -101,7 +101,8 @@ bool writeConstantRows(Conversion& conversion, TextFile& out, const Menu& menu) 
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
         const std::string& entered = values.at(column::BoundaryConstant::kNode, r);
-        const ConstantTail tail{values.at(column::BoundaryConstant::kDOF, r), values.at(column::BoundaryConstant::kDisplacement, r),
+        const ConstantTail tail{values.at(column::BoundaryConstant::kDOF, r),
+                                values.at(column::BoundaryConstant::kDisplacement, r),
                                 values.at(column::BoundaryConstant::kFixation, r) == kRelative};
         nodes = entered;
         normaliseBlanks(nodes);

@@ -232,7 +232,8 @@ bool writeSlugs(BlockContext& context) {
     if (!menuData(conversion, *slugMenu, slugs) || !menuData(conversion, *fluidMenu, fluid)) return false;
     // The first internal-fluid row of each set, found without regard to case.
     std::unordered_map<std::string, std::size_t> fluidRow;
-    for (std::size_t r = 0; r < fluid.rows(); ++r) fluidRow.try_emplace(toUpper(fluid.at(column::InternalFluid_1093::kSetName, r)), r);
+    for (std::size_t r = 0; r < fluid.rows(); ++r)
+        fluidRow.try_emplace(toUpper(fluid.at(column::InternalFluid_1093::kSetName, r)), r);
 
     bool ok = true;
     long long number = 0;  // the running slug number
@@ -271,15 +272,17 @@ bool writeSlugs(BlockContext& context) {
             velocity = fluid.at(column::InternalFluid_1093::kVelocity, found->second);
         }
         ++number;
-        out.print(" %lld, %s, %s, %s, %s", number, slugs.at(column::Slugs::kSlugLength, r).c_str(), slugs.at(column::Slugs::kSlugDensity, r).c_str(),
-                  velocity.c_str(), slugs.at(column::Slugs::kStartTime, r).c_str());
+        out.print(" %lld, %s, %s, %s, %s", number, slugs.at(column::Slugs::kSlugLength, r).c_str(),
+                  slugs.at(column::Slugs::kSlugDensity, r).c_str(), velocity.c_str(),
+                  slugs.at(column::Slugs::kStartTime, r).c_str());
         if (countText != "1") {
             number += count - 1;
             out.print(", %s, %s", countText.c_str(), slugs.at(column::Slugs::kTimeLag, r).c_str());
         }
         out.put("\n");
-        written.push_back(SlugRow{set, count, slugs.at(column::Slugs::kStartTime, r), slugs.at(column::Slugs::kTimeLag, r),
-                                  slugs.at(column::Slugs::kSlugLength, r), velocity});
+        written.push_back(SlugRow{set, count, slugs.at(column::Slugs::kStartTime, r),
+                                  slugs.at(column::Slugs::kTimeLag, r), slugs.at(column::Slugs::kSlugLength, r),
+                                  velocity});
     }
 
     std::string report;

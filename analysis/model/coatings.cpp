@@ -37,7 +37,8 @@ bool writeCoatings(BlockContext& context) {
         if (values.at(column::Coatings::kName, r).empty()) continue;
         out.print(" %s\n", values.at(column::Coatings::kType, r).c_str());
         out.print(" NAME=%s, THICKNESS=%s, DENSITY=%s\n", values.at(column::Coatings::kName, r).c_str(),
-                  values.at(column::Coatings::kThickness, r).c_str(), values.at(column::Coatings::kMassDensity, r).c_str());
+                  values.at(column::Coatings::kThickness, r).c_str(),
+                  values.at(column::Coatings::kMassDensity, r).c_str());
     }
     return true;
 }

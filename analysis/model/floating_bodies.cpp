@@ -247,7 +247,8 @@ bool writeFloatingBodies(BlockContext& context) {
     out.print("\n*%s\n", "FLOATING BODY");
 
     std::unordered_set<std::string> names;
-    for (std::size_t r = 0; r < bodies.values.rows(); ++r) names.insert(toUpper(bodies.values.at(mass::kFloatingBody, r)));
+    for (std::size_t r = 0; r < bodies.values.rows(); ++r)
+        names.insert(toUpper(bodies.values.at(mass::kFloatingBody, r)));
     BodyMenu frequency;
     BodyMenu retardation;
     if (!frequency.load(conversion, menu::kBodyFrequency) ||
@@ -274,37 +275,45 @@ bool writeFloatingBodies(BlockContext& context) {
         const std::string& body = bodies.values.at(mass::kFloatingBody, r);
         out.print(" FLOATING BODY=%s\n", body.c_str());
         out.print(" TYPE=MASS\n");
-        out.print(" %s,%s,%s,%s\n", bodies.values.at(mass::kMass, r).c_str(), bodies.values.at(mass::kRollInertia, r).c_str(),
-                  bodies.values.at(mass::kPitchInertia, r).c_str(), bodies.values.at(mass::kYawInertia, r).c_str());
+        out.print(" %s,%s,%s,%s\n", bodies.values.at(mass::kMass, r).c_str(),
+                  bodies.values.at(mass::kRollInertia, r).c_str(), bodies.values.at(mass::kPitchInertia, r).c_str(),
+                  bodies.values.at(mass::kYawInertia, r).c_str());
 
         const int s = rowOf(stiff, stiffRows, body);
         if (s < 0) return false;
         out.print(" TYPE=STIFF\n");
-        out.print(" %s,%s,%s,%s,%s,%s\n", stiff.at(stiffness_column::kSurge, s).c_str(), stiff.at(stiffness_column::kSway, s).c_str(),
-                  stiff.at(stiffness_column::kHeave, s).c_str(), stiff.at(stiffness_column::kRoll, s).c_str(), stiff.at(stiffness_column::kPitch, s).c_str(),
+        out.print(" %s,%s,%s,%s,%s,%s\n", stiff.at(stiffness_column::kSurge, s).c_str(),
+                  stiff.at(stiffness_column::kSway, s).c_str(), stiff.at(stiffness_column::kHeave, s).c_str(),
+                  stiff.at(stiffness_column::kRoll, s).c_str(), stiff.at(stiffness_column::kPitch, s).c_str(),
                   stiff.at(stiffness_column::kYaw, s).c_str());
 
         const int g = rowOf(geom, geomRows, body);
         if (g < 0) return false;
         out.print(" TYPE=GEOM\n");
-        out.print(" %s,%s,%s,%s,%s,%s\n", geom.at(geometry_column::kLongitudinalBodyArea, g).c_str(), geom.at(geometry_column::kTransverseBodyArea, g).c_str(),
-                  geom.at(geometry_column::kForwardCoGLength, g).c_str(), geom.at(geometry_column::kAftCoGLength, g).c_str(), geom.at(geometry_column::kDraft, g).c_str(),
+        out.print(" %s,%s,%s,%s,%s,%s\n", geom.at(geometry_column::kLongitudinalBodyArea, g).c_str(),
+                  geom.at(geometry_column::kTransverseBodyArea, g).c_str(),
+                  geom.at(geometry_column::kForwardCoGLength, g).c_str(),
+                  geom.at(geometry_column::kAftCoGLength, g).c_str(), geom.at(geometry_column::kDraft, g).c_str(),
                   geom.at(geometry_column::kBeam, g).c_str());
 
         const int n = rowOf(node, nodeRows, body);
         if (n < 0) return false;
         out.print(" TYPE=NODE\n");
         out.print(" %s,%s", node.at(node_column::kCoGNode, n).c_str(), node.at(node_column::kOrientation, n).c_str());
-        out.print(",%s,%s,%s\n", node.at(node_column::kCoBNode, n).c_str(), node.at(node_column::kRAOReferenceNode, n).c_str(), node.at(node_column::kCoDNode, n).c_str());
+        out.print(",%s,%s,%s\n", node.at(node_column::kCoBNode, n).c_str(),
+                  node.at(node_column::kRAOReferenceNode, n).c_str(), node.at(node_column::kCoDNode, n).c_str());
 
         if (const int f = frequency.filled ? frequencyRows.find(body) : -1; f >= 0) {
             out.print(" TYPE=FREQUENCY\n");
-            out.print(" %s, %s\n", frequency.at(frequency_column::kReferenceFrequency, f).c_str(), frequency.at(frequency_column::kCutOffFrequency, f).c_str());
+            out.print(" %s, %s\n", frequency.at(frequency_column::kReferenceFrequency, f).c_str(),
+                      frequency.at(frequency_column::kCutOffFrequency, f).c_str());
         }
         if (const int t = retardation.filled ? retardationRows.find(body) : -1; t >= 0) {
             out.print(" TYPE=RETARDATION\n");
-            out.print(" %s,%s,%s,%s,%s\n", retardation.at(retardation_column::kTimeLength, t).c_str(), retardation.at(retardation_column::kTimeIncrement, t).c_str(),
-                      retardation.at(retardation_column::kFrequencyIncrement, t).c_str(), retardation.at(retardation_column::kDisplacementScaleFactor, t).c_str(),
+            out.print(" %s,%s,%s,%s,%s\n", retardation.at(retardation_column::kTimeLength, t).c_str(),
+                      retardation.at(retardation_column::kTimeIncrement, t).c_str(),
+                      retardation.at(retardation_column::kFrequencyIncrement, t).c_str(),
+                      retardation.at(retardation_column::kDisplacementScaleFactor, t).c_str(),
                       retardation.at(retardation_column::kRotationScaleFactor, t).c_str());
         }
     }
@@ -404,7 +413,8 @@ bool writeHydrodynamicCoupling(BlockContext& context) {
         const int row = static_cast<int>(r);
         couple(mass, row);
         ok = printCoupling(context, mass, row, "ADDED MASS", massCutOff, massCutOffRows) && ok;
-        const int partner = radiationRows.find(mass.at(coupling_file::kFloatingBody1, row), mass.at(coupling_file::kFloatingBody2, row));
+        const int partner = radiationRows.find(mass.at(coupling_file::kFloatingBody1, row),
+                                               mass.at(coupling_file::kFloatingBody2, row));
         if (partner >= 0)
             ok = printCoupling(context, radiation, partner, "RADIATION DAMPING", radiationCutOff,
                                radiationCutOffRows) &&
@@ -412,7 +422,9 @@ bool writeHydrodynamicCoupling(BlockContext& context) {
     }
     for (std::size_t r = 0; r < radiation.values.rows(); ++r) {
         const int row = static_cast<int>(r);
-        if (massRows.find(radiation.at(coupling_file::kFloatingBody1, row), radiation.at(coupling_file::kFloatingBody2, row)) >= 0) continue;
+        if (massRows.find(radiation.at(coupling_file::kFloatingBody1, row),
+                          radiation.at(coupling_file::kFloatingBody2, row)) >= 0)
+            continue;
         couple(radiation, row);
         ok = printCoupling(context, radiation, row, "RADIATION DAMPING", radiationCutOff,
                            radiationCutOffRows) &&
