@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/text.h"
 #include "catalogue/tables/ids.h"
 #include "writer_common/menu_access.h"
 
@@ -43,14 +42,6 @@ std::optional<long> integer(const std::optional<double>& value) {
     return static_cast<long>(*value);
 }
 
-// The position of the column named `name` (without regard to case); `fallback`
-// when the menu has none of that name.
-std::size_t columnOf(const Menu& menu, std::string_view name, std::size_t fallback) {
-    for (std::size_t c = 0; c < menu.columns.size(); ++c)
-        if (equalsNoCase(menu.columns[c].name, name)) return c;
-    return fallback;
-}
-
 // A column's resolved values read as numbers, with the column's default for rows
 // past its end; none when the column does not resolve.
 struct NumberColumn {
@@ -63,10 +54,8 @@ struct NumberColumn {
     }
 };
 
-NumberColumn readNumbers(const Conversion& conversion, const Menu& menu, std::string_view name,
-                         std::size_t fallback) {
+NumberColumn readNumbers(const Conversion& conversion, const Menu& menu, std::size_t position) {
     NumberColumn column;
-    const std::size_t position = columnOf(menu, name, fallback);
     column.ok = visitResolvedColumn(conversion, menu, position,
                                     [&](std::string_view value) { column.values.push_back(number(value)); });
     if (column.ok && menu.columns[position].defaultText) column.past = number(menu.columns[position].defaultText);
@@ -180,12 +169,12 @@ void readVessels(const Conversion& conversion, ModelSummary& summary) {
     const Menu* menu = menuWithData(conversion, menu::kVesselInitialPosition);
     if (!menu) return;
     std::vector<std::string> names;
-    if (!visitResolvedColumn(conversion, *menu, columnOf(*menu, "Vessel", 0),
+    if (!visitResolvedColumn(conversion, *menu, column::VesselInitialPosition::kVessel,
                              [&](std::string_view name) { names.emplace_back(name); }))
         return;
-    const NumberColumn x = readNumbers(conversion, *menu, "X", 1);
-    const NumberColumn y = readNumbers(conversion, *menu, "Y", 2);
-    const NumberColumn z = readNumbers(conversion, *menu, "Z", 3);
+    const NumberColumn x = readNumbers(conversion, *menu, column::VesselInitialPosition::kX);
+    const NumberColumn y = readNumbers(conversion, *menu, column::VesselInitialPosition::kY);
+    const NumberColumn z = readNumbers(conversion, *menu, column::VesselInitialPosition::kZ);
     if (!x.ok || !y.ok || !z.ok) return;
     for (std::size_t r = 0; r < names.size(); ++r) {
         if (!x[r] || !y[r] || !z[r]) {
@@ -199,10 +188,10 @@ void readVessels(const Conversion& conversion, ModelSummary& summary) {
 void readDirectNodes(const Conversion& conversion, ModelSummary& summary, Nodes& nodes) {
     const Menu* menu = menuWithData(conversion, menu::kNodesDefineDirectly);
     if (!menu) return;
-    const NumberColumn number = readNumbers(conversion, *menu, "Node", 0);
-    const NumberColumn x = readNumbers(conversion, *menu, "X Coordinate", 1);
-    const NumberColumn y = readNumbers(conversion, *menu, "Y Coordinate", 2);
-    const NumberColumn z = readNumbers(conversion, *menu, "Z Coordinate", 3);
+    const NumberColumn number = readNumbers(conversion, *menu, column::NodesDefineDirectly::kNode);
+    const NumberColumn x = readNumbers(conversion, *menu, column::NodesDefineDirectly::kXCoordinate);
+    const NumberColumn y = readNumbers(conversion, *menu, column::NodesDefineDirectly::kYCoordinate);
+    const NumberColumn z = readNumbers(conversion, *menu, column::NodesDefineDirectly::kZCoordinate);
     const std::size_t rows = rowsOf(conversion, *menu);
     summary.nodesDefined = static_cast<long>(rows);
     if (!number.ok || !x.ok || !y.ok || !z.ok) {
@@ -222,9 +211,9 @@ void readDirectNodes(const Conversion& conversion, ModelSummary& summary, Nodes&
 void readNodeLines(const Conversion& conversion, ModelSummary& summary, Nodes& nodes) {
     const Menu* menu = menuWithData(conversion, menu::kNodesGenerateOnALine);
     if (!menu) return;
-    const NumberColumn start = readNumbers(conversion, *menu, "Start Node", 0);
-    const NumberColumn end = readNumbers(conversion, *menu, "End Node", 1);
-    const NumberColumn step = readNumbers(conversion, *menu, "Increment", 2);
+    const NumberColumn start = readNumbers(conversion, *menu, column::NodesGenerateOnALine::kStartNode);
+    const NumberColumn end = readNumbers(conversion, *menu, column::NodesGenerateOnALine::kEndNode);
+    const NumberColumn step = readNumbers(conversion, *menu, column::NodesGenerateOnALine::kIncrement);
     const std::size_t rows = rowsOf(conversion, *menu);
     if (!start.ok || !end.ok || !step.ok) {
         summary.nodeLinesNotPlaced += static_cast<long>(rows);
@@ -255,9 +244,9 @@ std::vector<ElementRow> readElements(const Conversion& conversion, ModelSummary&
     std::vector<ElementRow> placed;
     const Menu* menu = menuWithData(conversion, menu::kElementsDefineDirectly);
     if (!menu) return placed;
-    const NumberColumn number = readNumbers(conversion, *menu, "Element", 0);
-    const NumberColumn first = readNumbers(conversion, *menu, "First Node", 1);
-    const NumberColumn last = readNumbers(conversion, *menu, "Last Node", 2);
+    const NumberColumn number = readNumbers(conversion, *menu, column::ElementsDefineDirectly::kElement);
+    const NumberColumn first = readNumbers(conversion, *menu, column::ElementsDefineDirectly::kFirstNode);
+    const NumberColumn last = readNumbers(conversion, *menu, column::ElementsDefineDirectly::kLastNode);
     const std::size_t rows = rowsOf(conversion, *menu);
     summary.elementsDefined = static_cast<long>(rows);
     if (!number.ok || !first.ok || !last.ok) {
@@ -287,11 +276,11 @@ std::vector<ElementRow> readElements(const Conversion& conversion, ModelSummary&
 ModelSummary summarizeModel(const Conversion& conversion, std::size_t maxPoints) {
     ModelSummary summary;
     if (const Menu* title = menuWithData(conversion, menu::kTitleSpecify))
-        visitResolvedColumn(conversion, *title, columnOf(*title, "Title", 0), [&](std::string_view text) {
+        visitResolvedColumn(conversion, *title, column::TitleSpecify::kTitle, [&](std::string_view text) {
             if (summary.title.empty()) summary.title = text;
         });
     if (const Menu* ocean = menuWithData(conversion, menu::kOceanProperties)) {
-        const NumberColumn depth = readNumbers(conversion, *ocean, "Water Depth", 0);
+        const NumberColumn depth = readNumbers(conversion, *ocean, column::OceanProperties::kWaterDepth);
         if (depth.ok && depth[0]) summary.waterDepth = *depth[0];
     }
     readVessels(conversion, summary);
