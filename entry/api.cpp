@@ -30,17 +30,6 @@ int count(const std::vector<Diagnostic>& diagnostics, Severity severity) {
                                           [&](const Diagnostic& d) { return d.severity == severity; }));
 }
 
-// Why the input could not be opened: the system's reason for a failed open of the
-// name the driver looks for.
-std::string openProblem(const std::string& inputPath) {
-    const std::string head = "cannot open \"" + inputPath + "\"";
-    errno = 0;
-    std::FILE* in = platform::openFile(platform::resolveCase(inputPath), "r");
-    if (!in) return errno != 0 ? head + ": " + std::strerror(errno) : head;
-    std::fclose(in);
-    return head + ": its full path could not be resolved";
-}
-
 }  // namespace
 
 int Output::errors() const { return count(diagnostics, Severity::Error); }

@@ -1,6 +1,8 @@
 #include "entry/driver.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -191,6 +193,35 @@ std::string outputPath(const std::string& fullPath, const std::string& extension
     const std::size_t dot = fullPath.rfind('.');
     const std::size_t cut = (dot != std::string::npos && dot >= nameStart) ? dot : fullPath.size();
     return fullPath.substr(0, cut) + extension;
+}
+
+// Why the input could not be opened: the system's reason for a failed open of the
+// name the driver looks for.
+std::string openProblem(const std::string& inputPath) {
+    const std::string head = "cannot open \"" + inputPath + "\"";
+    errno = 0;
+    std::FILE* in = platform::openFile(platform::resolveCase(inputPath), "r");
+    if (!in) return errno != 0 ? head + ": " + std::strerror(errno) : head;
+    std::fclose(in);
+    return head + ": its full path could not be resolved";
+}
+
+std::unique_ptr<Conversion> readInput(const std::string& inputPath) {
+    auto conversion = std::make_unique<Conversion>();
+    selectModule(*conversion, *findModule(1));
+    if (!openAndRead(*conversion, inputPath)) {
+        conversion->catalogue.uninstall();
+        return nullptr;
+    }
+    return conversion;
+}
+
+std::vector<std::string> plannedOutputs(const Conversion& conversion) {
+    std::vector<std::string> paths;
+    for (const ModuleOutput& output : moduleOutputs())
+        if (output.module == conversion.moduleId && output.when.holds(conversion))
+            paths.push_back(outputPath(conversion.fullPath, output.extension));
+    return paths;
 }
 
 ConversionOutcome convertFile(const std::string& inputPath, std::string* readerLog) {
