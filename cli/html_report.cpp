@@ -226,13 +226,15 @@ std::string reportData(const std::vector<InputResult>& inputs, const ReportRun& 
         appendPageJsonString(out, moduleName(input.input));
         out += ',';
         appendKey(out, "opened");
-        out += result.opened ? "true" : "false";
+        // An input left out because another writes its first output counts as not
+        // converted.
+        out += result.opened && input.notConverted.empty() ? "true" : "false";
         out += ',';
         appendKey(out, "status");
-        appendInteger(out, statusOf(result));
+        appendInteger(out, statusOf(input));
         out += ',';
         appendKey(out, "problem");
-        appendPageJsonString(out, result.problem);
+        appendPageJsonString(out, problemOf(input));
         out += ',';
         appendKey(out, "outputs");
         out += '[';

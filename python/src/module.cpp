@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/notation.h"
 #include "cli/html_report.h"
+#include "cli/modules_text.h"
+#include "entry/modules.h"
 #include "kv3d/kv3d.hpp"
 
 namespace py = pybind11;
@@ -28,13 +31,17 @@ py::object modelTuple(const std::optional<kv3d::ModelSummary>& model) {
     return py::make_tuple(py::bytes(model->title), nodes, elements, depth, vessels, counts, model->thinned);
 }
 
+void refuseNul(const std::string& path) {
+    if (path.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
+}
+
 // (opened, [(path, written, side_effect, problem, [(is_error, menu, row, text)])],
 //  why the input could not be opened,
-//  [(is_error, menu, row, text, file, line, hint)] the reader's findings,
+//  [(is_error, menu, row, text, file, line, hint)]: what the reader found,
 //  the model summary or None)
 py::tuple convertPath(const py::bytes& path) {
     const std::string input = path;
-    if (input.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
+    refuseNul(input);
     kv3d::Result result;
     {
         py::gil_scoped_release release;  // other threads run while a file converts
@@ -133,11 +140,34 @@ void writeReportPage(const py::bytes& path, const py::list& inputs, double secon
     if (!kv3d::cli::writeReport(path, results, seconds, status, problem)) throw py::value_error(problem);
 }
 
+
+// (opened, why not, the view)
+py::tuple inspectPath(const py::bytes& path, bool verbose, bool json) {
+    const std::string input = path;
+    refuseNul(input);
+    kv3d::Inspection view;
+    {
+        py::gil_scoped_release release;
+        view = kv3d::inspect(input, kv3d::InspectOptions{.verbose = verbose, .json = json});
+    }
+    return py::make_tuple(view.opened, py::bytes(view.problem), py::bytes(view.text));
+}
+
+// The catalogue of module `id` (1 to 11) in the catalogue notation; 0: the module list.
+py::bytes catalogue(int id) {
+    if (id == 0) return py::bytes(kv3d::cli::moduleListText());
+    const kv3d::Module* module = kv3d::findModule(id);
+    if (!module) throw py::value_error("a module number is 1 to 11");
+    return py::bytes(kv3d::catalogueText(*module->catalogue));
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_kv3d, m) {
     m.doc() = "kv3d conversion of GUI input files (use the kv3d package)";
     m.def("convert", &convertPath, py::arg("path"));
     m.def("report", &writeReportPage, py::arg("path"), py::arg("inputs"), py::arg("seconds"));
+    m.def("inspect", &inspectPath, py::arg("path"), py::arg("verbose") = false, py::arg("json") = false);
+    m.def("catalogue", &catalogue, py::arg("module"));
     m.def("version", [] { return std::string(kv3d::version()); });
 }
