@@ -1,8 +1,9 @@
 #include "catalogue/catalogue.h"
 
 #include <cctype>
-
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "base/text.h"
 
@@ -47,19 +48,21 @@ const char* CellList::c_str(std::size_t i) const {
 }
 
 void CellList::clear() {
-    input_.reset();
     lines_ = nullptr;
     end_ = nullptr;
     lineRows_ = 0;
-    std::vector<const char*>().swap(marks_);
     lastRow_ = kNone;
     last_ = nullptr;
-    std::string().swap(text_);
-    std::vector<std::uint32_t>().swap(ends_);
-    std::vector<std::uint64_t>().swap(wideEnds_);
     wide_ = false;
     padRows_ = 0;
     firstEmpty_ = kNone;
+    // Most lists of a catalogue never hold a row, and a catalogue is emptied
+    // whole: only what a list holds is freed.
+    if (input_) input_.reset();
+    if (marks_.capacity() != 0) std::vector<const char*>().swap(marks_);
+    if (!text_.empty() || text_.capacity() > std::string().capacity()) std::string().swap(text_);
+    if (ends_.capacity() != 0) std::vector<std::uint32_t>().swap(ends_);
+    if (wideEnds_.capacity() != 0) std::vector<std::uint64_t>().swap(wideEnds_);
 }
 
 void CellList::assign(const std::vector<std::string>& values) {
@@ -174,16 +177,23 @@ int findCellIndex(const CellList& list, std::string_view text) {
 
 namespace {
 std::string menuKey(std::string_view name, int version) {
-    std::string key;
-    key.reserve(name.size() + 12);
-    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    key += '\0';
-    key += std::to_string(version);
+    char digits[16];
+    const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, version).ptr;
+    const std::size_t count = static_cast<std::size_t>(digitsEnd - digits);
+    std::string key(name.size() + 1 + count, '\0');  // the NUL after the name stays
+    for (std::size_t i = 0; i < name.size(); ++i)
+        key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    std::memcpy(key.data() + name.size() + 1, digits, count);
     return key;
 }
 }  // namespace
 
 void Catalogue::install(const ModuleCatalogue& module) {
+    if (module_ == &module) {
+        // The same tables again: their layout and name index stay as they are.
+        empty();
+        return;
+    }
     module_ = &module;
     name_ = module.name ? module.name : "";
     firstColumn_.clear();
@@ -193,14 +203,23 @@ void Catalogue::install(const ModuleCatalogue& module) {
         firstColumn_.push_back(total);
         total += menu.columns.size();
     }
-    cells_.assign(total, CellList{});
+    // Every list made in place: a fresh list is no copy of an empty one.
+    cells_.clear();
+    cells_.resize(total);
     selected_.assign(module.options.size(), 0);
     byName_.clear();
-    byName_.reserve(module.menus.size());
-    for (const Menu& menu : module.menus) byName_.try_emplace(menuKey(menu.name, menu.version), &menu);
+    indexed_ = false;
 }
 
 const Menu* Catalogue::findMenu(std::string_view name, int version) const {
+    // The name index is built at the first lookup by name: a module installed
+    // and replaced before the input is read costs no index.
+    if (!indexed_) {
+        const std::span<const Menu> all = menus();
+        byName_.reserve(all.size());
+        for (const Menu& menu : all) byName_.try_emplace(menuKey(menu.name, menu.version), &menu);
+        indexed_ = true;
+    }
     const auto found = byName_.find(menuKey(name, version));
     return found == byName_.end() ? nullptr : found->second;
 }
@@ -218,6 +237,7 @@ void Catalogue::uninstall() {
     cells_.clear();
     selected_.clear();
     byName_.clear();
+    indexed_ = false;
 }
 
 std::span<const Menu> Catalogue::menus() const {
