@@ -39,6 +39,8 @@ bool readAnalysisModel(Conversion& job, const std::string& path, const std::stri
     model.fileName = sep == std::string::npos ? model.fullPath : model.fullPath.substr(sep + 1);
     model.folder = folder;
     readGuiFile(model, input.get());
+    // The model's findings are the job's too: they name the model's file.
+    job.readerFindings.insert(job.readerFindings.end(), model.readerFindings.begin(), model.readerFindings.end());
     return true;
 }
 
@@ -55,7 +57,7 @@ bool writeAnalysisModelFile(Conversion& job, const std::string& keyPath, bool& c
     // Nor may it replace a file the job reads (the model itself, named by another link).
     if (job.readsFile(keyPath)) {
         problem = format(messages::kOutputIsInput, keyPath.c_str());
-        messages = {LoggedMessage{true, std::string(), 0, problem}};
+        messages = {LoggedMessage{true, std::string(), 0, problem, 0, std::string(), std::string()}};
         return false;
     }
     TextFile output;

@@ -17,6 +17,10 @@ std::string toUpper(std::string_view text);
 // there are no digits or the value does not fit a long long.
 bool leadingInteger(std::string_view text, long long& value);
 
+// Appends `text` to `out` as a JSON string. Texts are 8-bit: each byte is written
+// as the Latin-1 character of its value, so every byte maps and nothing is lost.
+void appendJsonString(std::string& out, std::string_view text);
+
 // printf-style formatting into a new string; the format is always a literal of
 // the program, data texts are passed as arguments.
 [[gnu::format(printf, 1, 2)]] std::string format(const char* fmt, ...);

@@ -4,7 +4,8 @@
 # Builds kv3d-convert in Release (build-bench) and the yardstick (floor.cpp of the
 # shared folder beside the project, g++ -O2; without it the conversion is
 # compared with cat alone), generates the jobs (kept in build-bench/bench-data)
-# and runs bench.py, then the database extraction growth check (extraction.py).
+# and runs bench.py, then the database extraction growth check (extraction.py)
+# and the nested element-set growth check (nested_sets.py).
 # Extra arguments go to bench.py, e.g. --scales 10000,100000 --repeat 3.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -35,4 +36,6 @@ python3 "$here/bench.py" --convert "$build/kv3d-convert" ${yardstick:+--yardstic
     --data "$build/bench-data" "$@" || status=1
 # Database extraction jobs whose angle tables look names up in other tables.
 python3 "$here/extraction.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1
+# A chain of nested element sets, each reached again from every set above it.
+python3 "$here/nested_sets.py" --convert "$build/kv3d-convert" --data "$build/bench-data" || status=1
 exit $status

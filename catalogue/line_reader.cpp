@@ -1,20 +1,27 @@
 #include "catalogue/line_reader.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace kv3d {
 
 namespace {
 constexpr std::size_t kFirstRoom = 1 << 16;  // when the stream cannot tell its size
+
+// White space as the C library's isspace() knows it in the "C" locale.
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
+}  // namespace
 
 LineReader::LineReader(std::FILE* stream) : stream_(stream) { load(); }
 
-LineReader::LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size)
-    : stream_(stream), data_(std::move(text)), text_(data_.get()), size_(size) {}
-
 void LineReader::load() {
     read_ = size_ = 0;
+    number_ = 0;
+    cutLines_.clear();
     changed_ = false;
     // Room for the rest of the stream as far as it can tell, and one NUL more;
     // the buffer grows when the stream holds more.
@@ -67,7 +74,29 @@ bool LineReader::skip() {
     return true;
 }
 
+bool LineReader::nextInteger(int& value) {
+    auto pass = [this] {
+        while (read_ < size_ && isWhiteSpace(text_[read_]))
+            if (text_[read_++] == '\n') ++number_;
+    };
+    pass();
+    const char* const start = text_ + read_;  // the text ends with a NUL
+    const char* p = start;
+    if (*p == '+' || *p == '-') ++p;
+    if (*p < '0' || *p > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(start, &end, 10);
+    if (errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    value = static_cast<int>(v);
+    read_ = static_cast<std::size_t>(end - text_);
+    pass();
+    return true;
+}
+
 void LineReader::rewind() {
+    number_ = 0;
+    cutLines_.clear();
     if (!changed_) {
         read_ = 0;
         return;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 
@@ -24,16 +25,21 @@ namespace kv3d {
 
 class LineReader {
 public:
-    // Reads the rest of `stream` (none: an empty text).
+    // Reads the rest of `stream` (none: an empty text) into the buffer. What the
+    // stream gave is the text from then on: a file changed, cut short or grown by
+    // someone else afterwards changes nothing here.
     explicit LineReader(std::FILE* stream);
-    // The text of `stream` already in memory (a mapped file): `size` characters
-    // followed by a NUL. Rewinding after a cell was changed reads the stream.
-    LineReader(std::FILE* stream, std::shared_ptr<char[]> text, std::size_t size);
 
     // Reads a copy of the next line into `line`; false at end of file (nothing read).
     bool next(std::string& line);
     // Drops the next line; false at end of file.
     bool skip();
+    // Reads an integer as "%d\n" does: white space (blanks, tabs, line ends) before
+    // it is skipped, then an optional sign and the digits are read, then the white
+    // space after it, so the next line starts at the first character that is not
+    // white space, on the same line or a later one. False when no integer stands
+    // there or it does not fit an int.
+    bool nextInteger(int& value);
     // Back to the start of the text. After cells were cut in place the stream is
     // read again (the buffer stays with the cell lists viewing it).
     void rewind();
@@ -50,6 +56,10 @@ public:
         read_ = after;
         return true;
     }
+    // The number of the last line read (1 for the first line; 0 before any).
+    long lineNumber() const { return number_; }
+    // The numbers of the lines read so far that a NUL cut short, in order.
+    const std::vector<long>& cutLines() const { return cutLines_; }
     // Makes the cell read as the empty text: a NUL ends it where it starts.
     static void emptyCell(char* text) { text[0] = '\0'; }
     // The buffer, for the cell lists that view its cells, and where its text ends.
@@ -66,12 +76,14 @@ private:
         const char* const start = text_ + begin;
         const char* const stop = CellList::findLineStop(start);
         length = static_cast<std::size_t>(stop - start);
+        ++number_;
         if (*stop == '\n' || stop == text_ + size_) {
             after = begin + length + (*stop == '\n' ? 1 : 0);
             if (length != 0 && start[length - 1] == '\r') --length;
         } else {  // cut at a NUL: the line goes on to its line end
             const void* lf = std::memchr(stop, '\n', size_ - (begin + length));
             after = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text_) + 1 : size_;
+            cutLines_.push_back(number_);
         }
         return true;
     }
@@ -82,6 +94,8 @@ private:
     std::size_t size_ = 0;
     std::size_t read_ = 0;     // start of the next line
     bool changed_ = false;     // cells were handed out (and may be changed): rewinding reads again
+    long number_ = 0;          // lines read
+    std::vector<long> cutLines_;
 };
 
 }  // namespace kv3d

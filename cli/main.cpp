@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -55,16 +57,78 @@ bool writesBesideOtherInputs(const std::string& input) {
     return module && module->id == 5;  // a parameter study writes its model's file
 }
 
+// Faults that a test can ask of a worker through the environment variable
+// KV3D_CLI_TEST_WORKER (read in worker mode only; the library itself reads no
+// settings): comma-separated
+//   pause-ms=N     each conversion takes N ms longer, inside the batch lock
+//   trace=PATH     "start INPUT shared|exclusive" and "end INPUT" appended to PATH
+//                  around each conversion, inside the batch lock
+//   exit-after=N   after handing back N inputs the worker ends as if it had been
+//                  killed while writing the next input's output: that output's
+//                  temporary ("<stem>.KEY.~kv3d-<pid>-crash") is left beside it
+//   lose-record=N  the Nth record (from 1) does not reach the results file, as if
+//                  its write had failed
+struct WorkerFaults {
+    int pauseMs = 0;
+    std::string trace;
+    long exitAfter = -1;
+    long loseRecord = 0;
+
+    static WorkerFaults fromEnvironment() {
+        WorkerFaults faults;
+        const char* text = std::getenv("KV3D_CLI_TEST_WORKER");
+        std::string rest = text ? text : "";
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::string item = rest.substr(0, comma);
+            rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+            const std::size_t eq = item.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string key = item.substr(0, eq);
+            const std::string value = item.substr(eq + 1);
+            if (key == "pause-ms") faults.pauseMs = std::atoi(value.c_str());
+            else if (key == "trace") faults.trace = value;
+            else if (key == "exit-after") faults.exitAfter = std::atol(value.c_str());
+            else if (key == "lose-record") faults.loseRecord = std::atol(value.c_str());
+        }
+        return faults;
+    }
+
+    void note(const std::string& line) const {
+        if (trace.empty()) return;
+        if (std::FILE* out = platform::openFile(trace, "ab")) {  // appended whole: one write
+            std::fputs(line.c_str(), out);
+            std::fclose(out);
+        }
+    }
+
+    [[noreturn]] void crashWhileWriting(const std::string& input) const {
+        const std::string stem = input.substr(0, input.size() - extensionOf(input).size());
+        const std::string name = stem + ".KEY" + platform::temporaryMarker(process::selfId()) + "crash";
+        if (std::FILE* out = platform::openFile(name, "wb")) {
+            std::fputs("\n*NODE\n 1, 0", out);
+            std::fclose(out);
+        }
+        std::_Exit(70);
+    }
+};
+
 // Converts one input; a worker of a batch holds the batch lock (`lock`, open for the
 // whole batch) while it converts.
 InputResult convertOne(const std::string& input, const Options& options, const std::string& batchLock,
-                       process::FileLock& lock) {
-    const bool locked = !batchLock.empty() && process::lock(batchLock, writesBesideOtherInputs(input), lock);
+                       process::FileLock& lock, const WorkerFaults* faults = nullptr) {
+    const bool exclusive = writesBesideOtherInputs(input);
+    const bool locked = !batchLock.empty() && process::lock(batchLock, exclusive, lock);
+    if (faults) {
+        faults->note("start " + input + (exclusive ? " exclusive\n" : " shared\n"));
+        if (faults->pauseMs > 0) process::pause(faults->pauseMs);
+    }
     InputResult r;
     r.input = input;
     // The caller's folder is restored, so relative inputs after this one still resolve.
     r.result = convert(input, ConvertOptions{.restoreCurrentDirectory = true},
                        options.readerLog ? &r.readerLog : nullptr);
+    if (faults) faults->note("end " + input + "\n");
     if (locked) process::unlock(lock);
     return r;
 }
@@ -118,23 +182,42 @@ int tell(const InputResult& r, const Options& options) {
 }
 
 // Worker of a batch: converts its inputs and appends one record per input to the
-// results file.
+// results file. An interrupt (which the parent passes on) or the parent's end
+// stops it after the input it is converting.
 int runWorker(const Options& options) {
-    std::FILE* out = platform::openFile(options.workerResults, "ab");
-    if (!out) return 1;
-    process::FileLock lock;
+    process::catchInterrupts();
+    const bool tied = options.parentPid == 0 || process::stayWithParent(options.parentPid);
+    const auto parentGone = [&] { return options.parentPid != 0 && process::parentGone(options.parentPid); };
+    const WorkerFaults faults = WorkerFaults::fromEnvironment();
     int status = 0;
-    for (const std::string& input : options.files) {
-        const std::string record = workerRecord(convertOne(input, options, options.batchLock, lock));
-        // Each record reaches the file whole before the next input, so the parent
-        // can count the inputs done.
-        if (std::fwrite(record.data(), 1, record.size(), out) != record.size() || std::fflush(out) != 0) {
-            status = 1;
-            break;
+    if (std::FILE* out = tied ? platform::openFile(options.workerResults, "ab") : nullptr) {
+        process::FileLock lock;
+        long handed = 0;
+        for (const std::string& input : options.files) {
+            if (process::interruption() != 0 || parentGone()) break;
+            if (handed == faults.exitAfter) faults.crashWhileWriting(input);
+            const std::string record = workerRecord(convertOne(input, options, options.batchLock, lock, &faults));
+            ++handed;
+            // Each record reaches the file whole before the next input, so the parent
+            // can count the inputs done. After a failed write the worker stops: a
+            // later record would stand in the place of the lost one.
+            if (handed == faults.loseRecord || std::fwrite(record.data(), 1, record.size(), out) != record.size() ||
+                std::fflush(out) != 0) {
+                status = 1;
+                break;
+            }
         }
+        process::close(lock);
+        if (std::fclose(out) != 0) status = 1;
+    } else {
+        status = 1;
     }
-    process::close(lock);
-    if (std::fclose(out) != 0) status = 1;
+    if (parentGone()) {
+        // Nobody else is left to remove the batch's files.
+        platform::removeFile(options.workerResults);
+        if (!options.batchLock.empty()) platform::removeFile(options.batchLock);
+    }
+    if (process::interruption() != 0) return process::interruptedStatus(process::interruption());
     return status;
 }
 
@@ -185,13 +268,42 @@ private:
     bool endTag_ = false;      // the line read so far is "E"
 };
 
+// Removes what a conversion by one of the processes `pids` left in the folder of
+// any of `inputs`: the library writes each output to "<name>.~kv3d-<pid>-<unique>"
+// (platform::temporaryMarker) in the output's folder and renames it over the name,
+// so a process stopped in between leaves that temporary behind.
+void removeStrayTemporaries(const std::vector<std::string>& inputs, const std::vector<long>& pids) {
+    std::set<fs::path> folders;
+    for (const std::string& input : inputs) {
+        const std::size_t sep = platform::lastSeparator(input);
+        folders.insert(sep == std::string::npos ? fs::path(".") : fs::path(input.substr(0, sep + 1)));
+    }
+    std::vector<fs::path::string_type> marks;
+    for (long pid : pids) marks.push_back(fs::path(platform::temporaryMarker(pid)).native());
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        std::vector<fs::path> stray;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path::string_type name = it->path().filename().native();
+            for (const fs::path::string_type& mark : marks)
+                if (name.find(mark) != fs::path::string_type::npos) {
+                    stray.push_back(it->path());
+                    break;
+                }
+        }
+        for (const fs::path& path : stray) fs::remove(path, ec);
+    }
+}
+
 // Converts the inputs in worker processes. Inputs whose outputs share a name (the
 // same folder and name with another extension) go to one worker, so no two
 // workers write one file; a parameter study, which writes its model's file beside
-// another input, holds the batch lock alone while it converts. Returns false when
-// the workers cannot be started (the caller then converts in this process).
+// another input, holds the batch lock alone while it converts. `have` tells which
+// inputs have a result: all of them, unless the batch was interrupted. Returns
+// false when the workers cannot be started (the caller then converts in this
+// process).
 bool runBatch(const std::vector<std::string>& inputs, const Options& options,
-              std::vector<InputResult>& results, Progress& progress) {
+              std::vector<InputResult>& results, std::vector<bool>& have, Progress& progress) {
     const std::string self = process::selfPath();
     if (self.empty()) return false;
     const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(options.jobs), inputs.size());
@@ -236,7 +348,8 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
     std::vector<platform::TempFile> outputs(workers);
     std::vector<process::Child> children(workers);
     bool started = true;
-    for (std::size_t w = 0; w < workers && started; ++w) {
+    const std::string parent = std::to_string(process::selfId());
+    for (std::size_t w = 0; w < workers && started && process::interruption() == 0; ++w) {
         outputs[w] = platform::createTempFile("kv3d");
         if (!outputs[w].stream) {
             started = false;
@@ -244,39 +357,49 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
         }
         std::fclose(outputs[w].stream);
         outputs[w].stream = nullptr;
-        std::vector<std::string> args = {"--worker-results", outputs[w].path, "--batch-lock", lockFile.path};
+        std::vector<std::string> args = {"--worker-results", outputs[w].path, "--batch-lock", lockFile.path,
+                                         "--parent-pid", parent};
         if (options.readerLog) args.push_back("--reader-log");
         args.push_back("--");
         for (std::size_t i : shares[w]) args.push_back(inputs[i]);
         started = process::spawn(self, args, children[w]);
     }
+    std::vector<long> pids = {process::selfId()};
+    for (const process::Child& child : children)
+        if (child.running) pids.push_back(process::idOf(child));
 
-    if (progress.shown()) {
-        // Poll the workers and count the records they have handed back so far.
-        std::vector<bool> ended(workers, false);
-        std::vector<RecordCounter> counters(workers);
-        std::size_t running = workers;
-        while (running > 0) {
-            std::size_t done = 0;
-            for (std::size_t w = 0; w < workers; ++w) {
-                int status = 0;
-                if (!ended[w] && (!children[w].running || process::poll(children[w], status))) {
-                    ended[w] = true;
-                    --running;
-                }
-                done += ended[w] ? shares[w].size() : counters[w].count(outputs[w].path);
+    // Wait for the workers, waking when one ends or an interrupt comes. The first
+    // interrupt is passed on (each worker stops after the input it is converting),
+    // a second one ends them at once. On a terminal, count the records they have
+    // handed back so far.
+    std::vector<bool> ended(workers, false);
+    std::vector<int> statuses(workers, -1);
+    std::vector<RecordCounter> counters(workers);
+    std::size_t running = workers;
+    int passedOn = 0;
+    while (true) {
+        std::size_t done = 0;
+        for (std::size_t w = 0; w < workers; ++w) {
+            if (!ended[w] && (!children[w].running || process::poll(children[w], statuses[w]))) {
+                ended[w] = true;
+                --running;
             }
-            if (running > 0) {
-                progress.update(done, "");
-                process::pause(100);
-            }
+            if (progress.shown()) done += ended[w] ? shares[w].size() : counters[w].count(outputs[w].path);
         }
-    } else {
-        for (process::Child& child : children) process::wait(child);
+        if (running == 0) break;
+        const int interrupts = process::interruptCount();
+        for (; passedOn < interrupts && passedOn < 2; ++passedOn)
+            for (const process::Child& child : children)
+                passedOn == 0 ? process::askToStop(child) : process::kill(child);
+        if (progress.shown() && interrupts == 0) progress.update(done, "");
+        if (interrupts > 0) progress.clear();
+        process::waitForEvent(children, progress.shown() ? 100 : 1000);
     }
+    const bool interrupted = process::interruption() != 0;
 
     results.assign(inputs.size(), InputResult{});
-    std::vector<bool> have(inputs.size(), false);
+    have.assign(inputs.size(), false);
+    bool complete = started;
     for (std::size_t w = 0; w < workers; ++w) {
         std::vector<InputResult> got;
         readWorkerRecords(readAll(outputs[w].path), got);
@@ -284,29 +407,40 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
             results[shares[w][k]] = std::move(got[k]);
             have[shares[w][k]] = true;
         }
+        if (statuses[w] != 0 || got.size() < shares[w].size()) complete = false;
         platform::destroyTempFile(outputs[w]);
     }
     platform::destroyTempFile(lockFile);
+    // A worker that was stopped, or ended on its own before its share was done,
+    // may have left an output's temporary behind.
+    if (interrupted || !complete) removeStrayTemporaries(inputs, pids);
     // What a worker could not hand back (it failed to start or ended early) is
-    // converted here.
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        if (!have[i]) results[i] = convertOne(inputs[i], options);
+    // converted here, unless the batch was interrupted.
+    if (!interrupted)
+        for (std::size_t i = 0; i < inputs.size() && process::interruption() == 0; ++i)
+            if (!have[i]) {
+                results[i] = convertOne(inputs[i], options);
+                have[i] = true;
+            }
     return true;
 }
 
 int run(const Options& options) {
     if (!options.workerResults.empty()) return runWorker(options);
 
+    process::catchInterrupts();
     const std::vector<std::string> inputs = expandInputs(options.files);
     Progress progress(inputs.size(), inputs.size() > 3 && process::standardErrorIsTerminal());
     std::vector<InputResult> results;
+    std::vector<bool> have;
     int status = 0;
     bool told = false;
-    if (options.jobs > 1 && inputs.size() > 1 && runBatch(inputs, options, results, progress)) {
+    if (options.jobs > 1 && inputs.size() > 1 && runBatch(inputs, options, results, have, progress)) {
         progress.clear();
     } else {
-        // In this process: each input is told as soon as it is converted.
-        for (std::size_t i = 0; i < inputs.size(); ++i) {
+        // In this process: each input is told as soon as it is converted; an
+        // interrupt stops the run after the input being converted.
+        for (std::size_t i = 0; i < inputs.size() && process::interruption() == 0; ++i) {
             progress.update(i, inputs[i]);
             results.push_back(convertOne(inputs[i], options));
             progress.clear();
@@ -315,13 +449,25 @@ int run(const Options& options) {
         }
         told = true;
     }
-    if (!told)
-        for (const InputResult& r : results) status = std::max(status, tell(r, options));
+    std::vector<InputResult> done;
+    if (!told) {
+        for (std::size_t i = 0; i < results.size(); ++i)
+            if (have[i]) done.push_back(std::move(results[i]));
+        for (const InputResult& r : done) status = std::max(status, tell(r, options));
+    } else {
+        done = std::move(results);
+    }
+    if (const int interrupt = process::interruption()) {
+        removeStrayTemporaries(inputs, {process::selfId()});
+        std::fprintf(stderr, "kv3d-convert: interrupted: %zu of %zu inputs converted\n", done.size(),
+                     inputs.size());
+        status = process::interruptedStatus(interrupt);
+    }
     if (options.json) {
-        const std::string document = jsonDocument(results, status);
+        const std::string document = jsonDocument(done, status);
         std::fwrite(document.data(), 1, document.size(), stdout);
     }
-    if (std::fflush(stdout) != 0) status = std::max(status, 1);
+    if (std::fflush(stdout) != 0 && process::interruption() == 0) status = std::max(status, 1);
     return status;
 }
 

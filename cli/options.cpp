@@ -90,6 +90,15 @@ Options parseOptions(const std::vector<std::string>& args) {
                 return options;
         } else if (isOption(arg, "--batch-lock")) {
             if (!optionValue(args, i, "--batch-lock", options.batchLock, options.error)) return options;
+        } else if (isOption(arg, "--parent-pid")) {
+            if (!optionValue(args, i, "--parent-pid", value, options.error)) return options;
+            char* end = nullptr;
+            const long pid = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || pid < 1) {
+                options.error = "--parent-pid needs a process id, not \"" + value + "\"";
+                return options;
+            }
+            options.parentPid = pid;
         } else if (isOption(arg, "--catalogue")) {
             if (arg == "--catalogue" && i + 1 >= args.size()) {
                 options.error = "--catalogue needs a module number (1 to 11)";

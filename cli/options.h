@@ -18,9 +18,11 @@ struct Options {
     std::vector<std::string> files;   // inputs and folders, as given
     std::string error;                // set when the command line is wrong
 
-    // A worker of a batch (internal): where it writes its results and the batch's lock.
+    // A worker of a batch (internal): where it writes its results, the batch's lock,
+    // and the process id of the parent it stops without.
     std::string workerResults;
     std::string batchLock;
+    long parentPid = 0;
 };
 
 Options parseOptions(const std::vector<std::string>& args);

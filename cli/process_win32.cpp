@@ -57,6 +57,37 @@ void appendQuoted(std::wstring& line, const std::wstring& arg) {
     line += L'"';
 }
 
+// The job object of this process's workers: it kills them when its last handle
+// closes, which the system does when this process ends, however it ends. Null
+// when it cannot be made (the workers then only stop at Ctrl-C).
+HANDLE workerJob() {
+    static HANDLE job = [] {
+        HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        if (!made) return HANDLE(nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+            CloseHandle(made);
+            return HANDLE(nullptr);
+        }
+        return made;
+    }();
+    return job;
+}
+
+volatile LONG caughtEvent = 0;
+volatile LONG caughtCount = 0;
+HANDLE interruptEvent = nullptr;
+
+// Runs on a thread of its own that the system starts for the console event.
+BOOL WINAPI onConsoleEvent(DWORD type) {
+    if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT) return FALSE;
+    InterlockedCompareExchange(&caughtEvent, static_cast<LONG>(type) + 1, 0);
+    InterlockedIncrement(&caughtCount);
+    if (interruptEvent) SetEvent(interruptEvent);
+    return TRUE;
+}
+
 }  // namespace
 
 std::string selfPath() {
@@ -78,9 +109,12 @@ bool spawn(const std::string& executable, const std::vector<std::string>& args, 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &info))
+    // Started suspended and put in the job before it runs a single instruction.
+    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
+                        &startup, &info))
         return false;
+    if (HANDLE job = workerJob()) AssignProcessToJobObject(job, info.hProcess);
+    ResumeThread(info.hThread);
     CloseHandle(info.hThread);
     child.handle = reinterpret_cast<std::intptr_t>(info.hProcess);
     child.running = true;
@@ -109,6 +143,54 @@ bool poll(Child& child, int& status) {
     if (WaitForSingleObject(reinterpret_cast<HANDLE>(child.handle), 0) != WAIT_OBJECT_0) return false;
     status = finish(child);
     return true;
+}
+
+void askToStop(const Child&) {}
+
+void kill(const Child& child) {
+    if (child.running) TerminateProcess(reinterpret_cast<HANDLE>(child.handle), STATUS_CONTROL_C_EXIT);
+}
+
+long idOf(const Child& child) {
+    return static_cast<long>(GetProcessId(reinterpret_cast<HANDLE>(child.handle)));
+}
+
+long selfId() { return static_cast<long>(GetCurrentProcessId()); }
+
+void catchInterrupts() {
+    if (!interruptEvent) interruptEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+int interruption() { return static_cast<int>(InterlockedCompareExchange(&caughtEvent, 0, 0)); }
+
+int interruptCount() { return static_cast<int>(InterlockedCompareExchange(&caughtCount, 0, 0)); }
+
+int interruptedStatus(int) { return static_cast<int>(STATUS_CONTROL_C_EXIT); }
+
+void waitForEvent(const std::vector<Child>& children, int milliseconds) {
+    std::vector<HANDLE> handles;
+    if (interruptEvent && interruption() == 0) handles.push_back(interruptEvent);
+    for (const Child& child : children)
+        if (child.running && handles.size() < MAXIMUM_WAIT_OBJECTS)
+            handles.push_back(reinterpret_cast<HANDLE>(child.handle));
+    if (handles.empty()) {
+        Sleep(static_cast<DWORD>(milliseconds));
+        return;
+    }
+    WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE,
+                           static_cast<DWORD>(milliseconds));
+}
+
+// The job object ends a worker with its parent; nothing to ask here.
+bool stayWithParent(long parentId) { return !parentGone(parentId); }
+
+bool parentGone(long parentId) {
+    HANDLE parent = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(parentId));
+    if (!parent) return true;
+    const bool gone = WaitForSingleObject(parent, 0) == WAIT_OBJECT_0;
+    CloseHandle(parent);
+    return gone;
 }
 
 bool lock(const std::string& path, bool exclusive, FileLock& lock) {

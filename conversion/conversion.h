@@ -47,6 +47,10 @@ struct Conversion {
     // Import-time cell access (catalogue/reader/import_access.h): the menu table the
     // module's conversion routine works on.
     std::span<const Menu> conversionMenus;
+    // What the reader found in the input (and in a model it read for this
+    // conversion): each with its file and line. They go to the caller, never into
+    // a keyword file.
+    std::vector<LoggedMessage> readerFindings;
     // Messages that conversion routines logged, waiting for the error block of the
     // next keyword file written (the reader's own log is discarded). Text only: they
     // change no file's result.

@@ -34,17 +34,42 @@ struct DefinedSetNames {
     std::unordered_set<std::string> names;      // upper-cased set names, one per row
 };
 
+// One piece of a set's recorded expansion: a run of element items of one member
+// text (printed again from the text), an undefined set's name (warned about
+// again), or the expansion of a set it holds.
+struct ExpansionPart {
+    enum class Kind : unsigned char { Items, Undefined, Set };
+    Kind kind = Kind::Items;
+    unsigned char itemsLeft = 20;  // Items: plain items that fit on the line as the run starts
+    const char* text = nullptr;    // Items, Undefined: start in the set table's member text
+    std::size_t size = 0;          // Items, Undefined: length; Set: index into `expansions`
+};
+
+// What expanding one defined set prints and logs, recorded the first time the set
+// is expanded in a keyword file and replayed wherever it is reached again: parts
+// [first, first + count) of ElementSetState::parts. A set reaching a circular
+// definition has no recorded expansion.
+struct SetExpansion {
+    std::size_t first = 0;
+    std::size_t count = 0;  // 0: prints and logs nothing
+};
+
+inline constexpr std::size_t kNotExpanded = static_cast<std::size_t>(-1);
+
 struct ElementSetState {
     const Menu* setMenu = nullptr;                          // registered set menu, or none
     MenuValues table;                                       // resolved names and member texts
     std::unordered_map<std::string, std::size_t> firstRow;  // upper-cased name -> first row
-    std::unordered_set<std::string> printed;                // upper-cased names printed in this file
+    std::unordered_set<std::string> printed;                // upper-cased names printed in this file, other than sets of `table`
     std::unordered_set<std::string> used;                   // upper-cased undefined names reached by expansion
     bool anyUsed = false;                                   // some set, defined or not, was reached
-    std::vector<std::string> stack;                         // current expansion path, outermost first
-    std::vector<char> rowOnPath;                            // per row of `table`: its set is on `stack`
+    std::vector<char> rowOnPath;                            // per row of `table`: its set is being expanded
     std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
+    std::vector<char> rowPrinted;                           // per first row of a name: printed in this file
     std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
+    std::vector<std::size_t> expansionOf;                   // per first row: index into `expansions`, or kNotExpanded
+    std::vector<SetExpansion> expansions;                   // expansions recorded in this file
+    std::vector<ExpansionPart> parts;                       // their parts
     bool tableOk = false;                                   // `table` holds the resolved set menu
     bool emptyName = false;                                 // a row of `table` has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages

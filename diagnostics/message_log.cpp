@@ -22,7 +22,8 @@ bool MessageLog::open() {
     return true;
 }
 
-void MessageLog::writeLine(const char* menu, int row, const char* level, std::string_view text) {
+void MessageLog::writeLine(const char* menu, int row, const char* level, std::string_view text, long at,
+                           std::string hint) {
     if (!open_) return;
     std::string& line = lines_;
     if (menu) {
@@ -38,7 +39,8 @@ void MessageLog::writeLine(const char* menu, int row, const char* level, std::st
     line += text;
     line += '\n';
     messages_.push_back(LoggedMessage{level[0] == 'E', menu ? std::string(menu) : std::string(),
-                                      menu && row >= 1 ? row : 0, std::string(text)});
+                                      menu && row >= 1 ? row : 0, std::string(text), at, std::string(),
+                                      std::move(hint)});
 }
 
 std::vector<LoggedMessage> MessageLog::takeMessages() {
@@ -59,6 +61,16 @@ void MessageLog::warning(const char* menu, int row, std::string_view text) {
 void MessageLog::error(const char* menu, int row, std::string_view text) {
     success_ = false;
     writeLine(menu, row, "ERROR", text);
+}
+
+void MessageLog::warningAt(long line, const char* menu, int row, std::string_view text, std::string hint) {
+    if (text.substr(0, kDofFilter.size()) == kDofFilter) return;
+    writeLine(menu, row, "WARNING", text, line, std::move(hint));
+}
+
+void MessageLog::errorAt(long line, const char* menu, int row, std::string_view text, std::string hint) {
+    success_ = false;
+    writeLine(menu, row, "ERROR", text, line, std::move(hint));
 }
 
 void MessageLog::warning(const Menu& menu, std::string_view text) { warning(menu.name, 0, text); }

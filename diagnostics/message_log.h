@@ -26,6 +26,11 @@ struct LoggedMessage {
     std::string menu;    // the qualifying menu's name; empty when unqualified
     int row = 0;         // 1-based row, 0 when the message names none
     std::string text;
+    // Where the reader found it: the input file's line (0 when none) and the file
+    // (set for a reading's findings), and a hint to the user (never in a file).
+    long line = 0;
+    std::string file;
+    std::string hint;
 };
 
 class MessageLog {
@@ -52,6 +57,10 @@ public:
     void error(const Menu* menu, std::string_view text);
     void warning(std::string_view text) { warning(nullptr, 0, text); }
     void error(std::string_view text) { error(nullptr, 0, text); }
+    // The reader's forms: the same lines, with the input's line number and a hint
+    // kept beside the record.
+    void warningAt(long line, const char* menu, int row, std::string_view text, std::string hint = {});
+    void errorAt(long line, const char* menu, int row, std::string_view text, std::string hint = {});
 
     bool success() const { return success_; }
     void setSuccess(bool value) { success_ = value; }
@@ -84,7 +93,8 @@ public:
     void discard();
 
 private:
-    void writeLine(const char* menu, int row, const char* level, std::string_view text);
+    void writeLine(const char* menu, int row, const char* level, std::string_view text, long line = 0,
+                   std::string hint = {});
 
     std::string lines_;  // the log's lines, each ending in a line feed
     bool open_ = false;

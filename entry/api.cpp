@@ -1,6 +1,9 @@
 #include "entry/api.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "entry/driver.h"
 #include "platform/platform.h"
@@ -17,8 +20,8 @@ std::vector<Diagnostic> diagnosticsOf(std::vector<LoggedMessage>& messages) {
     std::vector<Diagnostic> diagnostics;
     diagnostics.reserve(messages.size());
     for (LoggedMessage& m : messages)
-        diagnostics.push_back(Diagnostic{m.error ? Severity::Error : Severity::Warning,
-                                         std::move(m.menu), m.row, std::move(m.text)});
+        diagnostics.push_back(Diagnostic{m.error ? Severity::Error : Severity::Warning, std::move(m.menu), m.row,
+                                         std::move(m.text), std::move(m.file), m.line, std::move(m.hint)});
     return diagnostics;
 }
 
@@ -45,12 +48,19 @@ int Result::warnings() const {
 }
 
 Result convert(const std::string& inputPath, const ConvertOptions& options, std::string* readerLog) {
+    Result result;
+    // A path is a C string to the system: one holding a NUL would name another file.
+    if (inputPath.find('\0') != std::string::npos) {
+        result.problem = "cannot open \"" + inputPath.substr(0, inputPath.find('\0')) +
+                         "...\": the path holds a NUL character";
+        return result;
+    }
     const std::string caller =
         options.restoreCurrentDirectory ? platform::currentDirectory() : std::string();
     ConversionOutcome outcome = convertFile(inputPath, readerLog);
+    if (!outcome.opened) result.problem = openProblem(inputPath);
     if (options.restoreCurrentDirectory && !caller.empty()) platform::setCurrentDirectory(caller);
 
-    Result result;
     result.opened = outcome.opened;
     for (int slot = 0; slot < outcome.count; ++slot) {
         Output output;
@@ -60,6 +70,7 @@ Result convert(const std::string& inputPath, const ConvertOptions& options, std:
         output.diagnostics = diagnosticsOf(outcome.messages[slot]);
         result.outputs.push_back(std::move(output));
     }
+    result.inputDiagnostics = diagnosticsOf(outcome.inputMessages);
     for (SideOutput& side : outcome.sideOutputs) {
         Output output;
         output.path = side.path;

@@ -1,6 +1,8 @@
 #include "entry/driver.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 
@@ -102,7 +104,7 @@ private:
     bool refuse(int slot, const std::string& path) {
         const std::string text = format(messages::kOutputIsInput, path.c_str());
         outcome_.problems[slot - 1] = text;
-        outcome_.messages[slot - 1] = {LoggedMessage{true, std::string(), 0, text}};
+        outcome_.messages[slot - 1] = {LoggedMessage{true, std::string(), 0, text, 0, std::string(), std::string()}};
         name(slot).clear();
         return false;
     }
@@ -193,6 +195,35 @@ std::string outputPath(const std::string& fullPath, const std::string& extension
     return fullPath.substr(0, cut) + extension;
 }
 
+// Why the input could not be opened: the system's reason for a failed open of the
+// name the driver looks for.
+std::string openProblem(const std::string& inputPath) {
+    const std::string head = "cannot open \"" + inputPath + "\"";
+    errno = 0;
+    std::FILE* in = platform::openFile(platform::resolveCase(inputPath), "r");
+    if (!in) return errno != 0 ? head + ": " + std::strerror(errno) : head;
+    std::fclose(in);
+    return head + ": its full path could not be resolved";
+}
+
+std::unique_ptr<Conversion> readInput(const std::string& inputPath) {
+    auto conversion = std::make_unique<Conversion>();
+    selectModule(*conversion, *findModule(1));
+    if (!openAndRead(*conversion, inputPath)) {
+        conversion->catalogue.uninstall();
+        return nullptr;
+    }
+    return conversion;
+}
+
+std::vector<std::string> plannedOutputs(const Conversion& conversion) {
+    std::vector<std::string> paths;
+    for (const ModuleOutput& output : moduleOutputs())
+        if (output.module == conversion.moduleId && output.when.holds(conversion))
+            paths.push_back(outputPath(conversion.fullPath, output.extension));
+    return paths;
+}
+
 ConversionOutcome convertFile(const std::string& inputPath, std::string* readerLog) {
     ConversionOutcome outcome;
     auto conversion = std::make_unique<Conversion>();
@@ -204,6 +235,7 @@ ConversionOutcome convertFile(const std::string& inputPath, std::string* readerL
     }
     outcome.opened = true;
     Driver(*conversion, outcome).writeOutputs();
+    outcome.inputMessages = std::move(conversion->readerFindings);
     conversion->catalogue.uninstall();
     return outcome;
 }

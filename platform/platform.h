@@ -51,14 +51,6 @@ bool sameFile(std::FILE* stream, const std::string& path);
 // POSIX, without regard to case on Windows).
 bool samePath(const std::string& a, const std::string& b);
 
-// The whole text of a regular file open for reading at its start, mapped into
-// memory as a private copy (pages the reader changes are its own): `data` holds
-// `size` characters followed by at least one NUL. False where the system or the
-// file does not allow it (then the stream is read as usual); on Windows always
-// false, since input files are read in text mode there (CR LF read as LF, a
-// Ctrl-Z ending the text), which a mapping would not do.
-bool mapInput(std::FILE* stream, std::shared_ptr<char[]>& data, std::size_t& size);
-
 // Opens a file named in the data (resolving letter case as above); null on failure.
 std::FILE* openFile(const std::string& path, const char* mode);
 

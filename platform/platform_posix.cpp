@@ -4,7 +4,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,27 +140,6 @@ bool fileExists(const std::string& path) {
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
     return regular;
-}
-
-bool mapInput(std::FILE* stream, std::shared_ptr<char[]>& data, std::size_t& size) {
-    if (!stream || std::ftell(stream) != 0) return false;
-    const int fd = fileno(stream);
-    struct stat st;
-    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return false;
-    const long page = sysconf(_SC_PAGESIZE);
-    const std::size_t length = static_cast<std::size_t>(st.st_size);
-    // The NUL after the text is the rest of the last page, which the system fills
-    // with zeros: a text that fills its last page has none, and is read instead.
-    if (page <= 0 || length % static_cast<std::size_t>(page) == 0) return false;
-    // Writable, but private: a page is copied only when the reader changes a cell
-    // on it; the others stay the system's cached pages of the file.
-    void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
-    if (mapped == MAP_FAILED) return false;
-    madvise(mapped, length, MADV_WILLNEED);
-    data = std::shared_ptr<char[]>(static_cast<char*>(mapped),
-                                   [length](char* p) { munmap(p, length); });
-    size = length;
-    return true;
 }
 
 std::FILE* openFile(const std::string& path, const char* mode) {

@@ -172,8 +172,6 @@ bool fileExists(const std::string& path) {
     return file;
 }
 
-bool mapInput(std::FILE*, std::shared_ptr<char[]>&, std::size_t&) { return false; }
-
 std::FILE* openFile(const std::string& path, const char* mode) {
     if (path.empty() || isFolder(path)) return nullptr;
     std::FILE* stream = ::_wfopen(systemPath(path).c_str(), wide(mode).c_str());

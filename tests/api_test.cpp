@@ -61,7 +61,7 @@ TEST_F(ApiTest, AnInputThatCannotBeOpenedWritesNothing) {
     const Result result = convert(path("none.kv3").string());
     EXPECT_FALSE(result.opened);
     EXPECT_TRUE(result.outputs.empty());
-    EXPECT_STREQ(version(), "0.1.0");
+    EXPECT_STREQ(version(), "1.0.0");
 }
 
 }  // namespace

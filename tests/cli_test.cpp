@@ -3,7 +3,22 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+#endif
 
 #include "tests/test_support.h"
 
@@ -237,6 +252,401 @@ TEST_F(CliTest, ReaderLogOnRequest) {
     const CliRun r = convert("-q --reader-log '" + path("odd.kv3").string() + "'");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(err(), "WARNING: This file was written by Other version 7.3\n\n");
+}
+
+// kv3d-convert started directly (no shell, so its process id is known), standard
+// output to `out`, standard error to `err` or to the descriptor `errFd`, with the
+// worker faults `faults` (KV3D_CLI_TEST_WORKER) and SIGINT and SIGTERM at their
+// defaults whatever the test runner set.
+pid_t startCli(const std::vector<std::string>& args, const fs::path& out, const fs::path& err,
+               const std::string& faults = "", int errFd = -1) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("KV3D_CLI_TEST_WORKER=", 0) != 0) env.push_back(*e);
+    if (!faults.empty()) env.push_back("KV3D_CLI_TEST_WORKER=" + faults);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argStrings = {KV3D_CONVERT};
+    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStrings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errFd >= 0) posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    else posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return pid;
+}
+
+// True as soon as `condition` holds, false when it still does not after `seconds`.
+bool eventually(const std::function<bool()>& condition, int seconds = 120) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Waits for `pid` to end and returns its wait status; -1 when it has not ended
+// after `seconds` (it is killed then).
+int waitForExit(pid_t pid, int seconds = 120) {
+    int status = -1;
+    if (eventually([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, seconds)) return status;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+// The processes whose parent is `parent`, from /proc.
+std::set<pid_t> childrenOf(pid_t parent) {
+    std::set<pid_t> children;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string stat = test::readFile(entry.path() / "stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream fields(stat.substr(close + 1));
+        char state = 0;
+        long ppid = 0;
+        if (fields >> state >> ppid && ppid == parent && state != 'Z') children.insert(std::stoi(name));
+    }
+    return children;
+}
+
+// True while `pid` is a running kv3d-convert worker (a zombie has no command line,
+// and a process id taken again has another).
+bool isWorker(pid_t pid) {
+    return test::readFile("/proc/" + std::to_string(pid) + "/cmdline").find("--worker-results") !=
+           std::string::npos;
+}
+
+// Every name in `folder` holding ".~kv3d-".
+std::vector<std::string> outputTemporaries(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".~kv3d-") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The bundled example with 100,000 more nodes: a conversion that writes about 3 MB.
+std::string bigJob() {
+    const std::string from =
+        "Nodes - Define Directly\n3 4 1\nNode\n1\n61\nX Coordinate\n0.0\n600.0\nY Coordinate\n0.0\n0.0\n"
+        "Z Coordinate\n0.0\n340.0\n";
+    const int extra = 100000;
+    std::string nodes = "Node\n1\n61\n";
+    std::string x = "X Coordinate\n0.0\n600.0\n";
+    std::string y = "Y Coordinate\n0.0\n0.0\n";
+    std::string z = "Z Coordinate\n0.0\n340.0\n";
+    for (int i = 0; i < extra; ++i) {
+        nodes += std::to_string(1000 + i) + "\n";
+        x += std::to_string(i) + ".5\n";
+        y += "1.25\n";
+        z += "-3.0\n";
+    }
+    std::string job = cleanJob();
+    const std::size_t at = job.find(from);
+    if (at == std::string::npos) return std::string();
+    job.replace(at, from.size(),
+                "Nodes - Define Directly\n" + std::to_string(extra + 3) + " 4 1\n" + nodes + x + y + z);
+    return job;
+}
+
+struct Interrupt {
+    int signal;
+    int status;
+    int jobs;
+};
+
+void PrintTo(const Interrupt& c, std::ostream* out) {
+    *out << "signal " << c.signal << ", --jobs " << c.jobs;
+}
+
+class CliInterruptTest : public CliTest, public ::testing::WithParamInterface<Interrupt> {};
+
+// A batch interrupted mid-run: the run stops with the signal's status, its
+// workers gone, every temporary removed (the batch's own files in TMPDIR and the
+// outputs' temporaries of its processes beside the outputs), no input converted
+// after the interrupt but those being converted, each output either the old one
+// or a complete new one, and exactly the inputs done reported.
+TEST_P(CliInterruptTest, StopsCleanlyWithTheSignalsStatus) {
+    const Interrupt c = GetParam();
+    const std::string job = bigJob();
+    ASSERT_FALSE(job.empty());
+    write("ref/j.kv3", job);
+    ASSERT_EQ(convert("-q " + quoted(path("ref/j.kv3"))).status, 0) << err();
+    const std::string complete = test::readFile(path("ref/j.KEY"));
+    ASSERT_GT(complete.size(), 2000000u);
+
+    const int count = 60;
+    const fs::path original = write("batch/j00.kv3", job);
+    std::vector<fs::path> outputs;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "batch/j" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        if (i > 0) fs::create_hard_link(original, path(name + ".kv3"));
+        outputs.push_back(path(name + ".KEY"));
+        if (i % 2) test::writeFile(outputs.back(), "old\n");  // a previous output
+    }
+    const fs::path batch = path("batch");
+    const auto converted = [&] {
+        int n = 0;
+        for (const fs::path& output : outputs) n += fs::exists(output) && fs::file_size(output) > 4;
+        return n;
+    };
+
+    const pid_t cli = startCli({"-q", "--jobs", std::to_string(c.jobs), batch.string()}, path("out.txt"),
+                               path("err.txt"));
+    ASSERT_GT(cli, 0);
+    std::set<pid_t> workers;
+    ASSERT_TRUE(eventually([&] {
+        for (pid_t pid : childrenOf(cli)) workers.insert(pid);
+        return converted() > 0 && workers.size() == static_cast<std::size_t>(c.jobs > 1 ? c.jobs : 0);
+    })) << "the batch did not get going";
+    // What a conversion stopped while writing leaves beside its output, for each
+    // process of the batch; one of another process is not the batch's to remove.
+    std::set<pid_t> batchProcesses = workers;
+    batchProcesses.insert(cli);
+    for (pid_t pid : batchProcesses) test::writeFile(batch / ("j03.KEY.~kv3d-" + std::to_string(pid) + "-aB3dE9"), "*NO");
+    const std::string foreign = "j05.KEY.~kv3d-" + std::to_string(::getpid()) + "-xY7zQ2";
+    test::writeFile(batch / foreign, "*NO");
+
+    ASSERT_EQ(::kill(cli, c.signal), 0);
+    const int status = waitForExit(cli);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    for (pid_t pid : workers) EXPECT_FALSE(isWorker(pid)) << "worker " << pid << " left running";
+    EXPECT_EQ(tempFilesLeft(), std::vector<std::string>{});
+    EXPECT_EQ(outputTemporaries(batch), std::vector<std::string>{foreign});
+
+    std::vector<std::string> reported;
+    for (const fs::path& output : outputs) {
+        if (!fs::exists(output)) continue;
+        const std::string text = test::readFile(output);
+        if (text == "old\n") continue;
+        EXPECT_TRUE(text == complete) << output << ": " << text.size() << " bytes, not a complete output";
+        reported.push_back(output.string());
+    }
+    EXPECT_GT(reported.size(), 0u);
+    EXPECT_LT(reported.size(), static_cast<std::size_t>(count)) << "the batch was not stopped";
+    EXPECT_EQ(linesOf(test::readFile(path("out.txt"))), reported);
+    EXPECT_EQ(test::readFile(path("err.txt")), "kv3d-convert: interrupted: " + std::to_string(reported.size()) +
+                                                   " of " + std::to_string(count) + " inputs converted\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliInterruptTest,
+                         ::testing::Values(Interrupt{SIGTERM, 143, 4}, Interrupt{SIGINT, 130, 4},
+                                           Interrupt{SIGTERM, 143, 1}),
+                         [](const auto& info) {
+                             return std::string(info.param.signal == SIGTERM ? "Term" : "Int") + "Jobs" +
+                                    std::to_string(info.param.jobs);
+                         });
+
+// The parent killed outright (no chance to pass anything on): its workers notice
+// and stop after the input they are converting, removing the batch's files.
+TEST_F(CliTest, WorkersStopWhenTheirParentIsKilled) {
+    const int count = 80;
+    std::vector<std::string> args = {"-q", "--jobs", "2"};
+    for (int i = 0; i < count; ++i) args.push_back(write("k" + std::to_string(100 + i) + ".kv3", cleanJob()).string());
+    const auto converted = [&] {
+        int n = 0;
+        for (int i = 0; i < count; ++i) n += fs::exists(path("k" + std::to_string(100 + i) + ".KEY"));
+        return n;
+    };
+    // Each conversion takes at least 100 ms: a share of 40 takes 4 s.
+    const pid_t cli = startCli(args, path("out.txt"), path("err.txt"), "pause-ms=100");
+    ASSERT_GT(cli, 0);
+    std::set<pid_t> workers;
+    ASSERT_TRUE(eventually([&] {
+        for (pid_t pid : childrenOf(cli)) workers.insert(pid);
+        return workers.size() == 2 && converted() > 0;
+    }));
+    ASSERT_EQ(::kill(cli, SIGKILL), 0);
+    ASSERT_NE(waitForExit(cli), -1);
+    const int atKill = converted();
+    EXPECT_TRUE(eventually([&] {
+        for (pid_t pid : workers)
+            if (isWorker(pid)) return false;
+        return true;
+    })) << "workers left running";
+    // At most the inputs being converted, and one more each for an input begun as the
+    // parent died.
+    EXPECT_LE(converted(), atKill + 4);
+    EXPECT_EQ(tempFilesLeft(), std::vector<std::string>{});
+}
+
+// A worker that fails part-way: what it did not hand back is converted by the
+// parent, and the report and the files are those of a serial run; what a worker
+// killed while writing left beside an output is removed, and only that.
+TEST_F(CliTest, WhatAFailedWorkerDidNotHandBackIsConvertedByTheParent) {
+    std::vector<std::string> args = {"--jobs", "3"};
+    for (int i = 0; i < 18; ++i) {
+        const std::string content = i % 5 == 0 ? kEmptyAnalysis : (i % 7 == 0 ? warningJob() : cleanJob());
+        args.push_back(write("f" + std::to_string(100 + i) + ".kv3", content).string());
+    }
+    const auto keyFiles = [&] {
+        std::vector<std::string> files;
+        for (int i = 0; i < 18; ++i) files.push_back(test::readFile(path("f" + std::to_string(100 + i) + ".KEY")));
+        return files;
+    };
+    args[1] = "1";
+    const pid_t serial = startCli(args, path("serial.out"), path("serial.err"));
+    const int serialStatus = waitForExit(serial);
+    const std::vector<std::string> serialFiles = keyFiles();
+    args[1] = "3";
+    const std::string foreign = "f101.KEY.~kv3d-" + std::to_string(::getpid()) + "-xY7zQ2";
+    test::writeFile(path(foreign), "*NO");
+
+    // exit-after: the worker ends as if killed while writing, leaving a temporary;
+    // lose-record: a record does not reach the results file, and the worker stops.
+    for (const char* faults : {"exit-after=2", "exit-after=0", "lose-record=2"}) {
+        for (int i = 0; i < 18; ++i) fs::remove(path("f" + std::to_string(100 + i) + ".KEY"));
+        const pid_t cli = startCli(args, path("out.txt"), path("err.txt"), faults);
+        ASSERT_GT(cli, 0);
+        EXPECT_EQ(waitForExit(cli), serialStatus) << faults;
+        EXPECT_EQ(test::readFile(path("out.txt")), test::readFile(path("serial.out"))) << faults;
+        EXPECT_EQ(test::readFile(path("err.txt")), test::readFile(path("serial.err"))) << faults;
+        EXPECT_EQ(keyFiles(), serialFiles) << faults;
+        EXPECT_EQ(outputTemporaries(dir()), std::vector<std::string>{foreign}) << faults;
+        EXPECT_EQ(tempFilesLeft(), std::vector<std::string>{}) << faults;
+    }
+}
+
+// A parameter study (which writes its model's file beside the other inputs) holds
+// the batch lock alone: no other conversion runs while it converts.
+TEST_F(CliTest, AStudyConvertsWhileNoOtherConversionRuns) {
+    write("batch/riser.kv3", cleanJob());
+    for (const char* name : {"batch/a.lp3", "batch/m.lp3"})
+        write(name, test::GuiFile("Parameter Study")
+                        .menu("Analysis Title", {{"Title", {"S"}}})
+                        .menu("Kelvane Model", {{"Kelvane Model File", {"riser"}}, {"Riser Element Set", {"ALL"}}})
+                        .menu("Input Parameter - Offset", {{"Minimum Value", {"0"}},
+                                                           {"Maximum Value", {"5"}},
+                                                           {"Increment", {"1"}},
+                                                           {"Node of Application", {"61"}}})
+                        .menu("Postprocessing - Plots", {{"Parameter 1", {"Offset"}}})
+                        .text());
+    for (int i = 0; i < 9; ++i) write("batch/job" + std::to_string(i) + ".kv3", cleanJob());
+    const fs::path trace = path("trace.txt");
+    const pid_t cli = startCli({"-q", "--jobs", "4", path("batch").string()}, path("out.txt"), path("err.txt"),
+                               "pause-ms=150,trace=" + trace.string());
+    ASSERT_GT(cli, 0);
+    const int status = waitForExit(cli);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << test::readFile(path("err.txt"));
+
+    // The trace's lines stand in the order they happened (each appended whole).
+    std::set<std::string> open;
+    std::string study;  // the study converting, if one is
+    int studies = 0;
+    std::size_t mostAtOnce = 0;
+    for (const std::string& line : linesOf(test::readFile(trace))) {
+        std::istringstream fields(line);
+        std::string what, input, mode;
+        fields >> what >> input >> mode;
+        if (what == "start") {
+            EXPECT_EQ(study, "") << input << " started while the study " << study << " converted";
+            if (mode == "exclusive") {
+                EXPECT_EQ(open, std::set<std::string>{}) << "the study " << input << " started beside others";
+                study = input;
+                ++studies;
+            }
+            open.insert(input);
+            mostAtOnce = std::max(mostAtOnce, open.size());
+        } else {
+            ASSERT_EQ(what, "end") << line;
+            open.erase(input);
+            if (input == study) study.clear();
+        }
+    }
+    EXPECT_EQ(studies, 2);
+    EXPECT_EQ(open, std::set<std::string>{});
+    EXPECT_GT(mostAtOnce, 1u) << "the other conversions never ran side by side";
+}
+
+// On a terminal the progress display counts the inputs the workers have handed
+// back so far: it climbs through the counts between none and all.
+TEST_F(CliTest, ProgressCountsWhatTheWorkersHandedBack) {
+    const int count = 12;
+    std::vector<std::string> args = {"-q", "--jobs", "2"};
+    for (int i = 0; i < count; ++i) args.push_back(write("p" + std::to_string(10 + i) + ".kv3", cleanJob()).string());
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    // Each conversion takes at least 250 ms: a share of 6 takes 1.5 s, the display
+    // is redrawn every 100 ms.
+    const pid_t cli = startCli(args, path("out.txt"), path(""), "pause-ms=250", terminal);
+    ::close(terminal);
+    ASSERT_GT(cli, 0);
+    std::string shown;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd readable{master, POLLIN, 0};
+        if (::poll(&readable, 1, 1000) <= 0) continue;
+        char buffer[4096];
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) break;  // every holder of the terminal closed it
+        shown.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(master);
+    const int status = waitForExit(cli);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const std::string frame = "\r\033[K[";
+    std::vector<int> counts;
+    for (std::size_t at = shown.find(frame); at != std::string::npos; at = shown.find(frame, at + 1)) {
+        int done = -1;
+        int total = -1;
+        ASSERT_EQ(std::sscanf(shown.c_str() + at + frame.size(), "%d/%d]", &done, &total), 2) << shown;
+        EXPECT_EQ(total, count);
+        counts.push_back(done);
+    }
+    ASSERT_FALSE(counts.empty());
+    std::set<int> between;
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        EXPECT_GE(counts[k], 0);
+        EXPECT_LE(counts[k], count);
+        if (k > 0) {
+            EXPECT_GE(counts[k], counts[k - 1]) << "the count went back";
+        }
+        if (counts[k] > 0 && counts[k] < count) between.insert(counts[k]);
+    }
+    EXPECT_GE(between.size(), 3u) << shown;
+    // The display leaves no trace: the last thing written clears the line.
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\r\033[K");
 }
 #endif
 

@@ -345,30 +345,44 @@ TEST_F(ElementSetsTest, SetDefinedWithUnresolvableMenuLogsEveryCall) {
                   "C\n");
 }
 
+struct UniqueCase {
+    const char* label;
+    std::vector<std::string> first;   // set names of "Set Properties"
+    std::vector<std::string> second;  // set names of "More Properties"
+    std::string logged;
+    bool result;
+};
+
 TEST_F(ElementSetsTest, SetPropertiesUnique) {
-    defineSets({{"A", "1"}, {"B", "2"}});
-    const Menu* menus[] = {&menu(1100), &menu(1101), &menu(1102), nullptr};
-
-    // No data anywhere: true.
-    EXPECT_TRUE(setPropertiesUnique(conversion, menus));
-
-    // An undefined name is reported by the set-defined check but is no duplicate.
-    fill(1100, 0, {"A", "", "Q"});
-    fill(1101, 0, {"b"});
-    EXPECT_TRUE(setPropertiesUnique(conversion, menus));
-
-    // A name in two menus: the later row fails and stops the check.
-    fill(1101, 0, {"b", "a", "R"});
-    EXPECT_FALSE(setPropertiesUnique(conversion, menus));
-    EXPECT_EQ(errorBlock(),
-              std::string(kBlockHead) +
-                  "C Set Properties, row 3: ERROR: The set 'Q' is not defined in the menu "
-                  "'Define Element Sets'.\n"
-                  "C Set Properties, row 3: ERROR: The set 'Q' is not defined in the menu "
-                  "'Define Element Sets'.\n"
-                  "C More Properties, row 2: ERROR: The set name a has already got properties "
-                  "assigned to it.\n"
-                  "C\n");
+    const char* const undefinedQ =
+        "The set 'Q' is not defined in the menu 'Define Element Sets'.\n";
+    const UniqueCase cases[] = {
+        {"no data anywhere", {}, {}, "", true},
+        {"defined names once each; unnamed rows and ALL pass", {"A", "", "all"}, {"b"}, "", true},
+        // The duplicate fails and ends the check: the undefined R after it is not
+        // looked at.
+        {"a name in two menus", {"A"}, {"b", "a", "R"},
+         "More Properties, row 2: ERROR: The set name a has already got properties assigned to it.\n",
+         false},
+        // The undefined Q fails and ends the check: neither the duplicate a after it
+        // nor the undefined R of the next menu is reported.
+        {"an undefined name ends the check", {"A", "", "Q", "a"}, {"R"},
+         std::string("Set Properties, row 3: ERROR: ") + undefinedQ, false},
+        {"an undefined name in a later menu", {"A"}, {"B", "Q", "b"},
+         std::string("More Properties, row 2: ERROR: ") + undefinedQ, false},
+    };
+    for (const UniqueCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        conversion.catalogue.empty();
+        defineSets({{"A", "1"}, {"B", "2"}});
+        fill(1100, 0, c.first);
+        fill(1101, 0, c.second);
+        ASSERT_TRUE(conversion.log.open());
+        const Menu* menus[] = {&menu(1100), &menu(1101), &menu(1102), nullptr};
+        EXPECT_EQ(setPropertiesUnique(conversion, menus), c.result);
+        EXPECT_EQ(conversion.log.contents(), c.logged);
+        reportUnusedSets(conversion, false);
+    }
 }
 
 TEST_F(ElementSetsTest, SetPropertiesUniqueWithinOneMenu) {

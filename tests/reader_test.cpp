@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "catalogue/line_reader.h"
 #include "catalogue/reader/reader.h"
@@ -242,6 +246,114 @@ TEST_F(ReaderTest, EndOfFileInsideAColumnBlockReadsEmptyValues) {
     EXPECT_EQ(cells(0, 2), (V{"", ""}));
 }
 
+// A menu item promises L - 1 rows. An item without column blocks, or one cut short
+// by the end of the file, still counts as L - 1 rows: the values the file does not
+// hold are empty texts, and every column of the menu that does not hold L - 1
+// cells gets L - 1 empty texts, so a column the item leaves out keeps its values
+// exactly when they number L - 1.
+TEST_F(ReaderTest, ItemsWithoutColumnsOrCutShortKeepTheRowsTheyPromise) {
+    const std::string menuHead = "***** MENU *****\nNodes - Define Directly\n";
+    const std::string twoRows = test::GuiFile()
+                                    .menu("Nodes - Define Directly", {{"Node", {"1", "2"}}, {"X Coordinate", {"0.5", "1.5"}}})
+                                    .text();
+    const std::string threeRows =
+        test::GuiFile()
+            .menu("Nodes - Define Directly", {{"Node", {"1", "2", "3"}}, {"X Coordinate", {"0.5", "1.5", "2.5"}}})
+            .text();
+    const V none;
+    struct Case {
+        const char* what;
+        std::string earlier;  // a file read before, into the same catalogue (or none)
+        std::string item;     // the lines of the second file's item after its menu name
+        V node, x, z;
+    } cases[] = {
+        {"no columns, nothing before", "", "3 0\n", {"", ""}, {"", ""}, {"", ""}},
+        {"no columns after an item of as many rows", twoRows, "3 0\n", {"1", "2"}, {"0.5", "1.5"}, {"", ""}},
+        {"no columns after an item of fewer rows", twoRows, "4 0\n", {"", "", ""}, {"", "", ""}, {"", "", ""}},
+        {"no columns and a negative count of blocks", twoRows, "3 -1\n", {"1", "2"}, {"0.5", "1.5"}, {"", ""}},
+        {"no columns and no rows", twoRows, "1 0\n", none, none, none},
+        {"cut, another column of fewer rows", twoRows, "4 1\nNode\n5\n3\n", {"5", "3", ""}, {"", "", ""}, {"", "", ""}},
+        {"cut, another column of as many rows", threeRows, "4 1\nNode\n5\n3\n", {"5", "3", ""}, {"0.5", "1.5", "2.5"}, {"", "", ""}},
+        {"cut after the column name", threeRows, "4 2\nX Coordinate\n", {"1", "2", "3"}, {"", "", ""}, {"", "", ""}},
+        {"cut before a column name", twoRows, "3 2\nNode\n7\n8\n", {"7", "8"}, {"0.5", "1.5"}, {"", ""}},
+        {"cut right after the dims line", twoRows, "3 2\n", {"1", "2"}, {"0.5", "1.5"}, {"", ""}},
+        {"cut inside an ignored column", twoRows, "4 2\nColour\nred\n", {"", "", ""}, {"", "", ""}, {"", "", ""}},
+    };
+    for (const Case& c : cases) {
+        conversion.catalogue.empty();
+        if (!c.earlier.empty()) read(c.earlier);
+        const Read r = read(test::GuiFile().raw(menuHead + c.item).text());
+        EXPECT_TRUE(r.result) << c.what;
+        EXPECT_EQ(cells(0, 0), c.node) << c.what;
+        EXPECT_EQ(cells(0, 1), c.x) << c.what;
+        EXPECT_EQ(cells(0, 2), c.z) << c.what;
+        EXPECT_EQ(conversion.catalogue.holdsData(menu(0)), !c.node.empty()) << c.what;
+    }
+}
+
+// Rows the file does not hold are made up to 100000 of them; past that the item
+// keeps only the rows the file holds, with a warning.
+TEST_F(ReaderTest, RowsMissingFromTheFileAreFilledUpToALimit) {
+    const std::string menuHead = "***** MENU *****\nNodes - Define Directly\n";
+    struct Case {
+        std::string item;
+        std::size_t rows;
+        std::string log;
+    } cases[] = {
+        {"100001 0\n", 100000, ""},
+        {"100002 0\n", 0,
+         "WARNING: \"Nodes - Define Directly\": 100001 of the 100001 rows of the item are not in the "
+         "file, more than the 100000 rows filled with empty texts; the menu holds the 0 rows the file gives.\n"},
+        {"100003 1\nNode\n1\n2\n", 100002,
+         "WARNING: End of file inside the item \"Nodes - Define Directly\": the values missing read as empty texts.\n"},
+        {"100004 1\nNode\n1\n2\n", 2,
+         "WARNING: \"Nodes - Define Directly\": 100001 of the 100003 rows of the item are not in the "
+         "file, more than the 100000 rows filled with empty texts; the menu holds the 2 rows the file gives.\n"},
+    };
+    for (const Case& c : cases) {
+        conversion.catalogue.empty();
+        const Read r = read(test::GuiFile().raw(menuHead + c.item).text());
+        EXPECT_TRUE(r.result) << c.item;
+        EXPECT_EQ(r.log, c.log) << c.item;
+        for (std::size_t column = 0; column < 3; ++column)
+            EXPECT_EQ(conversion.catalogue.cells(menu(0), column).size(), c.rows) << c.item << column;
+    }
+    EXPECT_EQ(cells(0, 0), (V{"1", "2"}));
+}
+
+// The item count is read as "%d\n" reads it: white space before it and after it,
+// blank lines included, is passed over, and the first item header starts at the
+// next other character.
+TEST_F(ReaderTest, ItemCountReadsLikeAScanOfAnIntegerAndALineEnd) {
+    const std::string head = "OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n";
+    const std::string item = "***** OPTION *****\nMode\n2 1\nBeta\n";
+    struct Case {
+        std::string text;
+        bool result;
+        int value;  // the value the option "Mode" then holds
+        std::string log;
+    } cases[] = {
+        {head + "1\n" + item, true, 2, ""},
+        {head + "1   \n\n  \t\n\n" + item, true, 2, ""},
+        {head + "1\r\n\r\n" + item, true, 2, ""},
+        {head + "\n\n  1\n" + item, true, 2, ""},
+        {head + "1 " + item, true, 2, ""},
+        {head + "1\n   " + item, true, 2, ""},
+        {head + "1x\n" + item, false, 1, "ERROR: Invalid item header: \"x\"\n"},
+        {head + "+1\n" + item, true, 2, ""},
+        {head + "\n   \n", false, 1, "ERROR: Invalid header information\n"},
+        {head + "-\n" + item, false, 1, "ERROR: Invalid header information\n"},
+        {head + "99999999999\n" + item, false, 1, "ERROR: Invalid header information\n"},
+    };
+    for (const Case& c : cases) {
+        conversion.catalogue.empty();
+        const Read r = read(c.text);
+        EXPECT_EQ(r.result, c.result) << c.text;
+        EXPECT_EQ(r.log, c.log) << c.text;
+        EXPECT_EQ(conversion.catalogue.optionValue(20), c.value) << c.text;
+    }
+}
+
 TEST_F(ReaderTest, CrLfLinesAndLongLinesReadWhole) {
     std::string text = test::GuiFile().menu("Node Springs", {{"Node", {"1"}}, {"Axis", {"Local"}}}).text();
     std::string crlf;
@@ -272,8 +384,8 @@ TEST_F(ReaderTest, CellsStayInPlaceWhateverTheLinesBeforeThemDropped) {
                            .text();
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    // A text that fills whole pages is read from the stream, not mapped: padded
-    // with a comment-like tail after the items to 8192 bytes.
+    // A text of a round size (whole pages, 8192 bytes, padded with a comment-like
+    // tail after the items) ends where its buffer's room ends but for the NUL.
     std::string paged = text + std::string(8192 - text.size() - 1, 'x') + "\n";
     for (const std::string& content : {text, crlf, paged}) {
         const Read r = read(content);
@@ -356,6 +468,83 @@ TEST_F(ReaderTest, LegacyModesPostprocessingLines) {
     EXPECT_FALSE(conversion.catalogue.cells(kPm[0], 1).present()) << "a line starting with a blank is left";
     EXPECT_FALSE(conversion.catalogue.cells(kPm[0], 2).present());
     EXPECT_EQ(conversion.catalogue.cells(kPm[1], 0).texts(), (V{"metres"}));
+}
+
+// Whole modes postprocessing files through the entry point: what the reader made
+// of rows the file does not hold, and of the lines after the item count, as the
+// plot writer then reports it.
+class ReaderFileTest : public test::ScratchTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReaderFileTest, WritesTheExpectedFile) {
+    const std::string name = GetParam();
+    const auto input = write(name + ".pm3", test::readFixture("reader/" + name + ".pm3"));
+    const test::Call call = test::generate(input);
+    ASSERT_EQ(call.count, 1);
+    EXPECT_EQ(test::readFile(path(name + ".PMO")), test::readFixture("reader/" + name + ".PMO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ReaderFileTest,
+                         ::testing::Values("no_columns", "no_columns_after_rows", "cut_item_full_columns",
+                                           "cut_item_short_columns", "count_then_blank_lines",
+                                           "fill_at_limit", "fill_past_limit"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The input is read whole before it is looked at: another process cutting the
+// file short during the conversion changes nothing in it, and never ends the
+// process. The seam cuts the input to nothing once it is read.
+class InputCutShortTest : public test::ScratchTest {
+protected:
+    static std::string& cutPath() {
+        static std::string path;
+        return path;
+    }
+    static void cutToNothing(std::FILE*) {
+        std::error_code error;
+        std::filesystem::resize_file(cutPath(), 0, error);
+#ifndef _WIN32
+        EXPECT_FALSE(error) << error.message();
+#endif
+    }
+    void TearDown() override {
+        setInputReadHook(nullptr);
+        ScratchTest::TearDown();
+    }
+};
+
+TEST_F(InputCutShortTest, ConvertsWhatWasRead) {
+    // Long enough to span pages, its length no multiple of a page.
+    std::string text = test::readFixture("postprocessing/pmo_full.pm3");
+    text += std::string(3 * 4096 + 17, ' ') + "\n";
+    const auto input = write("cut.pm3", text);
+    cutPath() = input.string();
+    setInputReadHook(cutToNothing);
+    const test::Call call = test::generate(input);
+    setInputReadHook(nullptr);
+    ASSERT_EQ(call.count, 1);
+    EXPECT_EQ(test::readFile(path("cut.PMO")), test::readFixture("postprocessing/pmo_full.PMO"));
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::file_size(input), 0u) << "the seam did cut the input";
+#endif
+}
+
+TEST_F(InputCutShortTest, ReaderKeepsTheCellsOfATextCutAfterReading) {
+    std::vector<std::string> nodes;
+    for (int i = 1; i <= 2000; ++i) nodes.push_back(std::to_string(i));
+    const std::string text = test::GuiFile().menu("Nodes - Define Directly", {{"Node", nodes}}).text() + "\n";
+    const auto input = write("cut.kv3", text);
+    Conversion conversion;
+    conversion.catalogue.install(kTestCatalogue);
+    std::FILE* f = std::fopen(input.string().c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    LineReader lines = inputLines(f);
+    std::error_code error;
+    std::filesystem::resize_file(input, 0, error);  // as another process might
+#ifndef _WIN32
+    EXPECT_FALSE(error) << error.message();
+#endif
+    EXPECT_TRUE(readGuiFile(conversion, lines));
+    std::fclose(f);
+    EXPECT_EQ(conversion.catalogue.cells(kMenus[0], 0).texts(), nodes);
 }
 
 }  // namespace

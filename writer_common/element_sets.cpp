@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -20,6 +21,7 @@ namespace kv3d {
 namespace {
 
 constexpr int kSetMenuId = ids::analysis::menu::kDefineElementSets;
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 
 // Everything of the set state goes back to its state at the start of a file.
 void resetSets(ElementSetState& sets) { sets = ElementSetState{}; }
@@ -34,20 +36,157 @@ bool startsWithDigit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
-// One set being expanded: the row whose member text is being cut into items (the
-// table's text, normalised when the sets were registered) and the position of
-// the next item in it.
+// Prints one element item through `put` (a text or a character at a time) and
+// moves the line state on: a range is a GEN line of its own, ending an open line
+// first; plain items share a line, twenty to it.
+template <class Put>
+void putItem(std::string_view item, bool& open, int& itemsLeft, Put&& put) {
+    RangeParts range;
+    if (parseRange(item, range)) {
+        if (open) put('\n');
+        open = false;
+        itemsLeft = kItemsPerLine;
+        put(" GEN=");
+        put(range.first);
+        put(' ');
+        put(range.second);
+        if (range.hasThird) {
+            put(' ');
+            put(range.third);
+        }
+        put('\n');
+        return;
+    }
+    put(' ');
+    put(item);
+    open = true;
+    if (--itemsLeft < 1) {
+        put('\n');
+        open = false;
+        itemsLeft = kItemsPerLine;
+    }
+}
+
+// A set being expanded for the first time in this file: the row whose member text
+// (the table's text, normalised when the sets were registered) is being cut into
+// items, the position of the next item, and what the set has printed and logged
+// so far.
 struct Frame {
-    std::size_t entry;  // the set's first row
-    std::size_t row;
+    std::size_t entry = 0;  // the set's first row
+    std::size_t row = 0;
     std::string_view text;
     std::size_t pos = 0;
+    int itemsLeft = kItemsPerLine;  // as the set's items move it
+    bool inRun = false;             // the last part is a run the next element item continues
+    std::vector<ExpansionPart> parts;
 };
 
-void loadRow(ElementSetState& sets, Frame& frame) {
+void loadRow(const ElementSetState& sets, Frame& frame) {
     frame.text = sets.table.at(1, frame.row);
     frame.pos = 0;
-    sets.itemsLeft = kItemsPerLine;
+    frame.itemsLeft = kItemsPerLine;
+    frame.inRun = false;
+}
+
+// An element item joins the run of items before it, or starts one.
+void recordItem(Frame& frame, std::string_view item) {
+    if (!frame.inRun) {
+        ExpansionPart part;
+        part.itemsLeft = static_cast<unsigned char>(frame.itemsLeft);
+        part.text = item.data();
+        frame.parts.push_back(part);
+        frame.inRun = true;
+    }
+    ExpansionPart& run = frame.parts.back();
+    run.size = static_cast<std::size_t>(item.data() + item.size() - run.text);
+    bool open = false;  // the count of items left does not depend on it
+    putItem(item, open, frame.itemsLeft, [](auto) {});
+}
+
+void recordUndefined(Frame& frame, std::string_view name) {
+    frame.inRun = false;
+    ExpansionPart part;
+    part.kind = ExpansionPart::Kind::Undefined;
+    part.text = name.data();
+    part.size = name.size();
+    frame.parts.push_back(part);
+}
+
+// The set's items go on after a nested set with a whole line of items left, as
+// when the nested set was expanded in place. A nested set that prints and logs
+// nothing leaves no part.
+void recordSet(const ElementSetState& sets, Frame& frame, std::size_t index) {
+    frame.inRun = false;
+    frame.itemsLeft = kItemsPerLine;
+    if (sets.expansions[index].count == 0) return;
+    ExpansionPart part;
+    part.kind = ExpansionPart::Kind::Set;
+    part.size = index;
+    frame.parts.push_back(part);
+}
+
+// Keeps a finished set's expansion for the rest of the file. A set that holds
+// nothing but one other set's expansion shares it, so that a chain of sets, each
+// holding only the next, is replayed as its last set.
+std::size_t keepExpansion(ElementSetState& sets, const Frame& frame) {
+    if (frame.parts.size() == 1 && frame.parts.front().kind == ExpansionPart::Kind::Set)
+        return frame.parts.front().size;
+    sets.expansions.push_back(SetExpansion{sets.parts.size(), frame.parts.size()});
+    sets.parts.insert(sets.parts.end(), frame.parts.begin(), frame.parts.end());
+    return sets.expansions.size() - 1;
+}
+
+// Prints and logs the parts with the nested expansions they name, from the line
+// state as it is: a run of items is printed from its member text as it was the
+// first time, so it ends an open line before a GEN line when that line is open
+// now. The walk keeps its own stack, so deep nesting needs no deep call stack;
+// every expansion it enters holds a run or a warning, or two nested expansions or
+// more, so the walk costs what it prints and logs.
+void replay(Conversion& conversion, TextFile& out, const ExpansionPart* first, std::size_t count) {
+    ElementSetState& sets = conversion.writer.sets;
+    std::vector<std::pair<const ExpansionPart*, const ExpansionPart*>> open;
+    open.emplace_back(first, first + count);
+    std::string_view item;
+    while (!open.empty()) {
+        auto& [next, end] = open.back();
+        if (next == end) {
+            open.pop_back();
+            continue;
+        }
+        const ExpansionPart& part = *next++;
+        switch (part.kind) {
+            case ExpansionPart::Kind::Items: {
+                const std::string_view run(part.text, part.size);
+                sets.itemsLeft = part.itemsLeft;
+                for (std::size_t pos = 0; nextItem(run, pos, item);)
+                    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
+                break;
+            }
+            case ExpansionPart::Kind::Undefined:
+                conversion.log.warning(sets.qualifying,
+                                       format("Set %s is not defined.",
+                                              std::string(part.text, part.size).c_str()));
+                break;
+            case ExpansionPart::Kind::Set: {
+                const SetExpansion& nested = sets.expansions[part.size];
+                open.emplace_back(sets.parts.data() + nested.first,
+                                  sets.parts.data() + nested.first + nested.count);
+                break;
+            }
+        }
+    }
+}
+
+void replay(Conversion& conversion, TextFile& out, std::size_t index) {
+    const ElementSetState& sets = conversion.writer.sets;
+    const SetExpansion& expansion = sets.expansions[index];
+    replay(conversion, out, sets.parts.data() + expansion.first, expansion.count);
+}
+
+// The first row of the set named `name` (any letter case), or kNoRow.
+std::size_t firstRowOf(const ElementSetState& sets, std::string_view name) {
+    const auto found = sets.firstRow.find(toUpper(name));
+    return found == sets.firstRow.end() ? kNoRow : found->second;
 }
 
 // A set name met a second time among the property rows: logs the row's ERROR.
@@ -59,56 +198,76 @@ bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, 
     return false;
 }
 
-// Expands `name` with its nested sets in place. The path of sets being expanded
-// is the expansion stack: a name already on it is a circular definition, and a
-// name leaves it when its own expansion ends, so a set reached twice through
-// different branches is no cycle. The walk keeps its own stack of frames, so a
-// long chain of nested sets cannot exhaust the call stack.
-bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
+// Expands `name` with its nested sets in place. The sets being expanded form the
+// path: a name already on it is a circular definition, and a name leaves it when
+// its own expansion ends, so a set reached twice through different branches is no
+// cycle. A set's expansion is recorded the first time it ends and replayed from
+// then on. Replaying it is what expanding it afresh would print and log: a set
+// whose expansion ended reaches no set of a circular definition, so it cannot
+// reach a set on any later path either. A set reaching a circular definition is
+// never recorded; the expansion stops there, as the first expansion of each
+// keyword file's block printer that meets one stops its block.
+bool expandName(Conversion& conversion, TextFile& out, std::string_view name, std::size_t first) {
     ElementSetState& sets = conversion.writer.sets;
-    std::vector<Frame> frames;
-
-    // Enters a set: false on a circular definition; an undefined set is warned
-    // about and left at once.
-    auto enter = [&](std::string_view setName) {
-        const std::string upper = toUpper(setName);
-        const auto found = sets.firstRow.find(upper);
-        // Only a defined set can be on the path.
-        if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
-            conversion.log.error(sets.qualifying,
-                 format("Set %s has a circular definition.", sets.stack.front().c_str()));
-            return false;
-        }
-        sets.anyUsed = true;
-        if (found == sets.firstRow.end()) {
-            sets.used.insert(upper);
-            conversion.log.warning(sets.qualifying,
-                                   format("Set %s is not defined.", std::string(setName).c_str()));
-            return true;
-        }
-        const std::size_t row = found->second;
-        sets.rowUsed[row] = 1;
-        sets.stack.emplace_back(setName);
-        sets.rowOnPath[row] = 1;
-        frames.push_back(Frame{row, row, std::string_view()});
-        loadRow(sets, frames.back());
+    sets.anyUsed = true;
+    if (first == kNoRow) {
+        sets.used.insert(toUpper(name));
+        conversion.log.warning(sets.qualifying, format("Set %s is not defined.", std::string(name).c_str()));
         return true;
-    };
+    }
+    sets.rowUsed[first] = 1;
+    if (sets.expansionOf[first] != kNotExpanded) {
+        replay(conversion, out, sets.expansionOf[first]);
+        sets.itemsLeft = kItemsPerLine;
+        return true;
+    }
 
-    if (!enter(name)) return false;
+    std::vector<Frame> frames;
+    auto enter = [&](std::size_t row) {
+        sets.rowOnPath[row] = 1;
+        Frame& frame = frames.emplace_back();
+        frame.entry = row;
+        frame.row = row;
+        loadRow(sets, frame);
+    };
+    enter(first);
+    std::size_t expanded = kNotExpanded;
+    std::string upper;
     std::string_view piece;
-    while (!frames.empty()) {
+    while (expanded == kNotExpanded) {
         Frame& frame = frames.back();
         if (nextItem(frame.text, frame.pos, piece)) {
             if (startsWithDigit(piece)) {
-                printRangeItem(conversion, out, piece);
-            } else if (!enter(piece)) {
-                for (const Frame& open : frames) sets.rowOnPath[open.entry] = 0;
+                recordItem(frame, piece);
+                continue;
+            }
+            upper = toUpper(piece);
+            const auto found = sets.firstRow.find(upper);
+            if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
+                // What the sets on the path printed and logged up to here, then the
+                // error naming the outermost set.
+                for (const Frame& open : frames) {
+                    sets.rowOnPath[open.entry] = 0;
+                    replay(conversion, out, open.parts.data(), open.parts.size());
+                }
+                sets.itemsLeft = frames.back().itemsLeft;
+                conversion.log.error(sets.qualifying,
+                                     format("Set %s has a circular definition.", std::string(name).c_str()));
                 return false;
             }
+            sets.anyUsed = true;
+            if (found == sets.firstRow.end()) {
+                sets.used.insert(upper);
+                recordUndefined(frame, piece);
+                continue;
+            }
+            sets.rowUsed[found->second] = 1;
+            if (sets.expansionOf[found->second] != kNotExpanded)
+                recordSet(sets, frame, sets.expansionOf[found->second]);
+            else
+                enter(found->second);
             continue;
         }
-        sets.itemsLeft = kItemsPerLine;
         const std::size_t next = frame.row + 1;
         if (next < sets.table.rows() && sets.table.at(0, next).empty()) {
             frame.row = next;
@@ -116,9 +275,17 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name) {
             continue;
         }
         sets.rowOnPath[frame.entry] = 0;
-        sets.stack.pop_back();
+        const std::size_t entry = frame.entry;
+        const std::size_t index = keepExpansion(sets, frame);
+        sets.expansionOf[entry] = index;
         frames.pop_back();
+        if (frames.empty())
+            expanded = index;
+        else
+            recordSet(sets, frames.back(), index);
     }
+    replay(conversion, out, expanded);
+    sets.itemsLeft = kItemsPerLine;
     return true;
 }
 
@@ -136,8 +303,9 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
         for (std::string& members : sets.table.columns[1]) normaliseBlanks(members);
     sets.rowOnPath.assign(sets.table.rows(), 0);
     sets.rowUsed.assign(sets.table.rows(), 0);
+    sets.expansionOf.assign(sets.table.rows(), kNotExpanded);
+    sets.rowPrinted.assign(sets.table.rows(), 0);
     sets.firstRow.reserve(sets.table.rows());
-    sets.printed.reserve(sets.table.rows());
     sets.firstOf.assign(sets.table.rows(), 0);
     for (std::size_t r = 0; r < sets.table.rows(); ++r) {
         const std::string& name = sets.table.at(0, r);
@@ -164,39 +332,16 @@ void reportUnusedSets(Conversion& conversion, bool ok) {
 bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
                std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
-    sets.stack.clear();
     sets.qualifying = qualifying;
     // The expansion leaves no row marked on the path, however it ends.
-    const bool result = expandName(conversion, out, name);
+    const bool result = expandName(conversion, out, name, firstRowOf(sets, name));
     sets.qualifying = nullptr;
-    sets.stack.clear();
     return result;
 }
 
 bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item) {
     ElementSetState& sets = conversion.writer.sets;
-    RangeParts range;
-    if (parseRange(item, range)) {
-        closeLine(sets, out);
-        out.put(" GEN=");
-        out.put(range.first);
-        out.put(' ');
-        out.put(range.second);
-        if (range.hasThird) {
-            out.put(' ');
-            out.put(range.third);
-        }
-        out.put('\n');
-        return true;
-    }
-    out.put(' ');
-    out.put(item);
-    sets.lineOpen = true;
-    if (--sets.itemsLeft < 1) {
-        out.put("\n");
-        sets.lineOpen = false;
-        sets.itemsLeft = kItemsPerLine;
-    }
+    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
     return true;
 }
 
@@ -213,21 +358,45 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
     const std::optional<ValueList> names = resolveColumn(conversion, menu, 0);
     if (!names) return false;
     ElementSetState& sets = conversion.writer.sets;
+    // The registered set menu's own names are the set table's: each row's first
+    // row of its name is known, so no name is looked up.
+    bool ownRows = sets.tableOk && sets.setMenu == &menu && names->size() == sets.table.rows();
+    for (std::size_t i = 0; ownRows && i < names->size(); ++i)
+        ownRows = (*names)[i] == sets.table.at(0, i);
     std::unordered_set<std::string> seen;
-    seen.reserve(names->size());
+    if (!ownRows) seen.reserve(names->size());
     bool result = true;
     for (std::size_t i = 0; i < names->size() && result; ++i) {
         const std::string& name = (*names)[i];
         if (name.empty()) continue;
-        if (!noteSetName(conversion, seen, menu, static_cast<int>(i) + 1, name)) result = false;
-        const std::string upper = toUpper(name);
-        if (!sets.printed.count(upper)) {
+        const int row = static_cast<int>(i) + 1;
+        std::size_t first = kNoRow;
+        std::string upper;
+        if (ownRows) {
+            first = sets.firstOf[i];
+            if (first != i) result = false;
+        } else {
+            upper = toUpper(name);
+            if (!seen.insert(upper).second) result = false;
+            const auto found = sets.firstRow.find(upper);
+            if (found != sets.firstRow.end()) first = found->second;
+        }
+        if (!result)
+            conversion.log.error(menu, row,
+                                 format("The set name %s has already got properties assigned to it.",
+                                        name.c_str()));
+        // A set of the table is marked printed by its first row, any other name in
+        // the printed names.
+        const bool fresh = first != kNoRow ? !std::exchange(sets.rowPrinted[first], 1)
+                                           : sets.printed.insert(std::move(upper)).second;
+        if (fresh) {
             out.print(" SET=%s\n", name.c_str());
-            sets.printed.insert(upper);
-            if (upper == "ALL") break;
+            if (equalsNoCase(name, "ALL")) break;
             sets.lineOpen = false;
             sets.itemsLeft = kItemsPerLine;
-            result = expandSet(conversion, out, &menu, name) && result;
+            sets.qualifying = &menu;
+            result = expandName(conversion, out, name, first) && result;
+            sets.qualifying = nullptr;
         }
         closeLine(sets, out);
     }
@@ -275,24 +444,21 @@ bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu,
 
 bool setPropertiesUnique(Conversion& conversion, std::span<const Menu* const> menus) {
     std::unordered_set<std::string> seen;
-    bool result = true;
     for (const Menu* menu : menus) {
-        if (!result) break;
         if (!holdsData(conversion, menu)) continue;
         const std::optional<ValueList> names = resolveColumn(conversion, *menu, 0);
-        if (!names) {
-            result = false;
-            break;
-        }
-        for (std::size_t i = 0; i < names->size() && result; ++i) {
+        if (!names) return false;
+        for (std::size_t i = 0; i < names->size(); ++i) {
             const std::string& name = (*names)[i];
             if (name.empty()) continue;
             const int row = static_cast<int>(i) + 1;
-            setDefined(conversion, name, *menu, row);
-            if (!noteSetName(conversion, seen, *menu, row, name)) result = false;
+            // The first row that fails, an undefined set or a name given properties
+            // twice, ends the check.
+            if (!setDefined(conversion, name, *menu, row)) return false;
+            if (!noteSetName(conversion, seen, *menu, row, name)) return false;
         }
     }
-    return result;
+    return true;
 }
 
 }  // namespace kv3d

@@ -41,7 +41,9 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
 // `menu` and `row` when it is not defined there.
 bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu, int row);
 
-// False when a set name appears in more than one row of the menus.
+// Runs the set-defined check on every named row of the menus, in order, and fails a
+// name that appears in more than one of those rows; stops at the first row that
+// fails either and returns false then, true otherwise.
 bool setPropertiesUnique(Conversion& conversion, std::span<const Menu* const> menus);
 
 }  // namespace kv3d

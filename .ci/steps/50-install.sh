@@ -12,7 +12,7 @@ cmake -S . -B build-install -DKV3D_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/
 cmake --build build-install -j2
 cmake --install build-install --prefix "$work/prefix"
 ls -l "$work/prefix/lib"/libkv3d.so*
-readelf -d "$work/prefix/lib/libkv3d.so" | grep -q 'SONAME.*libkv3d.so.0' || { echo "error: no versioned SONAME" >&2; exit 1; }
+readelf -d "$work/prefix/lib/libkv3d.so" | grep -q 'SONAME.*libkv3d.so.1' || { echo "error: no versioned SONAME" >&2; exit 1; }
 
 cp examples/riser.kv3 "$work/riser.kv3"
 

@@ -1,6 +1,7 @@
 #include "catalogue/reader/reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include "catalogue/line_reader.h"
+#include "catalogue/reader/hints.h"
 #include "base/text.h"
 #include "conversion/conversion.h"
-#include "platform/platform.h"
 #include "validation/value_check.h"
 
 namespace kv3d {
@@ -25,10 +26,18 @@ constexpr const char* kOptionHeader = "***** OPTION *****";
 // A dims line may promise more rows than the file holds: room is made for at most
 // this many ahead, the rest as the rows really come.
 constexpr long long kRowsReservedAtMost = 4096;
+// Rows an item promises but the file does not hold (an item without column blocks,
+// or one cut short by the end of the file) read as rows of empty texts, up to this
+// many; past it the item keeps only the rows the file holds, so a short file can
+// never make the menu grow by more than this.
+constexpr long long kRowsFilledAtMost = 100000;
+
+std::atomic<InputReadHook> inputReadHook{nullptr};  // the test seam of inputLines()
 
 struct Item {
     std::string header;
     std::string name;
+    long nameLine = 0;     // the line of the name, where the reader's findings about the item stand
     long long lines = 0;   // L: lines of each column block (name + rows)
     long long blocks = 0;  // B: number of column blocks
     int version = 1;       // V
@@ -55,30 +64,81 @@ bool onlyBlanks(const std::string& text) {
                        [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
+// What the reader needs to give hints: the names of the installed catalogue,
+// gathered once per reading when the first hint is asked for, and how many hints
+// were given (a file of countless unknown names gets the first of them only).
+class Hints {
+public:
+    explicit Hints(const Catalogue& catalogue) : catalogue_(catalogue) {}
+
+    std::string forMenu(const std::string& name) {
+        if (!take()) return {};
+        std::string versions = otherVersions(name, catalogue_.menus());
+        if (!versions.empty()) return versions;
+        if (menuNames_.empty())
+            for (const Menu& menu : catalogue_.menus()) menuNames_.push_back(menu.name);
+        return didYouMean(name, menuNames_);
+    }
+    std::string forColumn(const Menu& menu, const std::string& name) {
+        if (!take()) return {};
+        std::vector<const char*> names;
+        for (const Column& column : menu.columns) names.push_back(column.name);
+        return didYouMean(name, names);
+    }
+    std::string forOption(const std::string& name, const std::string& value) {
+        if (!take()) return {};
+        std::vector<const char*> values;
+        for (const Option& option : catalogue_.options())
+            if (equalsNoCase(option.name, name))
+                for (const OptionValue& v : option.values) values.push_back(v.text);
+        if (!values.empty()) return didYouMean(value, values);
+        if (optionNames_.empty())
+            for (const Option& option : catalogue_.options()) optionNames_.push_back(option.name);
+        return didYouMean(name, optionNames_);
+    }
+
+private:
+    static constexpr int kMostHints = 1000;
+    bool take() { return given_++ < kMostHints; }
+
+    const Catalogue& catalogue_;
+    std::vector<const char*> menuNames_;
+    std::vector<const char*> optionNames_;
+    int given_ = 0;
+};
+
+// The lines of the header, where its findings stand.
+constexpr long kProgramLine = 2;
+constexpr long kDimensionLine = 4;
+constexpr long kModuleLine = 5;
+
 void headerCheck(Conversion& conversion, const GuiHeader& header) {
     MessageLog& log = conversion.log;
     if (header.program != "Kelvane" && header.program != "Kelvane-3D")
-        log.warning(format("This file was written by %s version %s\n", header.program.c_str(),
-                           header.version.c_str()));
+        log.warningAt(kProgramLine, nullptr, 0,
+                      format("This file was written by %s version %s\n", header.program.c_str(),
+                             header.version.c_str()));
     conversion.twoD = !header.dimension.empty() && header.dimension[0] == '2';
     if (header.dimension != "3D")
-        log.warning(format("This file was written by a %s program.\n", header.dimension.c_str()));
+        log.warningAt(kDimensionLine, nullptr, 0,
+                      format("This file was written by a %s program.\n", header.dimension.c_str()));
     const std::string& name = conversion.catalogue.name();
     if (equalsNoCase(header.module, "Postprocessing") && equalsNoCase(name, "Database Extraction"))
         return;
     if (!equalsNoCase(header.module, name) && !equalsNoCase(header.module, name + "-3D")) {
         const char* article = !header.module.empty() && header.module[0] == 'A' ? "an" : "a";
-        log.warning(format("This is %s %s file.\n", article, header.module.c_str()));
+        log.warningAt(kModuleLine, nullptr, 0, format("This is %s %s file.\n", article, header.module.c_str()));
     }
 }
 
 // Skips an item the catalogue does not know: its L x B lines are consumed.
-bool skipItem(Conversion& conversion, LineReader& lines, const Item& item) {
-    conversion.log.warning(format("\"%s\" ignored.", item.name.c_str()));
+bool skipItem(Conversion& conversion, LineReader& lines, const Item& item, std::string hint) {
+    conversion.log.warningAt(item.nameLine, nullptr, 0, format("\"%s\" ignored.", item.name.c_str()),
+                             std::move(hint));
     const long long total = item.lines * item.blocks;  // both fit in 32 bits: no overflow
     for (long long i = 0; i < total; ++i) {
         if (!lines.skip()) {
-            conversion.log.error("Error reading data.\n");
+            conversion.log.errorAt(lines.lineNumber(), nullptr, 0, "Error reading data.\n");
             return false;
         }
     }
@@ -95,7 +155,7 @@ const Column* findColumn(const Menu& menu, const std::string& name, std::size_t&
     return nullptr;
 }
 
-void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, const Item& item) {
+void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, const Item& item, Hints& hints) {
     Catalogue& catalogue = conversion.catalogue;
     MessageLog& log = conversion.log;
     const long long rows = item.lines > 1 ? item.lines - 1 : 0;
@@ -112,7 +172,9 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         std::size_t index = 0;
         const Column* column = findColumn(menu, line, index);
         if (!column) {
-            log.warning(format("\"%s\" column \"%s\" ignored.", menu.name, line.c_str()));
+            log.warningAt(lines.lineNumber(), nullptr, 0,
+                          format("\"%s\" column \"%s\" ignored.", menu.name, line.c_str()),
+                          hints.forColumn(menu, line));
             long long dropped = 0;
             for (; dropped < rows; ++dropped) {
                 if (!lines.skip()) {
@@ -158,7 +220,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
             }
             if (length == 0 && firstEmpty == CellList::kNone)
                 firstEmpty = static_cast<std::size_t>(r - 1);
-            if (logged) log.warning(menu.name, static_cast<int>(r), message);
+            if (logged) log.warningAt(lines.lineNumber(), menu.name, static_cast<int>(r), message);
         }
         marks.shrink_to_fit();
         rowsInFile = std::max(rowsInFile, held);
@@ -168,26 +230,44 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         readHere[index] = true;
     }
 
-    // Make the rows even. When the file ends inside the item, or the item has no
-    // column block at all, the rows are those the file really holds, so a dims
-    // line can never make the reader invent more rows than the file has lines.
-    const std::size_t even = static_cast<std::size_t>(
-        (ended || item.blocks < 1) ? std::min(rows, rowsInFile) : rows);
+    // Make the rows even: every column that does not hold the item's rows gets as
+    // many empty texts in place of its list, so a column the item does not name
+    // keeps its values exactly when they are as many. Rows the item promises but
+    // the file does not hold (no column block at all, or the end of the file inside
+    // the item) are empty texts too: a cut column's missing values, and the rows of
+    // every column made even.
+    long long even = rows;
+    if (ended || item.blocks < 1) {
+        const long long missing = rows - rowsInFile;
+        if (ended && missing <= kRowsFilledAtMost)
+            log.warningAt(lines.lineNumber(), nullptr, 0,
+                          format("End of file inside the item \"%s\": the values missing read as empty texts.",
+                                 menu.name));
+        if (missing > kRowsFilledAtMost) {
+            even = rowsInFile;
+            log.warningAt(lines.lineNumber(), nullptr, 0, format("\"%s\": %lld of the %lld rows of the item are not in the file, more "
+                               "than the %lld rows filled with empty texts; the menu holds the %lld "
+                               "rows the file gives.",
+                               menu.name, missing, rows, kRowsFilledAtMost, rowsInFile));
+        }
+    }
+    const std::size_t count = static_cast<std::size_t>(even);
     for (std::size_t c = 0; c < menu.columns.size(); ++c) {
         CellList& list = catalogue.cells(menu, c);
-        if (readHere[c] && list.size() < even) {
-            list.resize(even);  // values missing at the end of the file read as empty texts
-        } else if (list.size() != even) {
+        if (readHere[c] && list.size() < count) {
+            list.resize(count);  // values missing at the end of the file read as empty texts
+        } else if (list.size() != count) {
             list.clear();
-            list.resize(even);
+            list.resize(count);
         }
     }
 }
 
-bool readOption(Conversion& conversion, LineReader& lines, const Item& item) {
+bool readOption(Conversion& conversion, LineReader& lines, const Item& item, Hints& hints) {
     std::string line;
     if (!lines.next(line)) {
-        conversion.log.warning(format("End of file reading option \"%s\"", item.name.c_str()));
+        conversion.log.warningAt(lines.lineNumber(), nullptr, 0,
+                                 format("End of file reading option \"%s\"", item.name.c_str()));
         return false;
     }
     Catalogue& catalogue = conversion.catalogue;
@@ -205,35 +285,40 @@ bool readOption(Conversion& conversion, LineReader& lines, const Item& item) {
     if (equalsNoCase(item.name, "Riser Type") || equalsNoCase(item.name, "Wave") ||
         equalsNoCase(item.name, "Jonswap Type"))
         return true;
-    conversion.log.warning(format("Option \"%s %s\" ignored.", item.name.c_str(), line.c_str()));
+    conversion.log.warningAt(item.nameLine, nullptr, 0,
+                             format("Option \"%s %s\" ignored.", item.name.c_str(), line.c_str()),
+                             hints.forOption(item.name, line));
     return true;
 }
 
-bool readItem(Conversion& conversion, LineReader& lines) {
+bool readItem(Conversion& conversion, LineReader& lines, Hints& hints) {
     MessageLog& log = conversion.log;
     Item item;
     if (!lines.next(item.header)) {
-        log.error("End of file reading item header");
+        log.errorAt(lines.lineNumber(), nullptr, 0, "End of file reading item header");
         return false;
     }
     if (item.header.compare(0, 5, "*****") != 0) {
-        log.error(format("Invalid item header: \"%s\"", item.header.c_str()));
+        log.errorAt(lines.lineNumber(), nullptr, 0, format("Invalid item header: \"%s\"", item.header.c_str()));
         return false;
     }
     if (!lines.next(item.name)) {
-        log.error(format("End of file reading name for item \"%s\"", item.header.c_str()));
+        log.errorAt(lines.lineNumber(), nullptr, 0,
+                    format("End of file reading name for item \"%s\"", item.header.c_str()));
         return false;
     }
+    item.nameLine = lines.lineNumber();
     std::string dims;
     if (!lines.next(dims)) {
-        log.error("Could not read from file");
+        log.errorAt(lines.lineNumber(), nullptr, 0, "Could not read from file");
         return false;
     }
     int values[3] = {0, 0, 1};
     const int found = scanIntegers(dims, values, 3);
     if (found != 2 && found != 3) {
-        log.error(format("Error reading \"%s\".\nLine 2: expected 2 or 3 values, found %d",
-                         item.name.c_str(), found));
+        log.errorAt(lines.lineNumber(), nullptr, 0,
+                    format("Error reading \"%s\".\nLine 2: expected 2 or 3 values, found %d",
+                           item.name.c_str(), found));
         return false;
     }
     item.lines = values[0];
@@ -242,14 +327,14 @@ bool readItem(Conversion& conversion, LineReader& lines) {
 
     if (item.header == kMenuHeader) {
         if (const Menu* menu = conversion.catalogue.findMenu(item.name, item.version)) {
-            readMenuData(conversion, lines, *menu, item);
+            readMenuData(conversion, lines, *menu, item, hints);
             return true;
         }
-        return skipItem(conversion, lines, item);
+        return skipItem(conversion, lines, item, hints.forMenu(item.name));
     }
-    if (item.header == kOptionHeader) return readOption(conversion, lines, item);
-    log.warning(format("Unrecognised data type \"%s\"", item.header.c_str()));
-    return skipItem(conversion, lines, item);
+    if (item.header == kOptionHeader) return readOption(conversion, lines, item, hints);
+    log.warningAt(item.nameLine, nullptr, 0, format("Unrecognised data type \"%s\"", item.header.c_str()));
+    return skipItem(conversion, lines, item, std::string());
 }
 
 }  // namespace
@@ -268,23 +353,36 @@ int scanIntegers(const std::string& text, int* values, int count) {
 
 bool readHeader(LineReader& lines, GuiHeader& header) {
     std::string magic;
-    std::string count;
     const bool all = lines.next(magic) && lines.next(header.program) &&
                      lines.next(header.version) && lines.next(header.dimension) &&
-                     lines.next(header.module) && lines.next(count);
-    if (!all || magic != kMagic) return false;
+                     lines.next(header.module);
+    // The item count is read as "%d\n" reads it: blank lines before it and white
+    // space after it (blanks, blank lines) are passed over, and the first item's
+    // header starts at the next other character.
     int value = 0;
-    if (scanIntegers(count, &value, 1) != 1) return false;
+    if (!all) {
+        header.badLine = lines.lineNumber();
+        return false;
+    }
+    if (magic != kMagic) {
+        header.badLine = 1;
+        return false;
+    }
+    if (!lines.nextInteger(value)) {
+        header.badLine = lines.lineNumber() + 1;  // the line where the count should stand
+        return false;
+    }
     header.itemCount = value;
     return true;
 }
 
 LineReader inputLines(std::FILE* stream) {
-    std::shared_ptr<char[]> text;
-    std::size_t size = 0;
-    if (platform::mapInput(stream, text, size)) return LineReader(stream, std::move(text), size);
-    return LineReader(stream);
+    LineReader lines(stream);
+    if (const InputReadHook hook = inputReadHook.load()) hook(stream);
+    return lines;
 }
+
+void setInputReadHook(InputReadHook hook) { inputReadHook.store(hook); }
 
 bool readGuiFile(Conversion& conversion, std::FILE* stream) {
     LineReader lines = inputLines(stream);
@@ -298,15 +396,24 @@ bool readGuiFile(Conversion& conversion, LineReader& lines) {
 
     bool result = true;
     GuiHeader header;
+    Hints hints(conversion.catalogue);
     if (!readHeader(lines, header)) {
-        log.error("Invalid header information");
+        log.errorAt(std::max(1L, header.badLine), nullptr, 0, "Invalid header information");
     } else {
         headerCheck(conversion, header);
         for (int i = 0; i < header.itemCount; ++i) {
-            result = readItem(conversion, lines);
+            result = readItem(conversion, lines, hints);
             if (!result) break;
         }
     }
+    // A NUL inside a line ends its text there: said once for each line it cut.
+    for (const long cut : lines.cutLines())
+        log.warningAt(cut, nullptr, 0,
+                      format("Line %ld holds a NUL character: the text after it is ignored.", cut));
+    // The reader's findings, for the caller; the conversion routine's messages
+    // that follow are carried to the next keyword file instead.
+    conversion.readerFindings = log.messagesFrom(0);
+    for (LoggedMessage& finding : conversion.readerFindings) finding.file = conversion.fullPath;
     if (conversion.conversionRoutine) {
         // What the routine logs is meant for the user: it is carried on to the
         // error block of the next keyword file written, while the reader's own

@@ -18,15 +18,24 @@ struct GuiHeader {
     std::string dimension;  // "3D" or "2D"
     std::string module;     // e.g. "Analysis"
     int itemCount = 0;
+    long badLine = 0;       // when the header could not be read: the line that failed
 };
 
 // Reads the six header lines. True when all six were read, line 1 is the magic
-// "OBX GUI file" and line 6 holds an integer.
+// "OBX GUI file" and an integer follows line 5 (read as "%d\n": blank lines and
+// the white space after it are passed over).
 bool readHeader(LineReader& lines, GuiHeader& header);
 
-// The lines of a GUI input file open at its start: the file mapped into memory
-// where the system allows it, else read from the stream.
+// The lines of a GUI input file open at its start, read whole into one buffer:
+// what was read is what is converted, whatever another process does to the file
+// afterwards (cutting it short included).
 LineReader inputLines(std::FILE* stream);
+
+// A test seam: when set, inputLines() calls it with the stream once the input is
+// read and before any of its lines is looked at, so a test can change the file
+// there as another process might during a conversion. Not set in normal use.
+using InputReadHook = void (*)(std::FILE* stream);
+void setInputReadHook(InputReadHook hook);
 
 // Reads a whole GUI input file from the start of `stream` into the installed
 // catalogue. The reader's diagnostics go to a log of its own which is discarded at

@@ -30,6 +30,14 @@ struct Diagnostic {
     int row = 0;       // its 1-based row; 0 when the message names none (a row number
                        // that stands only inside the text stays there)
     std::string text;
+    // Where a finding of the reader stands: the input file it concerns (the job,
+    // or a model the job names) and its line (1-based); empty and 0 for an
+    // output's diagnostics.
+    std::string file;
+    long line = 0;
+    // A hint for the user, such as "did you mean "Boundary - Constant"?"; never in
+    // a keyword file. Empty when there is none.
+    std::string hint;
 };
 
 struct Output {
@@ -48,6 +56,13 @@ struct Result {
     // The module's outputs in the order GenerateKeywordFiles reports them, then the
     // side-effect outputs.
     std::vector<Output> outputs;
+    // Why the input could not be opened, when it could not: its path and the
+    // system's reason ("cannot open \"jobs/riser.kv3\": No such file or directory").
+    std::string problem;
+    // What the reader found in the input (and in a model it names): values that
+    // failed their checks, items, columns and options skipped, the end of the
+    // file inside an item and so on. The outputs' counts do not include them.
+    std::vector<Diagnostic> inputDiagnostics;
 
     KV3D_CXX_API int errors() const;
     KV3D_CXX_API int warnings() const;
@@ -60,6 +75,24 @@ struct ConvertOptions {
 };
 
 KV3D_CXX_API Result convert(const std::string& inputPath, const ConvertOptions& options = {});
+
+struct InspectOptions {
+    bool verbose = false;  // every row of every menu, not a summary of long menus
+    bool json = false;     // a JSON document instead of the aligned text
+};
+
+struct Inspection {
+    bool opened = false;  // false: the input could not be opened (see problem)
+    std::string problem;  // why it could not be opened
+    std::string text;     // the view: aligned text, or a JSON document
+};
+
+// What the reader made of a GUI input file, without writing anything: the header,
+// every menu read (rows, and per column whether the file gave it or the
+// catalogue's rules fill it), every option with its selected value, what was
+// skipped and why (with line numbers), and the outputs a conversion would write.
+// The current directory is left as it was.
+KV3D_CXX_API Inspection inspect(const std::string& inputPath, const InspectOptions& options = {});
 
 // The library's version, "MAJOR.MINOR.PATCH".
 KV3D_CXX_API const char* version();

@@ -28,7 +28,13 @@ EXTENSIONS = (".KV3", ".PS3", ".PR3", ".LP3", ".MD3", ".PM3", ".CL3", ".LFT", ".
 
 
 class ConversionError(Exception):
-    """The input could not be opened: nothing was written."""
+    """The input could not be opened: nothing was written. The message tells the
+    input and the system's reason; `input` is the path, `reason` that message."""
+
+    def __init__(self, reason: str, input: str = "") -> None:
+        super().__init__(reason)
+        self.input = input
+        self.reason = reason
 
 
 @dataclass(frozen=True)
@@ -69,6 +75,8 @@ class Result:
     outputs: Tuple[Output, ...] = ()
     # Set by convert_many for a file that failed (not opened, or the worker failed).
     error: Optional[str] = None
+    # Why the input could not be opened (its path and the system's reason).
+    problem: str = ""
 
     @property
     def ok(self) -> bool:
@@ -100,11 +108,14 @@ def _latin1(data: bytes) -> str:
 
 def _convert(path: PathLike) -> Result:
     raw = os.fsencode(path)
+    if b"\0" in raw:
+        raise ValueError("embedded null byte")  # as os functions say
     with _lock:
-        opened, outputs = _kv3d.convert(raw)
+        opened, outputs, problem = _kv3d.convert(raw)
     return Result(
         input=os.fsdecode(raw),
         opened=opened,
+        problem=os.fsdecode(problem),
         outputs=tuple(
             Output(
                 path=os.fsdecode(p),
@@ -124,11 +135,12 @@ def _convert(path: PathLike) -> Result:
 def convert(path: PathLike) -> Result:
     """Converts one GUI input file; its outputs are written next to it.
 
-    Raises ConversionError when the input cannot be opened. The caller's current
-    folder is the same after the call as before it."""
+    Raises ConversionError when the input cannot be opened (with the system's
+    reason) and ValueError for a path holding a NUL. The caller's current folder is
+    the same after the call as before it."""
     result = _convert(path)
     if not result.opened:
-        raise ConversionError("cannot open %r" % result.input)
+        raise ConversionError(result.problem or "cannot open %r" % result.input, result.input)
     return result
 
 
@@ -138,7 +150,8 @@ def _convert_quietly(path: PathLike) -> Result:
     except Exception as exc:  # a failure comes back as a result, never loses the others
         return Result(input=os.fsdecode(os.fsencode(path)), opened=False, error=repr(exc))
     if not result.opened:
-        return Result(input=result.input, opened=False, error="cannot open %r" % result.input)
+        return Result(input=result.input, opened=False, error=result.problem or "cannot open %r" % result.input,
+                      problem=result.problem)
     return result
 
 
@@ -153,7 +166,11 @@ def convert_many(paths: Iterable[PathLike], client=None, processes: Optional[int
     With a Dask client (dask.distributed), the files are converted on its workers:
     every path must be one that every worker sees (shared storage). Without one, a
     local process pool of `processes` workers (default: the machine's cores) is
-    used. A file that fails comes back as a Result whose `error` is set."""
+    used. A file that fails comes back as a Result whose `error` is set.
+
+    On KeyboardInterrupt the local pool is stopped (each worker ends once the
+    conversion it is on is done), the temporaries its processes left beside the
+    outputs are removed, and the KeyboardInterrupt goes on to the caller."""
     names = [os.fsdecode(os.fsencode(p)) for p in paths]
     shares = [names[i:i + chunk] for i in range(0, len(names), chunk)]
     if client is not None:
@@ -162,8 +179,65 @@ def convert_many(paths: Iterable[PathLike], client=None, processes: Optional[int
         return []
     from concurrent.futures import ProcessPoolExecutor
 
-    with ProcessPoolExecutor(max_workers=processes) as pool:
-        return _gather(shares, [pool.submit(_convert_share, share) for share in shares])
+    pool = ProcessPoolExecutor(max_workers=processes, initializer=_start_pool_worker)
+    try:
+        results = _gather(shares, [pool.submit(_convert_share, share) for share in shares])
+        pool.shutdown(wait=True)
+    except KeyboardInterrupt:
+        _stop_pool(pool, names)
+        raise
+    return results
+
+
+def _start_pool_worker() -> None:
+    """A worker of convert_many's pool: Ctrl-C reaches the whole process group, but
+    the caller stops the pool; SIGTERM (which the caller sends) ends the worker once
+    the conversion it is on is done (Python handlers run between calls)."""
+    import signal
+
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+    if hasattr(signal, "SIGTERM") and os.name != "nt":
+        signal.signal(signal.SIGTERM, lambda _signal, _frame: os._exit(128 + signal.SIGTERM))
+
+
+def _stop_pool(pool, inputs: Sequence[str], timeout: float = 60.0) -> None:
+    """Stops the pool after a KeyboardInterrupt: nothing more is started, each worker
+    ends once its conversion is done (or at once after `timeout` s, or at a second
+    interrupt), then what a worker left beside an output is removed."""
+    workers = list((getattr(pool, "_processes", None) or {}).values())
+    pool.shutdown(wait=False, cancel_futures=True)
+    try:
+        for worker in workers:
+            worker.terminate()
+        for worker in workers:
+            worker.join(timeout)
+    except KeyboardInterrupt:
+        pass
+    finally:
+        for worker in workers:
+            if worker.is_alive():
+                worker.kill()
+                worker.join()
+        _remove_temporaries(inputs, [os.getpid()] + [w.pid for w in workers if w.pid is not None])
+
+
+def _remove_temporaries(inputs: Sequence[str], pids: Sequence[int]) -> None:
+    """Removes, in the folder of every input, each entry whose name holds
+    ".~kv3d-<pid>-" for one of `pids`: the library writes each output to
+    "<name>.~kv3d-<pid>-<unique>" beside it and renames it over the name, so a
+    process stopped in between leaves that temporary."""
+    marks = [".~kv3d-%d-" % pid for pid in pids]
+    for folder in sorted({os.path.dirname(os.path.abspath(p)) for p in inputs}):
+        try:
+            entries = list(os.scandir(folder))
+        except OSError:
+            continue
+        for entry in entries:
+            if any(mark in entry.name for mark in marks):
+                try:
+                    os.remove(entry.path)
+                except OSError:
+                    pass
 
 
 def _gather(shares, futures) -> List[Result]:

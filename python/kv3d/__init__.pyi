@@ -5,7 +5,10 @@ PathLike = Union[str, os.PathLike[str], bytes]
 __version__: str
 EXTENSIONS: Tuple[str, ...]
 
-class ConversionError(Exception): ...
+class ConversionError(Exception):
+    input: str
+    reason: str
+    def __init__(self, reason: str, input: str = ...) -> None: ...
 
 class Diagnostic:
     severity: str
@@ -31,6 +34,7 @@ class Result:
     opened: bool
     outputs: Tuple[Output, ...]
     error: Optional[str]
+    problem: str
     @property
     def ok(self) -> bool: ...
     @property

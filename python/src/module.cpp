@@ -11,9 +11,11 @@ namespace py = pybind11;
 
 namespace {
 
-// (opened, [(path, written, side_effect, problem, [(is_error, menu, row, text)])])
+// (opened, [(path, written, side_effect, problem, [(is_error, menu, row, text)])],
+//  why the input could not be opened)
 py::tuple convertPath(const py::bytes& path) {
     const std::string input = path;
+    if (input.find('\0') != std::string::npos) throw py::value_error("embedded null byte");
     kv3d::Result result;
     {
         py::gil_scoped_release release;  // other threads run while a file converts
@@ -28,7 +30,7 @@ py::tuple convertPath(const py::bytes& path) {
         outputs.append(py::make_tuple(py::bytes(output.path), output.written, output.sideEffect,
                                       py::bytes(output.problem), diagnostics));
     }
-    return py::make_tuple(result.opened, outputs);
+    return py::make_tuple(result.opened, outputs, py::bytes(result.problem));
 }
 
 }  // namespace

@@ -152,3 +152,121 @@ def test_convert_many_on_a_dask_cluster(jobs):
                                   dashboard_address=None) as cluster, distributed.Client(cluster) as client:
         on_cluster = kv3d.convert_many(paths, client=client, chunk=4)
     assert on_cluster == serial
+
+
+@pytest.mark.parametrize("form", [str, os.fsencode, pathlib.PurePath])
+def test_a_path_holding_a_nul_raises_value_error(jobs, form):
+    vessel = jobs("vessel.kv3", EXAMPLE)
+    with pytest.raises(ValueError):
+        kv3d.convert(form(str(vessel) + "\0x"))
+    assert not vessel.with_suffix(".KEY").exists()     # the file before the NUL is not converted
+    [failed] = kv3d.convert_many([str(vessel) + "\0x"], processes=1)
+    assert not failed.ok and "ValueError" in failed.error
+
+
+def test_conversion_error_tells_the_input_and_the_systems_reason(tmp_path):
+    import errno
+    missing = tmp_path / "none.kv3"
+    with pytest.raises(kv3d.ConversionError) as caught:
+        kv3d.convert(missing)
+    reason = 'cannot open "%s": %s' % (missing, os.strerror(errno.ENOENT))
+    assert str(caught.value) == reason and caught.value.reason == reason
+    assert caught.value.input == str(missing)
+    [failed] = kv3d.convert_many([missing], processes=1)
+    assert failed.error == reason and failed.status == 2
+
+
+def big_job(extra: int = 100000) -> bytes:
+    """The example with `extra` more nodes: a conversion that writes about 3 MB."""
+    old = (b"Nodes - Define Directly\n3 4 1\nNode\n1\n61\nX Coordinate\n0.0\n600.0\nY Coordinate\n0.0\n0.0\n"
+           b"Z Coordinate\n0.0\n340.0\n")
+    assert old in EXAMPLE
+    numbers = range(extra)
+    new = b"".join([
+        b"Nodes - Define Directly\n%d 4 1\n" % (extra + 3),
+        b"Node\n1\n61\n", b"".join(b"%d\n" % (1000 + i) for i in numbers),
+        b"X Coordinate\n0.0\n600.0\n", b"".join(b"%d.5\n" % i for i in numbers),
+        b"Y Coordinate\n0.0\n0.0\n", b"1.25\n" * extra,
+        b"Z Coordinate\n0.0\n340.0\n", b"-3.0\n" * extra,
+    ])
+    return EXAMPLE.replace(old, new)
+
+
+def children_of(pid: int):
+    found = set()
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            stat = pathlib.Path("/proc", name, "stat").read_text()
+        except OSError:
+            continue
+        state, ppid = stat[stat.rindex(")") + 2:].split()[:2]
+        if int(ppid) == pid and state != "Z":
+            found.add(int(name))
+    return found
+
+
+@pytest.mark.skipif(not os.path.isdir("/proc/self"), reason="finds the pool's workers through /proc")
+def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_temporaries(tmp_path):
+    import signal
+    import time
+    job = big_job()
+    reference = tmp_path / "ref" / "j.kv3"
+    reference.parent.mkdir()
+    reference.write_bytes(job)
+    complete = pathlib.Path(kv3d.convert(reference).outputs[0].path).read_bytes()
+    batch = tmp_path / "batch"
+    batch.mkdir()
+    count = 60
+    inputs = [batch / ("j%02d.kv3" % i) for i in range(count)]
+    inputs[0].write_bytes(job)
+    for i, path in enumerate(inputs):
+        if i:
+            os.link(inputs[0], path)
+        if i % 2:
+            path.with_suffix(".KEY").write_bytes(b"old\n")     # a previous output
+    outputs = [p.with_suffix(".KEY") for p in inputs]
+
+    def converted():
+        return sum(1 for o in outputs if o.exists() and o.stat().st_size > 4)
+
+    marker = "kv3d-interrupt-test"
+    script = ("import sys, kv3d  # %s\n"
+              "try:\n"
+              "    kv3d.convert_many(sys.argv[1:], processes=2, chunk=1)\n"
+              "    print('done', flush=True)\n"
+              "except KeyboardInterrupt:\n"
+              "    print('interrupted', flush=True)\n" % marker)
+    proc = subprocess.Popen([sys.executable, "-c", script] + [str(p) for p in inputs],
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                            restore_signals=True)
+    workers = set()
+    deadline = time.monotonic() + 120
+    while not (len(workers) == 2 and converted() > 0):
+        assert time.monotonic() < deadline and proc.poll() is None, "the pool did not get going"
+        workers |= children_of(proc.pid)
+        time.sleep(0.002)
+    # What a conversion stopped while writing leaves beside its output, for each
+    # process of the pool; one of another process is not the pool's to remove.
+    for pid in workers | {proc.pid}:
+        (batch / ("j03.KEY.~kv3d-%d-aB3dE9" % pid)).write_bytes(b"*NO")
+    foreign = "j05.KEY.~kv3d-%d-xY7zQ2" % os.getpid()
+    (batch / foreign).write_bytes(b"*NO")
+
+    proc.send_signal(signal.SIGINT)
+    out, err = proc.communicate(timeout=120)
+    assert out == "interrupted\n", err
+    for pid in workers:
+        try:
+            alive = marker in pathlib.Path("/proc/%d/cmdline" % pid).read_text()
+        except OSError:
+            alive = False
+        assert not alive, "worker %d left running" % pid
+    assert [p.name for p in batch.iterdir() if ".~kv3d-" in p.name] == [foreign]
+    done = 0
+    for output in outputs:
+        if output.exists() and output.read_bytes() != b"old\n":
+            assert output.read_bytes() == complete, "%s is not a complete output" % output
+            done += 1
+    assert 0 < done < count, done
