@@ -1,9 +1,7 @@
 #include "catalogue/catalogue.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdint>
-#include <cstring>
 
 #include "base/text.h"
 
@@ -176,15 +174,23 @@ int findCellIndex(const CellList& list, std::string_view text) {
 }
 
 namespace {
-std::string menuKey(std::string_view name, int version) {
-    char digits[16];
-    const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, version).ptr;
-    const std::size_t count = static_cast<std::size_t>(digitsEnd - digits);
-    std::string key(name.size() + 1 + count, '\0');  // the NUL after the name stays
-    for (std::size_t i = 0; i < name.size(); ++i)
-        key[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-    std::memcpy(key.data() + name.size() + 1, digits, count);
-    return key;
+unsigned char lowered(char c) {
+    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// The name index's hash of a name without regard to case and a version (FNV-1a).
+std::size_t nameHash(std::string_view name, int version) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : name) h = (h ^ lowered(c)) * 1099511628211ull;
+    h = (h ^ static_cast<std::uint32_t>(version)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+bool sameNameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowered(a[i]) != lowered(b[i])) return false;
+    return true;
 }
 }  // namespace
 
@@ -208,20 +214,42 @@ void Catalogue::install(const ModuleCatalogue& module) {
     cells_.resize(total);
     selected_.assign(module.options.size(), 0);
     byName_.clear();
-    indexed_ = false;
+}
+
+// Open addressing, at most half full: a slot holds 1 + the index of a menu, or 0.
+void Catalogue::buildNameIndex() const {
+    const std::span<const Menu> all = menus();
+    std::size_t slots = 16;
+    while (slots < 2 * all.size()) slots *= 2;
+    byName_.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Menu& menu = all[i];
+        for (std::size_t slot = nameHash(menu.name, menu.version) & mask;; slot = (slot + 1) & mask) {
+            std::uint32_t& entry = byName_[slot];
+            if (entry == 0) {
+                entry = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            const Menu& held = all[entry - 1];
+            if (held.version == menu.version && sameNameNoCase(held.name, menu.name)) break;  // the first stays
+        }
+    }
 }
 
 const Menu* Catalogue::findMenu(std::string_view name, int version) const {
-    // The name index is built at the first lookup by name: a module installed
-    // and replaced before the input is read costs no index.
-    if (!indexed_) {
-        const std::span<const Menu> all = menus();
-        byName_.reserve(all.size());
-        for (const Menu& menu : all) byName_.try_emplace(menuKey(menu.name, menu.version), &menu);
-        indexed_ = true;
+    const std::span<const Menu> all = menus();
+    if (all.empty()) return nullptr;
+    // The index is built at the first lookup by name: a module installed and
+    // replaced before the input is read costs none.
+    if (byName_.empty()) buildNameIndex();
+    const std::size_t mask = byName_.size() - 1;
+    for (std::size_t slot = nameHash(name, version) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t entry = byName_[slot];
+        if (entry == 0) return nullptr;
+        const Menu& menu = all[entry - 1];
+        if (menu.version == version && sameNameNoCase(menu.name, name)) return &menu;
     }
-    const auto found = byName_.find(menuKey(name, version));
-    return found == byName_.end() ? nullptr : found->second;
 }
 
 void Catalogue::empty() {
@@ -230,14 +258,13 @@ void Catalogue::empty() {
 }
 
 void Catalogue::uninstall() {
-    empty();
+    // Dropping the lists frees them: no need to empty each first.
     module_ = nullptr;
     name_.clear();
     firstColumn_.clear();
     cells_.clear();
     selected_.clear();
     byName_.clear();
-    indexed_ = false;
 }
 
 std::span<const Menu> Catalogue::menus() const {

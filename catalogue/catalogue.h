@@ -207,10 +207,10 @@ private:
     std::vector<std::size_t> firstColumn_;  // per menu: index of its first column in cells_
     std::vector<CellList> cells_;
     std::vector<int> selected_;
-    // Lower-cased name and version -> the first menu of the table holding them,
-    // built by the first lookup by name (indexed_).
-    mutable std::unordered_map<std::string, const Menu*> byName_;
-    mutable bool indexed_ = false;
+    // The menus by name without regard to case and version, the first of the
+    // table for each: built by the first lookup by name, empty until then.
+    void buildNameIndex() const;
+    mutable std::vector<std::uint32_t> byName_;
 };
 
 }  // namespace kv3d
