@@ -15,14 +15,12 @@ namespace menu = ids::histogram::menu;
 namespace option = ids::histogram::option;
 namespace value = ids::histogram::value;
 
-namespace force { constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kScale = 3; }
-namespace stress {
-constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kDe = 3, kDi = 4, kA = 5, kIyy = 6, kPoint = 7,
-                      kScale = 8;
-}
-namespace reaction { constexpr std::size_t kNode = 0, kDof = 1, kScale = 2; }
-namespace rotation { constexpr std::size_t kElement = 0, kDof = 1; }
-namespace max_min { constexpr std::size_t kMinimum = 0, kMaximum = 1, kBins = 2; }
+namespace column = ids::histogram::column;
+namespace force = column::ParametersForce;
+namespace stress = column::ParametersStress_6001;
+namespace reaction = column::ParametersReaction;
+namespace rotation = column::ParametersRotation;
+namespace max_min = column::BinsMaxMin;
 
 }  // namespace
 
@@ -44,9 +42,9 @@ bool writeHistogramParameters(BlockContext& context) {
         if (!menuData(conversion, *forces, v)) return false;
         for (std::size_t r = 0; r < v.rows(); ++r) {
             out.put(" TYPE=1\n");
-            out.print(" %s, %s, %s\n", v.at(force::kElement, r).c_str(), v.at(force::kNode, r).c_str(),
+            out.print(" %s, %s, %s\n", v.at(force::kElement, r).c_str(), v.at(force::kLocalNode, r).c_str(),
                       v.at(force::kDof, r).c_str());
-            out.print(" %s\n", v.at(force::kScale, r).c_str());
+            out.print(" %s\n", v.at(force::kScaleFactor, r).c_str());
         }
     }
     if (holdsData(conversion, stresses)) {
@@ -55,13 +53,13 @@ bool writeHistogramParameters(BlockContext& context) {
             // Section area and inertia both given: the stress follows from them.
             const bool sectionGiven = numberOf(v.at(stress::kA, r)) != 0 && numberOf(v.at(stress::kIyy, r)) != 0;
             out.put(sectionGiven ? " TYPE=1, OPTION=AI\n" : " TYPE=1\n");
-            out.print(" %s, %s, %s, %s\n", v.at(stress::kElement, r).c_str(), v.at(stress::kNode, r).c_str(),
-                      v.at(stress::kDof, r).c_str(), v.at(stress::kPoint, r).c_str());
+            out.print(" %s, %s, %s, %s\n", v.at(stress::kElement, r).c_str(), v.at(stress::kLocalNode, r).c_str(),
+                      v.at(stress::kDof, r).c_str(), v.at(stress::kStressPoint, r).c_str());
             if (sectionGiven)
-                out.print(" %s, %s, %s, %s, %s\n", v.at(stress::kScale, r).c_str(), v.at(stress::kDe, r).c_str(),
+                out.print(" %s, %s, %s, %s, %s\n", v.at(stress::kScaleFactor, r).c_str(), v.at(stress::kDe, r).c_str(),
                           v.at(stress::kDi, r).c_str(), v.at(stress::kA, r).c_str(), v.at(stress::kIyy, r).c_str());
             else
-                out.print(" %s, %s, %s\n", v.at(stress::kScale, r).c_str(), v.at(stress::kDe, r).c_str(),
+                out.print(" %s, %s, %s\n", v.at(stress::kScaleFactor, r).c_str(), v.at(stress::kDe, r).c_str(),
                           v.at(stress::kDi, r).c_str());
         }
     }
@@ -69,15 +67,15 @@ bool writeHistogramParameters(BlockContext& context) {
         if (!menuData(conversion, *reactions, v)) return false;
         for (std::size_t r = 0; r < v.rows(); ++r) {
             out.put(" TYPE=2\n");
-            out.print(" %s, %s\n", v.at(reaction::kNode, r).c_str(), v.at(reaction::kDof, r).c_str());
-            out.print(" %s\n", v.at(reaction::kScale, r).c_str());
+            out.print(" %s, %s\n", v.at(reaction::kNode, r).c_str(), v.at(reaction::kDOF, r).c_str());
+            out.print(" %s\n", v.at(reaction::kScaleFactor, r).c_str());
         }
     }
     if (holdsData(conversion, rotations)) {
         if (!menuData(conversion, *rotations, v)) return false;
         for (std::size_t r = 0; r < v.rows(); ++r) {
             out.put(" TYPE=3\n");
-            out.print(" %s, %s\n", v.at(rotation::kElement, r).c_str(), v.at(rotation::kDof, r).c_str());
+            out.print(" %s, %s\n", v.at(rotation::kElement, r).c_str(), v.at(rotation::kDOF, r).c_str());
         }
     }
     return true;
@@ -93,10 +91,11 @@ bool writeHistogramBins(BlockContext& context) {
     if (bins->id == menu::kBinsMaxMin) {
         context.out.put(" TYPE=MAX/MIN\n");
         context.out.print(" %s, %s, %s\n", v.at(max_min::kMinimum, 0).c_str(), v.at(max_min::kMaximum, 0).c_str(),
-                          v.at(max_min::kBins, 0).c_str());
+                          v.at(max_min::kNoOfBins, 0).c_str());
     } else {
         context.out.put(" TYPE=DIRECT\n");
-        for (std::size_t r = 0; r < v.rows(); ++r) context.out.print(" %s\n", v.at(0, r).c_str());
+        for (std::size_t r = 0; r < v.rows(); ++r)
+            context.out.print(" %s\n", v.at(column::BinsDirect::kDivisionsForHistogramOutput, r).c_str());
     }
     return true;
 }
@@ -114,7 +113,7 @@ bool writeHistogramPdf(BlockContext& context) {
         MenuValues v;
         const Menu* data = context.menu(menu::kPDFData);
         if (!menuData(context.conversion, *data, v)) return false;
-        context.out.print(" TYPE=AUTO\n %s\n", v.at(0, 0).c_str());
+        context.out.print(" TYPE=AUTO\n %s\n", v.at(column::PDFData::kThreshold, 0).c_str());
         break;
     }
     default:

@@ -14,10 +14,7 @@ namespace menu = ids::modes_postprocessing::menu;
 
 namespace {
 
-// Column positions of menu "Plots - Define".
-constexpr std::size_t kModes = 0;
-constexpr std::size_t kType = 1;
-constexpr std::size_t kSetName = 2;
+namespace plots = ids::modes_postprocessing::column::PlotsDefine_6003;
 
 // A mode list holds only blanks, commas, dashes and digits.
 bool modeCharacters(std::string_view text) {
@@ -60,9 +57,9 @@ bool writeModesPlots(BlockContext& context) {
     out.print("\n*%s\n", "PLOT");
     bool result = true;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" TYPE=%s,", values.at(kType, r).c_str());
-        out.print(" SET=%s\n", values.at(kSetName, r).c_str());
-        const std::string& modes = values.at(kModes, r);
+        out.print(" TYPE=%s,", values.at(plots::kType, r).c_str());
+        out.print(" SET=%s\n", values.at(plots::kSetName, r).c_str());
+        const std::string& modes = values.at(plots::kModes, r);
         if (!modeCharacters(modes)) {
             conversion.log.error(*plots, "Modes must be a valid integer range.\n");
             return false;
