@@ -43,12 +43,39 @@ class Diagnostic:
     menu: str      # the menu the message names; "" when it names none
     row: int       # its 1-based row; 0 when the message names none
     text: str
+    # Where a finding of the reader stands: the input file it concerns (the job, or
+    # a model the job names) and its 1-based line; "" and 0 for an output's.
+    file: str = ""
+    line: int = 0
+    # A hint such as 'did you mean "Boundary - Constant"?'; "" when there is none.
+    hint: str = ""
 
-    def line(self) -> str:
-        head = ""
-        if self.menu:
-            head = self.menu + (", row %d" % self.row if self.row > 0 else "") + ": "
-        return head + self.severity.upper() + ": " + self.text
+    def _place(self) -> str:
+        if not self.menu:
+            return ""
+        return self.menu + (", row %d" % self.row if self.row > 0 else "") + ": "
+
+    def format(self) -> str:
+        """An output's diagnostic as kv3d-convert -v prints it after the output's
+        name: "Menu, row 2: WARNING: text"."""
+        return self._place() + self.severity.upper() + ": " + self.text
+
+    def located(self, file: Optional[str] = None) -> str:
+        """A finding of the reader in the form compilers use,
+        'FILE:LINE: warning: Menu, row 2: text (hint)', its line ends folded into
+        blanks; `file` replaces the finding's own file name when given."""
+        head = file if file is not None else self.file
+        if self.line > 0:
+            head += ":%d" % self.line
+        text = _folded(self.text)
+        if self.hint:
+            text += " (" + _folded(self.hint) + ")"
+        return "%s: %s: %s%s" % (head, self.severity, self._place(), text)
+
+
+def _folded(text: str) -> str:
+    """A text on one line: each line end a blank, those at its end dropped."""
+    return text.rstrip("\r\n").replace("\r\n", "\n").replace("\r", "\n").replace("\n", " ")
 
 
 @dataclass(frozen=True)
@@ -77,6 +104,9 @@ class Result:
     error: Optional[str] = None
     # Why the input could not be opened (its path and the system's reason).
     problem: str = ""
+    # What the reader found in the input (and in a model it names), with file,
+    # line and hint; not counted in errors and warnings, which are the outputs'.
+    input_diagnostics: Tuple[Diagnostic, ...] = ()
 
     @property
     def ok(self) -> bool:
@@ -97,6 +127,14 @@ class Result:
             return 2
         return 1 if any(not o.written or o.errors for o in self.outputs) else 0
 
+    @property
+    def strict_status(self) -> int:
+        """status, and 1 also for any finding of the reader or WARNING of an output."""
+        status = self.status
+        if status == 0 and (self.input_diagnostics or self.warnings):
+            return 1
+        return status
+
 
 # One conversion at a time per process: the library is not re-entrant.
 _lock = threading.Lock()
@@ -111,11 +149,16 @@ def _convert(path: PathLike) -> Result:
     if b"\0" in raw:
         raise ValueError("embedded null byte")  # as os functions say
     with _lock:
-        opened, outputs, problem = _kv3d.convert(raw)
+        opened, outputs, problem, findings = _kv3d.convert(raw)
     return Result(
         input=os.fsdecode(raw),
         opened=opened,
         problem=os.fsdecode(problem),
+        input_diagnostics=tuple(
+            Diagnostic("error" if is_error else "warning", _latin1(menu), row, _latin1(text),
+                       os.fsdecode(file), line, _latin1(hint))
+            for is_error, menu, row, text, file, line, hint in findings
+        ),
         outputs=tuple(
             Output(
                 path=os.fsdecode(p),
@@ -142,6 +185,32 @@ def convert(path: PathLike) -> Result:
     if not result.opened:
         raise ConversionError(result.problem or "cannot open %r" % result.input, result.input)
     return result
+
+
+def inspect(path: PathLike, verbose: bool = False, json: bool = False) -> str:
+    """What the reader made of a GUI input file, writing nothing: the header, every
+    menu read, every option, what was skipped and why, and the outputs a conversion
+    would write, as aligned text (every row with `verbose`) or a JSON document.
+
+    Raises ConversionError when the input cannot be opened and ValueError for a
+    path holding a NUL."""
+    raw = os.fsencode(path)
+    if b"\0" in raw:
+        raise ValueError("embedded null byte")
+    with _lock:
+        opened, problem, text = _kv3d.inspect(raw, verbose, json)
+    if not opened:
+        reason = os.fsdecode(problem) or "cannot open %r" % os.fsdecode(raw)
+        raise ConversionError(reason, os.fsdecode(raw))
+    return _latin1(text)
+
+
+def catalogue(module: Optional[int] = None) -> str:
+    """The catalogue of module 1 to 11 (its menus, then its options, one a line), as
+    kv3d-convert --catalogue N prints it; without a number the list of modules."""
+    if module is not None and not 1 <= module <= 11:
+        raise ValueError("a module number is 1 to 11, not %r" % (module,))
+    return _latin1(_kv3d.catalogue(0 if module is None else module))
 
 
 def _convert_quietly(path: PathLike) -> Result:
@@ -263,6 +332,6 @@ def find_inputs(folder: PathLike) -> List[str]:
 
 
 __all__ = [
-    "ConversionError", "Diagnostic", "Output", "Result", "convert", "convert_many", "find_inputs",
-    "__version__",
+    "ConversionError", "Diagnostic", "Output", "Result", "catalogue", "convert", "convert_many", "find_inputs",
+    "inspect", "__version__",
 ]
