@@ -1,7 +1,6 @@
 #include "catalogue/catalogue.h"
 
 #include <cctype>
-
 #include <cstdint>
 
 #include "base/text.h"
@@ -47,19 +46,21 @@ const char* CellList::c_str(std::size_t i) const {
 }
 
 void CellList::clear() {
-    input_.reset();
     lines_ = nullptr;
     end_ = nullptr;
     lineRows_ = 0;
-    std::vector<const char*>().swap(marks_);
     lastRow_ = kNone;
     last_ = nullptr;
-    std::string().swap(text_);
-    std::vector<std::uint32_t>().swap(ends_);
-    std::vector<std::uint64_t>().swap(wideEnds_);
     wide_ = false;
     padRows_ = 0;
     firstEmpty_ = kNone;
+    // Most lists of a catalogue never hold a row, and a catalogue is emptied
+    // whole: only what a list holds is freed.
+    if (input_) input_.reset();
+    if (marks_.capacity() != 0) std::vector<const char*>().swap(marks_);
+    if (!text_.empty() || text_.capacity() > std::string().capacity()) std::string().swap(text_);
+    if (ends_.capacity() != 0) std::vector<std::uint32_t>().swap(ends_);
+    if (wideEnds_.capacity() != 0) std::vector<std::uint64_t>().swap(wideEnds_);
 }
 
 void CellList::assign(const std::vector<std::string>& values) {
@@ -173,17 +174,32 @@ int findCellIndex(const CellList& list, std::string_view text) {
 }
 
 namespace {
-std::string menuKey(std::string_view name, int version) {
-    std::string key;
-    key.reserve(name.size() + 12);
-    for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    key += '\0';
-    key += std::to_string(version);
-    return key;
+unsigned char lowered(char c) {
+    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// The name index's hash of a name without regard to case and a version (FNV-1a).
+std::size_t nameHash(std::string_view name, int version) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : name) h = (h ^ lowered(c)) * 1099511628211ull;
+    h = (h ^ static_cast<std::uint32_t>(version)) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+bool sameNameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowered(a[i]) != lowered(b[i])) return false;
+    return true;
 }
 }  // namespace
 
 void Catalogue::install(const ModuleCatalogue& module) {
+    if (module_ == &module) {
+        // The same tables again: their layout and name index stay as they are.
+        empty();
+        return;
+    }
     module_ = &module;
     name_ = module.name ? module.name : "";
     firstColumn_.clear();
@@ -193,16 +209,47 @@ void Catalogue::install(const ModuleCatalogue& module) {
         firstColumn_.push_back(total);
         total += menu.columns.size();
     }
-    cells_.assign(total, CellList{});
+    // Every list made in place: a fresh list is no copy of an empty one.
+    cells_.clear();
+    cells_.resize(total);
     selected_.assign(module.options.size(), 0);
     byName_.clear();
-    byName_.reserve(module.menus.size());
-    for (const Menu& menu : module.menus) byName_.try_emplace(menuKey(menu.name, menu.version), &menu);
+}
+
+// Open addressing, at most half full: a slot holds 1 + the index of a menu, or 0.
+void Catalogue::buildNameIndex() const {
+    const std::span<const Menu> all = menus();
+    std::size_t slots = 16;
+    while (slots < 2 * all.size()) slots *= 2;
+    byName_.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Menu& menu = all[i];
+        for (std::size_t slot = nameHash(menu.name, menu.version) & mask;; slot = (slot + 1) & mask) {
+            std::uint32_t& entry = byName_[slot];
+            if (entry == 0) {
+                entry = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            const Menu& held = all[entry - 1];
+            if (held.version == menu.version && sameNameNoCase(held.name, menu.name)) break;  // the first stays
+        }
+    }
 }
 
 const Menu* Catalogue::findMenu(std::string_view name, int version) const {
-    const auto found = byName_.find(menuKey(name, version));
-    return found == byName_.end() ? nullptr : found->second;
+    const std::span<const Menu> all = menus();
+    if (all.empty()) return nullptr;
+    // The index is built at the first lookup by name: a module installed and
+    // replaced before the input is read costs none.
+    if (byName_.empty()) buildNameIndex();
+    const std::size_t mask = byName_.size() - 1;
+    for (std::size_t slot = nameHash(name, version) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t entry = byName_[slot];
+        if (entry == 0) return nullptr;
+        const Menu& menu = all[entry - 1];
+        if (menu.version == version && sameNameNoCase(menu.name, name)) return &menu;
+    }
 }
 
 void Catalogue::empty() {
@@ -211,7 +258,7 @@ void Catalogue::empty() {
 }
 
 void Catalogue::uninstall() {
-    empty();
+    // Dropping the lists frees them: no need to empty each first.
     module_ = nullptr;
     name_.clear();
     firstColumn_.clear();

@@ -165,7 +165,8 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     // Frees the previous state and installs the module's tables, all cells absent
-    // and every option at index 0.
+    // and every option at index 0. The tables are fixed: installing the module
+    // installed already only empties it.
     void install(const ModuleCatalogue& module);
     // Frees every cell list and resets every selected index to 0.
     void empty();
@@ -206,8 +207,10 @@ private:
     std::vector<std::size_t> firstColumn_;  // per menu: index of its first column in cells_
     std::vector<CellList> cells_;
     std::vector<int> selected_;
-    // Lower-cased name and version -> the first menu of the table holding them.
-    std::unordered_map<std::string, const Menu*> byName_;
+    // The menus by name without regard to case and version, the first of the
+    // table for each: built by the first lookup by name, empty until then.
+    void buildNameIndex() const;
+    mutable std::vector<std::uint32_t> byName_;
 };
 
 }  // namespace kv3d

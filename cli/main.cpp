@@ -1,19 +1,27 @@
 // kv3d-convert: converts GUI input files into keyword files from the command line.
 #include <algorithm>
+#include <chrono>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "base/text.h"
 #include "catalogue/notation.h"
+#include "cli/html_report.h"
+#include "cli/modules_text.h"
 #include "cli/options.h"
 #include "cli/process.h"
 #include "cli/report.h"
 #include "entry/api.h"
+#include "entry/driver.h"
 #include "entry/modules.h"
 #include "platform/platform.h"
 
@@ -31,7 +39,8 @@ std::string extensionOf(const std::string& path) {
 }
 
 // The inputs of the command line: files as given, folders replaced by every GUI
-// input file below them (by the module extensions, any letter case), sorted.
+// input file below them (by the module extensions, any letter case), sorted. A
+// folder with none below it stays, to be told as such.
 std::vector<std::string> expandInputs(const std::vector<std::string>& args) {
     std::vector<std::string> inputs;
     for (const std::string& arg : args) {
@@ -47,9 +56,90 @@ std::vector<std::string> expandInputs(const std::vector<std::string>& args) {
             if (moduleForExtension(extensionOf(path))) found.push_back(path);
         }
         std::sort(found.begin(), found.end());
+        if (found.empty()) found.push_back(arg);
         inputs.insert(inputs.end(), found.begin(), found.end());
     }
     return inputs;
+}
+
+bool isFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::string noInputsUnder(const std::string& folder) { return "no GUI input files under \"" + folder + "\""; }
+
+// The path of the first output an input would write, as the driver makes it (the
+// input's full path with the extension of the module's first output; a file of
+// no module's extension is read as an analysis); empty for an input that is not a
+// file.
+std::string firstOutputPath(const std::string& input) {
+    const std::string resolved = platform::resolveCase(input);
+    std::error_code ec;
+    if (!fs::is_regular_file(resolved, ec)) return std::string();
+    const std::string full = platform::fullPath(resolved);
+    if (full.empty()) return std::string();
+    const Module* module = moduleForExtension(extensionOf(full));
+    const int id = module ? module->id : 1;
+    for (const ModuleOutput& output : moduleOutputs())
+        if (output.module == id && output.slot == 1) return outputPath(full, output.extension);
+    return std::string();
+}
+
+// Names as the system compares them: on Windows without regard to case.
+bool sameName(const std::string& a, const std::string& b) {
+#ifdef _WIN32
+    return equalsNoCase(a, b);
+#else
+    return a == b;
+#endif
+}
+
+// For each input, why it is not to be converted: an input before it writes the
+// same first output (the later would replace the earlier's); empty for the others.
+std::vector<std::string> sameFirstOutputs(const std::vector<std::string>& inputs) {
+    std::vector<std::string> reasons(inputs.size());
+    std::vector<std::pair<std::string, std::size_t>> seen;  // first output, input
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string path = firstOutputPath(inputs[i]);
+        if (path.empty()) continue;
+        const auto earlier = std::find_if(seen.begin(), seen.end(),
+                                          [&](const auto& s) { return sameName(s.first, path); });
+        if (earlier == seen.end()) {
+            seen.emplace_back(path, i);
+            continue;
+        }
+        reasons[i] = "not converted: its output \"" + path + "\" is also the output of \"" +
+                     inputs[earlier->second] + "\", given before it";
+    }
+    return reasons;
+}
+
+// True when the system cannot take `path` for its length: the whole path or one of
+// its names is longer than it allows (POSIX; on Windows the library's own text
+// stands).
+bool tooLongForTheSystem(const std::string& path) {
+#if defined(_WIN32) || !defined(PATH_MAX) || !defined(NAME_MAX)
+    (void)path;
+    return false;
+#else
+    if (path.size() >= PATH_MAX) return true;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        std::size_t sep = path.find('/', from);
+        if (sep == std::string::npos) sep = path.size();
+        if (sep - from > NAME_MAX) return true;
+        from = sep + 1;
+    }
+    return false;
+#endif
+}
+
+// Why an output was not written, as told on standard error.
+std::string outputProblem(const Output& output) {
+    if (tooLongForTheSystem(output.path))
+        return "cannot create \"" + output.path + "\": " + std::strerror(ENAMETOOLONG);
+    return output.problem;
 }
 
 bool writesBesideOtherInputs(const std::string& input) {
@@ -126,8 +216,11 @@ InputResult convertOne(const std::string& input, const Options& options, const s
     InputResult r;
     r.input = input;
     // The caller's folder is restored, so relative inputs after this one still resolve.
-    r.result = convert(input, ConvertOptions{.restoreCurrentDirectory = true},
-                       options.readerLog ? &r.readerLog : nullptr);
+    if (isFolder(input))  // a folder is left only when it holds no GUI input file
+        r.result.problem = noInputsUnder(input);
+    else
+        r.result = convert(input, ConvertOptions{.restoreCurrentDirectory = true},
+                           options.readerLog ? &r.readerLog : nullptr);
     if (faults) faults->note("end " + input + "\n");
     if (locked) process::unlock(lock);
     return r;
@@ -164,8 +257,14 @@ private:
 // returns its exit status.
 int tell(const InputResult& r, const Options& options) {
     if (!r.readerLog.empty()) std::fputs(r.readerLog.c_str(), stderr);
+    if (!r.notConverted.empty()) {
+        // Told even under -q: nothing else says why the input has no output.
+        if (options.quiet) std::fprintf(stderr, "kv3d-convert: %s: %s\n", r.input.c_str(), r.notConverted.c_str());
+        else std::fputs(summaryLine(r).c_str(), stderr);
+        return statusOf(r, options.strict);
+    }
     if (!r.result.opened) {
-        std::fprintf(stderr, "kv3d-convert: cannot open \"%s\"\n", r.input.c_str());
+        std::fprintf(stderr, "kv3d-convert: %s\n", problemOf(r).c_str());
         return 2;
     }
     if (!options.json)
@@ -173,12 +272,12 @@ int tell(const InputResult& r, const Options& options) {
             if (output.written) std::printf("%s\n", output.path.c_str());
     for (const Output& output : r.result.outputs)
         if (!output.written && !output.problem.empty())
-            std::fprintf(stderr, "kv3d-convert: %s\n", output.problem.c_str());
+            std::fprintf(stderr, "kv3d-convert: %s\n", outputProblem(output).c_str());
     if (!options.quiet) {
         std::fputs(summaryLine(r).c_str(), stderr);
         if (options.verbose) std::fputs(diagnosticLines(r).c_str(), stderr);
     }
-    return statusOf(r.result);
+    return statusOf(r, options.strict);
 }
 
 // Worker of a batch: converts its inputs and appends one record per input to the
@@ -306,10 +405,10 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
               std::vector<InputResult>& results, std::vector<bool>& have, Progress& progress) {
     const std::string self = process::selfPath();
     if (self.empty()) return false;
-    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(options.jobs), inputs.size());
+    const std::size_t most = std::min<std::size_t>(static_cast<std::size_t>(options.jobs), inputs.size());
 
     // Inputs grouped by output stem, groups dealt to the workers in turn.
-    std::vector<std::vector<std::size_t>> shares(workers);
+    std::vector<std::vector<std::size_t>> shares(most);
     {
         std::vector<std::pair<std::string, std::size_t>> keyed;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -331,14 +430,18 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
             groupOf[sorted[k].second] = group;
         }
         // Deal in input order: the first input of a new group picks the next worker.
-        std::vector<std::size_t> workerOfGroup(group + 1, workers);
+        std::vector<std::size_t> workerOfGroup(group + 1, most);
         std::size_t next = 0;
         for (std::size_t i = 0; i < inputs.size(); ++i) {
             std::size_t& w = workerOfGroup[groupOf[i]];
-            if (w == workers) w = next++ % workers;
+            if (w == most) w = next++ % most;
             shares[w].push_back(i);
         }
     }
+    // Fewer groups than workers: only workers with a share are started.
+    shares.erase(std::remove_if(shares.begin(), shares.end(), [](const auto& share) { return share.empty(); }),
+                 shares.end());
+    const std::size_t workers = shares.size();
 
     platform::TempFile lockFile = platform::createTempFile("kv3d");
     if (!lockFile.stream) return false;
@@ -429,20 +532,50 @@ int run(const Options& options) {
     if (!options.workerResults.empty()) return runWorker(options);
 
     process::catchInterrupts();
+    const auto started = std::chrono::steady_clock::now();
     const std::vector<std::string> inputs = expandInputs(options.files);
+    // Inputs whose first output an input before them writes are not converted.
+    const std::vector<std::string> skipped = sameFirstOutputs(inputs);
+    const auto notConverted = [&](std::size_t i) {
+        InputResult r;
+        r.input = inputs[i];
+        r.notConverted = skipped[i];
+        return r;
+    };
+    std::vector<std::string> converted;
+    std::vector<std::size_t> convertedAt;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (skipped[i].empty()) {
+            converted.push_back(inputs[i]);
+            convertedAt.push_back(i);
+        }
     Progress progress(inputs.size(), inputs.size() > 3 && process::standardErrorIsTerminal());
     std::vector<InputResult> results;
     std::vector<bool> have;
     int status = 0;
     bool told = false;
-    if (options.jobs > 1 && inputs.size() > 1 && runBatch(inputs, options, results, have, progress)) {
+    std::vector<InputResult> batchResults;
+    std::vector<bool> batchHave;
+    if (options.jobs > 1 && converted.size() > 1 &&
+        runBatch(converted, options, batchResults, batchHave, progress)) {
         progress.clear();
+        results.assign(inputs.size(), InputResult{});
+        have.assign(inputs.size(), false);
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            if (!skipped[i].empty()) {
+                results[i] = notConverted(i);
+                have[i] = true;
+            }
+        for (std::size_t k = 0; k < converted.size(); ++k) {
+            results[convertedAt[k]] = std::move(batchResults[k]);
+            have[convertedAt[k]] = batchHave[k];
+        }
     } else {
         // In this process: each input is told as soon as it is converted; an
         // interrupt stops the run after the input being converted.
         for (std::size_t i = 0; i < inputs.size() && process::interruption() == 0; ++i) {
             progress.update(i, inputs[i]);
-            results.push_back(convertOne(inputs[i], options));
+            results.push_back(skipped[i].empty() ? convertOne(inputs[i], options) : notConverted(i));
             progress.clear();
             status = std::max(status, tell(results.back(), options));
             std::fflush(stdout);
@@ -459,13 +592,20 @@ int run(const Options& options) {
     }
     if (const int interrupt = process::interruption()) {
         removeStrayTemporaries(inputs, {process::selfId()});
-        std::fprintf(stderr, "kv3d-convert: interrupted: %zu of %zu inputs converted\n", done.size(),
-                     inputs.size());
+        const std::size_t count = static_cast<std::size_t>(std::count_if(
+            done.begin(), done.end(), [](const InputResult& r) { return r.notConverted.empty(); }));
+        std::fprintf(stderr, "kv3d-convert: interrupted: %zu of %zu inputs converted\n", count, inputs.size());
         status = process::interruptedStatus(interrupt);
     }
     if (options.json) {
-        const std::string document = jsonDocument(done, status);
+        const std::string document = jsonDocument(done, status, options.strict);
         std::fwrite(document.data(), 1, document.size(), stdout);
+    }
+    std::string problem;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    if (!options.report.empty() && !writeReport(options.report, done, took.count(), status, problem)) {
+        std::fprintf(stderr, "kv3d-convert: %s\n", problem.c_str());
+        status = std::max(status, 1);
     }
     if (std::fflush(stdout) != 0 && process::interruption() == 0) status = std::max(status, 1);
     return status;
@@ -473,28 +613,69 @@ int run(const Options& options) {
 
 }  // namespace
 
+// --inspect: what the reader made of each input, on standard output; nothing is
+// written. Several inputs with --json give a JSON array of their documents.
+int runInspect(const Options& options) {
+    const std::vector<std::string> inputs = expandInputs(options.files);
+    int status = 0;
+    std::vector<std::string> views;
+    for (const std::string& input : inputs) {
+        if (isFolder(input)) {
+            std::fprintf(stderr, "kv3d-convert: %s\n", noInputsUnder(input).c_str());
+            status = 2;
+            continue;
+        }
+        Inspection view = inspect(input, InspectOptions{.verbose = options.verbose, .json = options.json});
+        if (!view.opened) {
+            std::fprintf(stderr, "kv3d-convert: %s\n",
+                         (view.problem.empty() ? "cannot open \"" + input + "\"" : view.problem).c_str());
+            status = 2;
+            continue;
+        }
+        if (!view.text.empty() && view.text.back() != '\n') view.text += '\n';
+        views.push_back(std::move(view.text));
+    }
+    std::string out;
+    if (options.json && inputs.size() > 1) {
+        out = "[";
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            std::string& view = views[i];
+            view.pop_back();
+            out += (i ? ",\n" : "\n") + view;
+        }
+        out += views.empty() ? "]\n" : "\n]\n";
+    } else {
+        for (std::size_t i = 0; i < views.size(); ++i) out += (i ? "\n" : "") + views[i];
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) status = std::max(status, 1);
+    return status;
+}
+
 }  // namespace kv3d::cli
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const kv3d::cli::Options options = kv3d::cli::parseOptions(args);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "kv3d-convert: %s\n%s", options.error.c_str(), kv3d::cli::usageText());
+        std::fprintf(stderr, "kv3d-convert: %s\n%s", options.error.c_str(), kv3d::cli::kTryHelp);
         return 2;
     }
     if (options.help) {
         std::fputs(kv3d::cli::usageText(), stdout);
-        return 0;
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (options.version) {
         std::printf("kv3d-convert %s\n", kv3d::version());
-        return 0;
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    if (options.catalogue) {
-        const kv3d::Module* module = kv3d::findModule(options.catalogue);
-        const std::string text = kv3d::catalogueText(*module->catalogue);
+    if (options.catalogue || options.catalogueList) {
+        const std::string text = options.catalogueList
+                                     ? kv3d::cli::moduleListText()
+                                     : kv3d::catalogueText(*kv3d::findModule(options.catalogue)->catalogue);
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    if (options.inspect) return kv3d::cli::runInspect(options);
     return kv3d::cli::run(options);
 }

@@ -6,28 +6,41 @@ namespace kv3d::cli {
 
 const char* usageText() {
     return "Usage: kv3d-convert [OPTION]... FILE|FOLDER...\n"
-           "       kv3d-convert --catalogue MODULE\n"
+           "       kv3d-convert --inspect [-v] [--json] FILE|FOLDER...\n"
+           "       kv3d-convert --catalogue [MODULE]\n"
            "Converts each GUI input file into the keyword files of its module, written next\n"
            "to it, and prints the path of each output written, one per line. A folder\n"
            "converts every GUI input file below it (by the module extensions, any letter\n"
            "case). After each input a summary line goes to standard error: the input, each\n"
-           "output and its count of errors and warnings.\n"
+           "output and its count of errors and warnings, then what the reader found in the\n"
+           "input when it found anything (\"; input: 1 warning\").\n"
            "\n"
-           "  --jobs N            convert in N worker processes (default 1); results are\n"
+           "  -j, --jobs N        convert in N worker processes (default 1); results are\n"
            "                      printed in the order the inputs were given\n"
            "  --json              print one JSON document with every input, its outputs and\n"
            "                      their diagnostics on standard output instead of the paths\n"
+           "  --report FILE.html  also write one self-contained HTML page on the batch\n"
            "  -q, --quiet         no summary lines\n"
-           "  -v, --verbose       also print each diagnostic under its summary line\n"
+           "  -v, --verbose       also print each diagnostic under its summary line, the\n"
+           "                      reader's findings as FILE:LINE: warning: TEXT (HINT)\n"
+           "  --strict            exit with status 1 also when the reader found anything or\n"
+           "                      an output holds a WARNING\n"
+           "  --inspect           print what the reader made of each input (header, menus,\n"
+           "                      options, what was skipped, the outputs a conversion would\n"
+           "                      write) and write nothing; -v shows every row, --json JSON\n"
+           "  --catalogue         list the modules: number, name, input extension, outputs\n"
            "  --catalogue MODULE  print the catalogue of module MODULE (1 to 11): one line\n"
            "                      per menu, then one per option, in table order\n"
-           "  --reader-log        also print the reader's own diagnostics on standard error\n"
+           "  --reader-log        also print the reader's log as it stands on standard error\n"
            "  --help              print this help\n"
            "  --version           print the version\n"
            "\n"
            "Exit status: 0 when every input converted without an ERROR; 1 when an output\n"
-           "holds an ERROR or could not be written; 2 when an input could not be opened or\n"
-           "the command line is wrong. In a mixed run the highest status wins.\n";
+           "holds an ERROR or could not be written, or an input was not converted because\n"
+           "an input before it writes the same output (with --strict also for any finding\n"
+           "of the reader or WARNING of an output); 2 when an input could not be opened, a\n"
+           "folder holds no GUI input file or the command line is wrong. In a mixed run the\n"
+           "highest status wins.\n";
 }
 
 namespace {
@@ -76,12 +89,20 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.verbose = true;
         } else if (arg == "--json") {
             options.json = true;
-        } else if (isOption(arg, "--jobs")) {
-            if (!optionValue(args, i, "--jobs", value, options.error)) return options;
+        } else if (isOption(arg, "--report")) {
+            if (!optionValue(args, i, "--report", options.report, options.error)) return options;
+        } else if (arg == "--strict") {
+            options.strict = true;
+        } else if (arg == "--inspect") {
+            options.inspect = true;
+        } else if (isOption(arg, "--jobs") || arg == "-j" || (arg.rfind("-j", 0) == 0 && arg.size() > 2 && arg[2] != '-')) {
+            const std::string name = arg.rfind("--", 0) == 0 ? "--jobs" : "-j";
+            if (name == "-j" && arg.size() > 2) value = arg.substr(2);
+            else if (!optionValue(args, i, name, value, options.error)) return options;
             char* end = nullptr;
             const long jobs = std::strtol(value.c_str(), &end, 10);
             if (value.empty() || *end != '\0' || jobs < 1 || jobs > 256) {
-                options.error = "--jobs needs a number of workers from 1 to 256, not \"" + value + "\"";
+                options.error = name + " needs a number of workers from 1 to 256, not \"" + value + "\"";
                 return options;
             }
             options.jobs = static_cast<int>(jobs);
@@ -100,9 +121,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             }
             options.parentPid = pid;
         } else if (isOption(arg, "--catalogue")) {
-            if (arg == "--catalogue" && i + 1 >= args.size()) {
-                options.error = "--catalogue needs a module number (1 to 11)";
-                return options;
+            // A number may follow; without one the modules are listed.
+            if (arg == "--catalogue" && (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1][0] == '-')) {
+                options.catalogueList = true;
+                continue;
             }
             optionValue(args, i, "--catalogue", value, options.error);
             char* end = nullptr;
@@ -118,9 +140,14 @@ Options parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (options.help || options.version) return options;
-    if (options.catalogue && !options.files.empty())
+    const bool catalogue = options.catalogue || options.catalogueList;
+    if (options.quiet && options.verbose)
+        options.error = "-q and -v cannot be used together";
+    else if (catalogue && options.inspect)
+        options.error = "--catalogue and --inspect cannot be used together";
+    else if (catalogue && !options.files.empty())
         options.error = "--catalogue takes no input files";
-    else if (!options.catalogue && options.files.empty())
+    else if (!catalogue && options.files.empty())
         options.error = "no input file given";
     return options;
 }

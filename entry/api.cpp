@@ -57,7 +57,7 @@ Result convert(const std::string& inputPath, const ConvertOptions& options, std:
     }
     const std::string caller =
         options.restoreCurrentDirectory ? platform::currentDirectory() : std::string();
-    ConversionOutcome outcome = convertFile(inputPath, readerLog);
+    ConversionOutcome outcome = convertFile(inputPath, readerLog, true);
     if (!outcome.opened) result.problem = openProblem(inputPath);
     if (options.restoreCurrentDirectory && !caller.empty()) platform::setCurrentDirectory(caller);
 
@@ -71,6 +71,7 @@ Result convert(const std::string& inputPath, const ConvertOptions& options, std:
         result.outputs.push_back(std::move(output));
     }
     result.inputDiagnostics = diagnosticsOf(outcome.inputMessages);
+    result.model = std::move(outcome.model);
     for (SideOutput& side : outcome.sideOutputs) {
         Output output;
         output.path = side.path;

@@ -10,6 +10,7 @@
 #include "catalogue/reader/reader.h"
 #include "base/text.h"
 #include "conversion/conversion.h"
+#include "entry/model_summary.h"
 #include "entry/modules.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -224,7 +225,7 @@ std::vector<std::string> plannedOutputs(const Conversion& conversion) {
     return paths;
 }
 
-ConversionOutcome convertFile(const std::string& inputPath, std::string* readerLog) {
+ConversionOutcome convertFile(const std::string& inputPath, std::string* readerLog, bool withModel) {
     ConversionOutcome outcome;
     auto conversion = std::make_unique<Conversion>();
     conversion->readerLog = readerLog;
@@ -235,6 +236,8 @@ ConversionOutcome convertFile(const std::string& inputPath, std::string* readerL
     }
     outcome.opened = true;
     Driver(*conversion, outcome).writeOutputs();
+    // Read after the outputs are written, so that nothing of it can reach them.
+    if (withModel && conversion->moduleId == 1) outcome.model = summarizeModel(*conversion);
     outcome.inputMessages = std::move(conversion->readerFindings);
     conversion->catalogue.uninstall();
     return outcome;

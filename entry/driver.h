@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion.h"
+#include "kv3d/kv3d.hpp"
 
 namespace kv3d {
 
@@ -18,11 +20,14 @@ struct ConversionOutcome {
     std::vector<LoggedMessage> messages[3];  // the diagnostics of each output's error block
     std::vector<SideOutput> sideOutputs;     // files written beside the outputs
     std::vector<LoggedMessage> inputMessages;  // what the reader found in the input (and its model)
+    std::optional<ModelSummary> model;         // an analysis job's model, for a picture
 };
 
 // Converts one input as GenerateKeywordFiles does. When `readerLog` is given, the
-// reader's own diagnostics (normally discarded) are appended to it.
-ConversionOutcome convertFile(const std::string& inputPath, std::string* readerLog = nullptr);
+// reader's own diagnostics (normally discarded) are appended to it. With
+// `withModel`, an analysis job's outcome carries its model summary.
+ConversionOutcome convertFile(const std::string& inputPath, std::string* readerLog = nullptr,
+                              bool withModel = false);
 
 // Opens and reads an input into a new conversion as convertFile does before it
 // writes anything (the module's conversion routine included); null when it cannot

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "validation/value_check.h"
 #include "writer_common/items.h"
@@ -60,9 +61,12 @@ double numberOf(std::string_view text) { return leadingReal(std::string(text)); 
 
 namespace {
 
-// Columns of both analysis-list menus.
-constexpr std::size_t kAnalysisColumn = 0;
-constexpr std::size_t kPercentageColumn = 1;
+// Columns of both analysis-list menus: "Data - Kelvane Files" of the histogram
+// module and "Pre-run Analyses" of the life-frequency module.
+constexpr std::size_t kAnalysisColumn = ids::histogram::column::DataKelvaneFiles::kKelvaneAnalysis;
+constexpr std::size_t kPercentageColumn = ids::histogram::column::DataKelvaneFiles::kOccurrence;
+static_assert(ids::life_frequency::column::PreRunAnalyses_9013::kKelvaneAnalysis == kAnalysisColumn &&
+              ids::life_frequency::column::PreRunAnalyses_9013::kAnnualOccurence == kPercentageColumn);
 
 void reportMissingPercentage(Conversion& conversion, const Menu& menu, AnalysisList kind,
                              const std::string& analysis) {

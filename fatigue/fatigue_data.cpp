@@ -20,33 +20,16 @@ namespace menu = ids::life_frequency::menu;
 namespace option = ids::life_frequency::option;
 namespace value = ids::life_frequency::value;
 
-// Columns of "Hot Spot Sets - Define".
-namespace hot_spot {
-constexpr std::size_t kSetName = 0;
-constexpr std::size_t kElements = 1;
-constexpr std::size_t kLocalNode = 2;
-}  // namespace hot_spot
+namespace hot_spot = ids::life_frequency::column::HotSpotSetsDefine;
+namespace fatigue = ids::life_frequency::column::FatigueDataProperties;
+namespace properties = ids::life_frequency::column::PropertiesStress;
+namespace log_linear = ids::life_frequency::column::LogLinearSNCurveDefine;
+namespace piecewise = ids::life_frequency::column::PiecewiseLogLinearSNCurveDefine;
+namespace pairs = ids::life_frequency::column::DataPairsForSNCurveDefine;
 
-// Columns of "Fatigue Data - Properties".
-namespace fatigue {
-constexpr std::size_t kSetName = 0;
-constexpr std::size_t kCurve = 1;
-constexpr std::size_t kScf = 2;
-constexpr std::size_t kStress = 3;
-constexpr std::size_t kTb = 4;
-constexpr std::size_t kOutput = 5;
-}  // namespace fatigue
-
-// Columns of "Properties - Stress".
-namespace properties {
-constexpr std::size_t kSetName = 0;
-constexpr std::size_t kDo = 1;
-constexpr std::size_t kDi = 2;
-constexpr std::size_t kRecalculate = 3;
-constexpr std::size_t kA = 4;
-constexpr std::size_t kIyy = 5;
-constexpr std::size_t kIzz = 6;
-}  // namespace properties
+// The curve name column, the same in the three curve menus.
+constexpr std::size_t kCurveName = log_linear::kSNCurve;
+static_assert(piecewise::kSNCurve == kCurveName && pairs::kSNCurve == kCurveName);
 
 const char* const kNoSetProperties = "No Set Properties defined.";
 
@@ -70,7 +53,7 @@ public:
         if (!resolved_) {
             resolved_ = true;
             ok_ = holdsData(conversion_, menu_) && menuData(conversion_, *menu_, values_);
-            if (ok_) rows_ = firstRows(values_, 0);
+            if (ok_) rows_ = firstRows(values_, kCurveName);
         }
         if (!ok_) return std::nullopt;
         const auto it = rows_.find(name);
@@ -92,7 +75,7 @@ private:
 template <class PrintRow>
 void printCurveRows(const MenuValues& values, std::size_t first, PrintRow printRow) {
     printRow(first, true);
-    for (std::size_t r = first + 1; r < values.rows() && values.at(0, r).empty(); ++r) printRow(r, false);
+    for (std::size_t r = first + 1; r < values.rows() && values.at(kCurveName, r).empty(); ++r) printRow(r, false);
 }
 
 }  // namespace
@@ -160,7 +143,7 @@ bool writeFatigueHotSpots(BlockContext& context) {
                 context.out.print(", OUTPUT=%s", data.at(fatigue::kOutput, d).c_str());
             context.out.put("\n");
         }
-        printElementList(context.out, hotSpots.at(hot_spot::kElements, r),
+        printElementList(context.out, hotSpots.at(hot_spot::kElementS, r),
                          hotSpots.at(hot_spot::kLocalNode, r), ElementTokens::All);
     }
     return true;
@@ -191,7 +174,7 @@ bool writeFatigueScf(BlockContext& context) {
                                  format("Set \"%s\" is not defined in Hot Spot Sets.", name.c_str()));
             return false;
         }
-        context.out.print(" SET=%s\n %s\n", name.c_str(), data.at(fatigue::kScf, r).c_str());
+        context.out.print(" SET=%s\n %s\n", name.c_str(), data.at(fatigue::kSCF, r).c_str());
     }
     return true;
 }
@@ -213,25 +196,25 @@ bool writeFatigueSnCurves(BlockContext& context) {
     TextFile& out = context.out;
     for (std::size_t r = 0; r < data.rows(); ++r) {
         out.print(" SET=%s\n", data.at(fatigue::kSetName, r).c_str());
-        const std::string& curve = data.at(fatigue::kCurve, r);
+        const std::string& curve = data.at(fatigue::kSNCurve, r);
         if (const auto row = logLinear.find(curve)) {
             const MenuValues& v = logLinear.values();
-            out.print(" TYPE=LOG-LINEAR\n %s, %s, %s\n", v.at(1, *row).c_str(), v.at(2, *row).c_str(),
-                      v.at(3, *row).c_str());
+            out.print(" TYPE=LOG-LINEAR\n %s, %s, %s\n", v.at(log_linear::kM, *row).c_str(),
+                      v.at(log_linear::kK, *row).c_str(), v.at(log_linear::kEnduranceLimit, *row).c_str());
         } else if (const auto first = piecewise.find(curve)) {
             const MenuValues& v = piecewise.values();
             printCurveRows(v, *first, [&](std::size_t i, bool head) {
                 if (head) out.put(" TYPE=LOG-LINEAR\n");
-                out.print(" %s, %s, %s, %s\n", v.at(1, i).c_str(), v.at(2, i).c_str(), v.at(3, i).c_str(),
-                          v.at(4, i).c_str());
+                out.print(" %s, %s, %s, %s\n", v.at(piecewise::kM, i).c_str(), v.at(piecewise::kK, i).c_str(),
+                          v.at(piecewise::kN1, i).c_str(), v.at(piecewise::kN2, i).c_str());
             });
         } else if (const auto start = pairs.find(curve)) {
             const MenuValues& v = pairs.values();
             printCurveRows(v, *start, [&](std::size_t i, bool head) {
                 if (head)
-                    out.print(" TYPE=DATA PAIRS\n %s, %s\n", v.at(1, i).c_str(), v.at(2, i).c_str());
+                    out.print(" TYPE=DATA PAIRS\n %s, %s\n", v.at(pairs::kS, i).c_str(), v.at(pairs::kN, i).c_str());
                 else
-                    out.print(" %s %s\n", v.at(1, i).c_str(), v.at(2, i).c_str());
+                    out.print(" %s %s\n", v.at(pairs::kS, i).c_str(), v.at(pairs::kN, i).c_str());
             });
         } else {
             conversion.log.error(*fatigueData,

@@ -26,10 +26,7 @@ namespace {
 
 namespace lt = ids::lifetime::menu;
 
-// Columns of the legacy hot spots.
-namespace legacy_hot_spot {
-constexpr std::size_t kElement = 0, kNode = 1, kDe = 2, kA = 3, kI = 4, kDi = 5, kHistogram = 6, kPoint = 7;
-}
+namespace lt_column = ids::lifetime::column;
 
 const char* const kLegacyCurve = "SNcurve";
 
@@ -39,9 +36,10 @@ bool convertLinearCurve(Conversion& conversion) {
     if (!readIfData(conversion, lt::kSNCurveLinearDefine, legacy, v)) return false;
     if (!legacy) return true;
     set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "Curve Name"), kLegacyCurve);
-    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "m"), v.at(0, 0));
-    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "K"), v.at(1, 0));
-    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "Endurance Limit"), v.at(2, 0));
+    namespace c = lt_column::SNCurveLinearDefine;
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "m"), v.at(c::kM, 0));
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "K"), v.at(c::kK, 0));
+    set(conversion, importColumn(conversion, lt::kSNCurvesLinear, "Endurance Limit"), v.at(c::kEnduranceLimit, 0));
     emptyMenu(conversion, *legacy);
     return true;
 }
@@ -59,10 +57,10 @@ bool convertPiecewiseCurve(Conversion& conversion) {
     for (std::size_t r = 0; r < v.rows(); ++r) {
         // The first row names the curve; the others continue it.
         set(conversion, name, r == 0 ? kLegacyCurve : "");
-        set(conversion, m, v.at(0, r));
-        set(conversion, k, v.at(1, r));
-        set(conversion, n1, v.at(2, r));
-        set(conversion, n2, v.at(3, r));
+        set(conversion, m, v.at(lt_column::SNCurvePiecewiseLinearDefine::kM, r));
+        set(conversion, k, v.at(lt_column::SNCurvePiecewiseLinearDefine::kK, r));
+        set(conversion, n1, v.at(lt_column::SNCurvePiecewiseLinearDefine::kN1, r));
+        set(conversion, n2, v.at(lt_column::SNCurvePiecewiseLinearDefine::kN2, r));
     }
     emptyMenu(conversion, *legacy);
     return true;
@@ -85,7 +83,7 @@ bool convertStressData(Conversion& conversion, std::size_t hotSpots) {
         // without regard to case).
         std::unordered_set<std::string> held;
         if (const Menu* data = conversion.catalogue.findMenu(lt::kHotSpotsFatigueData)) {
-            const CellList& names = conversion.catalogue.cells(*data, 0);
+            const CellList& names = conversion.catalogue.cells(*data, lt_column::HotSpotsFatigueData::kSetName);
             for (std::size_t r = 0; r < names.size(); ++r) held.insert(toUpper(names[r]));
         }
         const ImportColumn dataSet = importColumn(conversion, lt::kHotSpotsFatigueData, "Set Name");
@@ -99,13 +97,14 @@ bool convertStressData(Conversion& conversion, std::size_t hotSpots) {
             if (held.count(toUpper(name))) continue;
             set(conversion, dataSet, name);
             set(conversion, curve, kLegacyCurve);
-            set(conversion, scf, v.at(0, 0));
-            set(conversion, stress, v.at(1, 0));
-            set(conversion, thickness, v.at(2, 0));
+            set(conversion, scf, v.at(lt_column::StressDataDefine::kStressConcentrationFactor, 0));
+            set(conversion, stress, v.at(lt_column::StressDataDefine::kStressType, 0));
+            set(conversion, thickness, v.at(lt_column::StressDataDefine::kThresholdThickness, 0));
             leaveImportCellEmpty(conversion, exponent);  // the column's default applies
         }
     }
-    setImportCell(conversion, ids::lifetime::menu::kStressSpectraDefine, "Stress Histogram Range Index", v.at(3, 0),
+    setImportCell(conversion, ids::lifetime::menu::kStressSpectraDefine, "Stress Histogram Range Index",
+                  v.at(lt_column::StressDataDefine::kStressHistogramRangeIndex, 0),
                   ImportFlag::Overwrite);
     emptyMenu(conversion, *legacy);
     return true;
@@ -125,12 +124,12 @@ bool convertHotSpots(Conversion& conversion, const Menu* legacy, const MenuValue
     const ImportColumn histogramSet = importColumn(conversion, lt::kHotSpotsHistogramData, "Set Name");
     const ImportColumn histogram = importColumn(conversion, lt::kHotSpotsHistogramData, "Stress Histogram");
     const ImportColumn point = importColumn(conversion, lt::kHotSpotsHistogramData, "Stress Point");
-    namespace c = legacy_hot_spot;
+    namespace c = lt_column::HotSpotsDefine_7504;
     for (std::size_t r = 0; r < v.rows(); ++r) {
         const std::string name = hotSpotName(r + 1);
         set(conversion, setName, name);
         set(conversion, elements, v.at(c::kElement, r));
-        set(conversion, node, v.at(c::kNode, r));
+        set(conversion, node, v.at(c::kLocalNode, r));
         if (!v.at(c::kDe, r).empty() || !v.at(c::kDi, r).empty() || !v.at(c::kA, r).empty() ||
             !v.at(c::kI, r).empty()) {
             set(conversion, propertySet, name);
@@ -141,8 +140,8 @@ bool convertHotSpots(Conversion& conversion, const Menu* legacy, const MenuValue
             set(conversion, izz, v.at(c::kI, r));
         }
         set(conversion, histogramSet, name);
-        set(conversion, histogram, v.at(c::kHistogram, r));
-        set(conversion, point, v.at(c::kPoint, r));
+        set(conversion, histogram, v.at(c::kStressHistogram, r));
+        set(conversion, point, v.at(c::kStressPoint, r));
     }
     emptyMenu(conversion, *legacy);
     return true;
@@ -159,7 +158,7 @@ bool convertChannels(Conversion& conversion) {
     const ImportColumn channel = importColumn(conversion, lt::kChannelsDefineMode2, "Channel Number");
     for (std::size_t r = 0; r < v.rows(); ++r) {
         set(conversion, binSet, "Default");
-        set(conversion, channel, v.at(0, r));
+        set(conversion, channel, v.at(lt_column::ChannelsDefine::kChannelNumber, r));
     }
     emptyMenu(conversion, *legacy);
 
@@ -172,7 +171,7 @@ bool convertChannels(Conversion& conversion) {
         importColumn(conversion, lt::kBinsDefineMode2, "Divisions for Stress Histogram Output");
     for (std::size_t r = 0; r < b.rows(); ++r) {
         set(conversion, bin, "Default");
-        set(conversion, divisions, b.at(0, r));
+        set(conversion, divisions, b.at(lt_column::BinsDefine::kDivisionsForStressHistogramOutput, r));
     }
     emptyMenu(conversion, *bins);
     return true;
@@ -207,7 +206,8 @@ bool convertModelName(Conversion& conversion) {
     MenuValues v;
     if (!readIfData(conversion, lf::menu::kNameOfPellion3DFile, legacy, v)) return false;
     if (!legacy) return true;
-    setImportCell(conversion, lf::menu::kNameOfKelvaneFile, "Kelvane File", v.at(0, 0));
+    setImportCell(conversion, lf::menu::kNameOfKelvaneFile, "Kelvane File",
+                  v.at(ids::life_frequency::column::NameOfPellion3DFile::kPellion3DFile, 0));
     emptyMenu(conversion, *legacy);
     return true;
 }
@@ -220,8 +220,8 @@ bool convertPreRunAnalyses(Conversion& conversion) {
     const ImportColumn analysis = importColumn(conversion, lf::menu::kPreRunAnalyses_9013, "Kelvane Analysis");
     const ImportColumn percentage = importColumn(conversion, lf::menu::kPreRunAnalyses_9013, "% Annual Occurence");
     for (std::size_t r = 0; r < v.rows(); ++r) {
-        set(conversion, analysis, v.at(0, r));
-        set(conversion, percentage, v.at(1, r));
+        set(conversion, analysis, v.at(ids::life_frequency::column::PreRunAnalyses_9031::kPellion3DAnalysis, r));
+        set(conversion, percentage, v.at(ids::life_frequency::column::PreRunAnalyses_9031::kAnnualOccurence, r));
     }
     emptyMenu(conversion, *legacy);
     return true;
@@ -232,16 +232,17 @@ bool convertPreRunAnalysesWithRaos(Conversion& conversion) {
     MenuValues v;
     if (!readIfData(conversion, lf::menu::kPreRunAnalysesWithRAOs_9032, legacy, v)) return false;
     if (!legacy) return true;
+    namespace legacy_column = ids::life_frequency::column::PreRunAnalysesWithRAOs_9032;
     const int target = lf::menu::kPreRunAnalysesWithRAOs_9014;
     const ImportColumn hs = importColumn(conversion, target, "Hs");
     const ImportColumn tz = importColumn(conversion, target, "Tz/Tp");
     const ImportColumn direction = importColumn(conversion, target, "Direction");  // keyword back to its text
     const ImportColumn analysis = importColumn(conversion, target, "Kelvane Analysis");
     for (std::size_t r = 0; r < v.rows(); ++r) {
-        set(conversion, hs, v.at(0, r));
-        set(conversion, tz, v.at(1, r));
-        set(conversion, direction, v.at(2, r));
-        set(conversion, analysis, v.at(3, r));
+        set(conversion, hs, v.at(legacy_column::kHs, r));
+        set(conversion, tz, v.at(legacy_column::kTzTp, r));
+        set(conversion, direction, v.at(legacy_column::kDirection, r));
+        set(conversion, analysis, v.at(legacy_column::kPellion3DAnalysis, r));
     }
     emptyMenu(conversion, *legacy);
     return true;
@@ -288,8 +289,8 @@ bool convertHistogramImport(Conversion& conversion) {
         const ImportColumn analysis = importColumn(conversion, hm::kDataKelvaneFiles, "Kelvane Analysis");
         const ImportColumn percentage = importColumn(conversion, hm::kDataKelvaneFiles, "% Occurrence");
         for (std::size_t r = 0; r < v.rows(); ++r) {
-            set(conversion, analysis, v.at(0, r));
-            set(conversion, percentage, v.at(1, r));
+            set(conversion, analysis, v.at(ids::histogram::column::DataPellion3DFiles::kPellion3DAnalysis, r));
+            set(conversion, percentage, v.at(ids::histogram::column::DataPellion3DFiles::kOccurrence, r));
         }
         emptyMenu(conversion, *legacy);
     }

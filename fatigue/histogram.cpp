@@ -17,13 +17,12 @@ namespace menu = ids::histogram::menu;
 namespace option = ids::histogram::option;
 namespace value = ids::histogram::value;
 
-namespace force { constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kScale = 3; }
-namespace stress {
-constexpr std::size_t kElement = 0, kNode = 1, kDof = 2, kDe = 3, kDi = 4, kA = 5, kIyy = 6, kPoint = 7,
-                      kScale = 8;
-}
-namespace reaction { constexpr std::size_t kNode = 0, kDof = 1, kScale = 2; }
-namespace rotation { constexpr std::size_t kElement = 0, kDof = 1; }
+namespace column = ids::histogram::column;
+namespace force = column::ParametersForce;
+namespace stress = column::ParametersStress_6001;
+namespace reaction = column::ParametersReaction;
+namespace rotation = column::ParametersRotation;
+namespace max_min = column::BinsMaxMin;
 
 // One output line: " a, b, c\n", the values after a blank, separated by ", ".
 void putLine(TextFile& out, std::initializer_list<std::string_view> values) {
@@ -35,7 +34,6 @@ void putLine(TextFile& out, std::initializer_list<std::string_view> values) {
     }
     out.put('\n');
 }
-namespace max_min { constexpr std::size_t kMinimum = 0, kMaximum = 1, kBins = 2; }
 
 }  // namespace
 
@@ -58,8 +56,8 @@ bool writeHistogramParameters(BlockContext& context) {
         if (!v.ok()) return false;
         while (v.next()) {
             out.put(" TYPE=1\n");
-            putLine(out, {v.at(force::kElement), v.at(force::kNode), v.at(force::kDof)});
-            putLine(out, {v.at(force::kScale)});
+            putLine(out, {v.at(force::kElement), v.at(force::kLocalNode), v.at(force::kDof)});
+            putLine(out, {v.at(force::kScaleFactor)});
         }
     }
     if (holdsData(conversion, stresses)) {
@@ -69,12 +67,12 @@ bool writeHistogramParameters(BlockContext& context) {
             // Section area and inertia both given: the stress follows from them.
             const bool sectionGiven = numberOf(v.at(stress::kA)) != 0 && numberOf(v.at(stress::kIyy)) != 0;
             out.put(sectionGiven ? " TYPE=1, OPTION=AI\n" : " TYPE=1\n");
-            putLine(out, {v.at(stress::kElement), v.at(stress::kNode), v.at(stress::kDof), v.at(stress::kPoint)});
+            putLine(out, {v.at(stress::kElement), v.at(stress::kLocalNode), v.at(stress::kDof), v.at(stress::kStressPoint)});
             if (sectionGiven)
-                putLine(out, {v.at(stress::kScale), v.at(stress::kDe), v.at(stress::kDi), v.at(stress::kA),
+                putLine(out, {v.at(stress::kScaleFactor), v.at(stress::kDe), v.at(stress::kDi), v.at(stress::kA),
                               v.at(stress::kIyy)});
             else
-                putLine(out, {v.at(stress::kScale), v.at(stress::kDe), v.at(stress::kDi)});
+                putLine(out, {v.at(stress::kScaleFactor), v.at(stress::kDe), v.at(stress::kDi)});
         }
     }
     if (holdsData(conversion, reactions)) {
@@ -82,8 +80,8 @@ bool writeHistogramParameters(BlockContext& context) {
         if (!v.ok()) return false;
         while (v.next()) {
             out.put(" TYPE=2\n");
-            putLine(out, {v.at(reaction::kNode), v.at(reaction::kDof)});
-            putLine(out, {v.at(reaction::kScale)});
+            putLine(out, {v.at(reaction::kNode), v.at(reaction::kDOF)});
+            putLine(out, {v.at(reaction::kScaleFactor)});
         }
     }
     if (holdsData(conversion, rotations)) {
@@ -91,7 +89,7 @@ bool writeHistogramParameters(BlockContext& context) {
         if (!v.ok()) return false;
         while (v.next()) {
             out.put(" TYPE=3\n");
-            putLine(out, {v.at(rotation::kElement), v.at(rotation::kDof)});
+            putLine(out, {v.at(rotation::kElement), v.at(rotation::kDOF)});
         }
     }
     return true;
@@ -107,10 +105,11 @@ bool writeHistogramBins(BlockContext& context) {
     if (bins->id == menu::kBinsMaxMin) {
         context.out.put(" TYPE=MAX/MIN\n");
         context.out.print(" %s, %s, %s\n", v.at(max_min::kMinimum, 0).c_str(), v.at(max_min::kMaximum, 0).c_str(),
-                          v.at(max_min::kBins, 0).c_str());
+                          v.at(max_min::kNoOfBins, 0).c_str());
     } else {
         context.out.put(" TYPE=DIRECT\n");
-        for (std::size_t r = 0; r < v.rows(); ++r) context.out.print(" %s\n", v.at(0, r).c_str());
+        for (std::size_t r = 0; r < v.rows(); ++r)
+            context.out.print(" %s\n", v.at(column::BinsDirect::kDivisionsForHistogramOutput, r).c_str());
     }
     return true;
 }
@@ -128,7 +127,7 @@ bool writeHistogramPdf(BlockContext& context) {
         MenuValues v;
         const Menu* data = context.menu(menu::kPDFData);
         if (!menuData(context.conversion, *data, v)) return false;
-        context.out.print(" TYPE=AUTO\n %s\n", v.at(0, 0).c_str());
+        context.out.print(" TYPE=AUTO\n %s\n", v.at(column::PDFData::kThreshold, 0).c_str());
         break;
     }
     default:

@@ -22,20 +22,24 @@ namespace option = ids::lifetime::option;
 namespace value = ids::lifetime::value;
 
 // Columns of the menus read here, by menu.
-namespace seastate { constexpr std::size_t kFile = 0, kPercentage = 1; }
-namespace spectra {
-constexpr std::size_t kScale = 0, kStart = 1, kEnsembles = 2, kPdf = 3, kRangeIndex = 4;
-}
-namespace histogram_output { constexpr std::size_t kChannels = 0, kStart = 1, kScale = 2; }
-namespace binned { constexpr std::size_t kBinSet = 0, kValue = 1; }  // 7019 and 7005
-namespace hot_spot { constexpr std::size_t kSetName = 0, kElements = 1, kLocalNode = 2; }
-namespace histogram_data { constexpr std::size_t kSetName = 0, kHistogram = 1, kStressPoint = 2; }
-namespace fatigue {
-constexpr std::size_t kSetName = 0, kCurve = 1, kScf = 2, kStressType = 3, kThickness = 4, kExponent = 5;
-}
-namespace properties {
-constexpr std::size_t kSetName = 0, kDo = 1, kDi = 2, kA = 3, kIyy = 4, kIzz = 5;
-}
+namespace column = ids::lifetime::column;
+namespace seastate = column::SeastateFileDefine;
+namespace spectra = column::StressSpectraDefine;
+namespace histogram_output = column::HistogramOutputSpecify;
+namespace hot_spot = column::HotSpotsDefine_7012;
+namespace histogram_data = column::HotSpotsHistogramData;
+namespace fatigue = column::HotSpotsFatigueData;
+namespace properties = column::DefineStressProperties;
+// "Bins - Define - Mode 2" and "Channels - Define - Mode 2": a bin set and a value.
+namespace binned {
+constexpr std::size_t kBinSet = column::BinsDefineMode2::kBinSet;
+constexpr std::size_t kValue = column::BinsDefineMode2::kDivisionsForStressHistogramOutput;
+static_assert(column::ChannelsDefineMode2::kBinSet == kBinSet && column::ChannelsDefineMode2::kChannelNumber == kValue);
+}  // namespace binned
+// The curve name column, the same in the three curve menus.
+constexpr std::size_t kCurveNameColumn = column::SNCurvesLinear::kCurveName;
+static_assert(column::SNCurvesPiecewiseLinear::kCurveName == kCurveNameColumn &&
+              column::SNCurvesDataPairs::kCurveName == kCurveNameColumn);
 
 // The hot-spot set names of "Hot Spots - Define", upper-cased: the set membership
 // test. None when the menu holds no data or fails its check (reported by the
@@ -86,8 +90,8 @@ bool writeLifetimeSeastates(BlockContext& context) {
     MenuValues values;
     if (!menuData(context.conversion, *files, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r)
-        context.out.print(" %s\n %s\n", values.at(seastate::kFile, r).c_str(),
-                          values.at(seastate::kPercentage, r).c_str());
+        context.out.print(" %s\n %s\n", values.at(seastate::kFileName, r).c_str(),
+                          values.at(seastate::kPercentageOccurance, r).c_str());
     return true;
 }
 
@@ -97,7 +101,7 @@ bool writeLifetimeName(BlockContext& context) {
     MenuValues values;
     if (!menuData(context.conversion, *title, values)) return false;
     context.out.print("\n*%s\n", "NAME");
-    context.out.print(" %s\n", values.at(0, 0).c_str());
+    context.out.print(" %s\n", values.at(column::TitleSpecify::kTitle, 0).c_str());
     return true;
 }
 
@@ -110,9 +114,10 @@ bool writeLifetimeSnCurves(BlockContext& context) {
     if (const Menu* linear = context.menu(menu::kSNCurvesLinear); holdsData(conversion, linear)) {
         if (menuData(conversion, *linear, values)) {
             for (std::size_t r = 0; r < values.rows(); ++r) {
-                out.print(" CURVE=%s, TYPE=%s\n", values.at(0, r).c_str(), "LOG-LINEAR");
-                out.print(" %s, %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str(),
-                          values.at(3, r).c_str());
+                using namespace column::SNCurvesLinear;
+                out.print(" CURVE=%s, TYPE=%s\n", values.at(kCurveName, r).c_str(), "LOG-LINEAR");
+                out.print(" %s, %s, %s\n", values.at(kM, r).c_str(), values.at(kK, r).c_str(),
+                          values.at(kEnduranceLimit, r).c_str());
             }
         } else {
             ok = false;
@@ -121,10 +126,11 @@ bool writeLifetimeSnCurves(BlockContext& context) {
     if (const Menu* piecewise = context.menu(menu::kSNCurvesPiecewiseLinear); holdsData(conversion, piecewise)) {
         if (menuData(conversion, *piecewise, values)) {
             for (std::size_t r = 0; r < values.rows(); ++r) {
-                if (!values.at(0, r).empty())
-                    out.print(" CURVE=%s, TYPE=%s\n", values.at(0, r).c_str(), "LOG-LINEAR");
-                out.print(" %s, %s, %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str(),
-                          values.at(3, r).c_str(), values.at(4, r).c_str());
+                using namespace column::SNCurvesPiecewiseLinear;
+                if (!values.at(kCurveName, r).empty())
+                    out.print(" CURVE=%s, TYPE=%s\n", values.at(kCurveName, r).c_str(), "LOG-LINEAR");
+                out.print(" %s, %s, %s, %s\n", values.at(kM, r).c_str(), values.at(kK, r).c_str(),
+                          values.at(kN1, r).c_str(), values.at(kN2, r).c_str());
             }
         } else {
             ok = false;
@@ -133,9 +139,10 @@ bool writeLifetimeSnCurves(BlockContext& context) {
     if (const Menu* pairs = context.menu(menu::kSNCurvesDataPairs); holdsData(conversion, pairs)) {
         if (menuData(conversion, *pairs, values)) {
             for (std::size_t r = 0; r < values.rows(); ++r) {
-                if (!values.at(0, r).empty())
-                    out.print(" CURVE=%s, TYPE=%s\n", values.at(0, r).c_str(), "DATA PAIRS");
-                out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+                using namespace column::SNCurvesDataPairs;
+                if (!values.at(kCurveName, r).empty())
+                    out.print(" CURVE=%s, TYPE=%s\n", values.at(kCurveName, r).c_str(), "DATA PAIRS");
+                out.print(" %s, %s\n", values.at(kS, r).c_str(), values.at(kN, r).c_str());
             }
         } else {
             ok = false;
@@ -162,7 +169,7 @@ bool writeLifetimeFatigueData(BlockContext& context) {
     for (int curveMenu : {menu::kSNCurvesLinear, menu::kSNCurvesPiecewiseLinear, menu::kSNCurvesDataPairs}) {
         const Menu* m = context.menu(curveMenu);
         if (!holdsData(conversion, m)) continue;
-        if (const std::optional<ValueList> names = resolveColumn(conversion, *m, 0))
+        if (const std::optional<ValueList> names = resolveColumn(conversion, *m, kCurveNameColumn))
             for (const std::string& name : *names) curves.insert(toUpper(name));
     }
 
@@ -177,14 +184,14 @@ bool writeLifetimeFatigueData(BlockContext& context) {
                                  "'Hot Spots - Define' menu");
             ok = false;
         }
-        const std::string& curve = values.at(fatigue::kCurve, r);
+        const std::string& curve = values.at(fatigue::kSNCurve, r);
         if (!curves.count(toUpper(curve))) {
             conversion.log.error(*data, format("The SN-Curve name '%s' is not defined.\n", curve.c_str()));
             ok = false;
         }
-        context.out.print(" CURVE=%s, SCF=%s, STRESS=%s", curve.c_str(), values.at(fatigue::kScf, r).c_str(),
+        context.out.print(" CURVE=%s, SCF=%s, STRESS=%s", curve.c_str(), values.at(fatigue::kSCF, r).c_str(),
                           values.at(fatigue::kStressType, r).c_str());
-        const std::string& thickness = values.at(fatigue::kThickness, r);
+        const std::string& thickness = values.at(fatigue::kThresholdThickness, r);
         if (numberOf(thickness) > 1e-10)
             context.out.print(", TB=%s, EXPONENT=%s", thickness.c_str(), values.at(fatigue::kExponent, r).c_str());
         context.out.put("\n");
@@ -197,13 +204,13 @@ bool writeLifetimeTdOptions(BlockContext& context) {
     MenuValues values;
     if (!stressSpectra(context, spectraMenu, values)) return false;
     context.out.print("\n*%s\n", "TD OPTIONS");
-    const std::string& scale = values.at(spectra::kScale, 0);
+    const std::string& scale = values.at(spectra::kScaleFactorForStress, 0);
     if (!scale.empty())
-        context.out.print(" %s, ENSEMBLES=%s, SCALE=%s\n", values.at(spectra::kStart, 0).c_str(),
-                          values.at(spectra::kEnsembles, 0).c_str(), scale.c_str());
+        context.out.print(" %s, ENSEMBLES=%s, SCALE=%s\n", values.at(spectra::kStartTime, 0).c_str(),
+                          values.at(spectra::kNumberOfEnsembles, 0).c_str(), scale.c_str());
     else
-        context.out.print(" %s, ENSEMBLES=%s\n", values.at(spectra::kStart, 0).c_str(),
-                          values.at(spectra::kEnsembles, 0).c_str());
+        context.out.print(" %s, ENSEMBLES=%s\n", values.at(spectra::kStartTime, 0).c_str(),
+                          values.at(spectra::kNumberOfEnsembles, 0).c_str());
     return true;
 }
 
@@ -212,7 +219,7 @@ bool writeLifetimePdf(BlockContext& context) {
     MenuValues values;
     if (!stressSpectra(context, spectraMenu, values)) return false;
     context.out.print("\n*%s\n", "PDF");
-    context.out.print(" PDF=%s\n", toUpper(values.at(spectra::kPdf, 0)).c_str());
+    context.out.print(" PDF=%s\n", toUpper(values.at(spectra::kProbabilityDensityFunction, 0)).c_str());
     return true;
 }
 
@@ -221,7 +228,7 @@ bool writeLifetimeHistogram(BlockContext& context) {
     MenuValues values;
     if (!stressSpectra(context, spectraMenu, values)) return false;
     context.out.print("\n*%s\n", "HISTOGRAM");
-    context.out.print(" %s\n", values.at(spectra::kRangeIndex, 0).c_str());
+    context.out.print(" %s\n", values.at(spectra::kStressHistogramRangeIndex, 0).c_str());
     return true;
 }
 
@@ -258,7 +265,7 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
             }
             context.out.print(" SET=%s", name.c_str());
             if (const auto found = histogramRow.find(toUpper(name)); found != histogramRow.end()) {
-                const std::string& histogram = histograms.at(histogram_data::kHistogram, found->second);
+                const std::string& histogram = histograms.at(histogram_data::kStressHistogram, found->second);
                 const std::string& point = histograms.at(histogram_data::kStressPoint, found->second);
                 context.out.print(", HISTOGRAM=%s", histogram.c_str());
                 if (histogram == "YES" && !point.empty()) context.out.print(", LOCATION=%s", point.c_str());
@@ -277,7 +284,8 @@ bool writeLifetimeBins(BlockContext& context) {
     MenuValues values;
     if (!menuData(context.conversion, *bins, values)) return false;
     context.out.print("\n*%s\n", "BINS");
-    for (std::size_t r = 0; r < values.rows(); ++r) context.out.print(" %s\n", values.at(0, r).c_str());
+    for (std::size_t r = 0; r < values.rows(); ++r)
+        context.out.print(" %s\n", values.at(column::BinsDefine::kDivisionsForStressHistogramOutput, r).c_str());
     return true;
 }
 
@@ -347,8 +355,9 @@ bool writeLifetimeHistogramOutput(BlockContext& context) {
     MenuValues values;
     if (!menuData(context.conversion, *output, values)) return false;
     context.out.print("\n*%s\n", "HISTOGRAM OUTPUT");
-    context.out.print(" %s, %s, %s\n", values.at(histogram_output::kChannels, 0).c_str(),
-                      values.at(histogram_output::kStart, 0).c_str(), values.at(histogram_output::kScale, 0).c_str());
+    context.out.print(" %s, %s, %s\n", values.at(histogram_output::kNumberOfChannels, 0).c_str(),
+                      values.at(histogram_output::kStartTime, 0).c_str(),
+                      values.at(histogram_output::kScaleFactor, 0).c_str());
     return true;
 }
 
@@ -370,7 +379,7 @@ bool writeLifetimeChannels(BlockContext& context) {
     MenuValues outputValues;
     std::string failure;
     if (holdsData(conversion, output) && menuDataQuiet(conversion, *output, outputValues, failure))
-        count = integerOf(outputValues.at(histogram_output::kChannels, 0));
+        count = integerOf(outputValues.at(histogram_output::kNumberOfChannels, 0));
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const long channel = integerOf(values.at(binned::kValue, r));
         if (channel < 1 || channel > count) {

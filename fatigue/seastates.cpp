@@ -23,9 +23,19 @@ namespace menu = ids::life_frequency::menu;
 namespace option = ids::life_frequency::option;
 namespace value = ids::life_frequency::value;
 
-namespace scatter { constexpr std::size_t kMarker = 0, kHs = 1, kTz = 2, kOccurrences = 3; }
-namespace direction { constexpr std::size_t kDirection = 0, kPercentage = 1, kRaoFile = 2; }
-namespace pre_run { constexpr std::size_t kHs = 0, kTz = 1, kDirection = 2, kAnalysis = 3; }
+namespace column = ids::life_frequency::column;
+namespace scatter = column::SeastateScatterDiagram;
+namespace pre_run = column::PreRunAnalysesWithRAOs_9014;
+// The two direction menus, "Seastate Directions" and "Pre-run with RAOs -
+// Seastate Directions": a direction and its percentage, then (the first only) an
+// RAO file.
+namespace direction {
+constexpr std::size_t kDirection = column::SeastateDirections::kDirection;
+constexpr std::size_t kPercentage = column::SeastateDirections::kAnnualOccurence;
+constexpr std::size_t kRaoFile = column::SeastateDirections::kRAOFileName;
+static_assert(column::PreRunWithRAOsSeastateDirections::kDirection == kDirection &&
+              column::PreRunWithRAOsSeastateDirections::kAnnualOccurence == kPercentage);
+}  // namespace direction
 
 // The eight directions the rows of the direction menus stand for, in row order.
 struct Direction {
@@ -88,7 +98,7 @@ public:
             }
         }
         if (best) {
-            out.print(",DIRECTION=%s, FILE=%s", keyword.c_str(), values_.at(pre_run::kAnalysis, *best).c_str());
+            out.print(",DIRECTION=%s, FILE=%s", keyword.c_str(), values_.at(pre_run::kKelvaneAnalysis, *best).c_str());
             return true;
         }
         conversion_.log.error(menu_, format("There was no Kelvane analysis specified for the reference seastate "
@@ -127,7 +137,7 @@ private:
         tzOf_.resize(values_.rows());
         for (std::size_t r = 0; r < values_.rows(); ++r) {
             hsOf_[r] = numberOf(values_.at(pre_run::kHs, r));
-            tzOf_[r] = numberOf(values_.at(pre_run::kTz, r));
+            tzOf_[r] = numberOf(values_.at(pre_run::kTzTp, r));
             if (!std::isfinite(hsOf_[r]) || !std::isfinite(tzOf_[r])) continue;  // matches nothing
             grid_[Key{values_.at(pre_run::kDirection, r), cell(hsOf_[r]), cell(tzOf_[r])}].push_back(r);
         }
@@ -197,7 +207,7 @@ bool oneSeastate(BlockContext& context, ReferenceLines& references) {
     if (!scatterDiagram(context, diagram, v)) return false;
     std::optional<std::size_t> reference;
     for (std::size_t r = 0; r < v.rows() && !reference; ++r)
-        if (v.at(scatter::kMarker, r) == "SingleRef") reference = r;
+        if (v.at(scatter::kNewBlock, r) == "SingleRef") reference = r;
     if (!reference) {
         context.log().error(*diagram, "You must specify a reference seastate.");
         return false;
@@ -210,7 +220,7 @@ bool oneSeastate(BlockContext& context, ReferenceLines& references) {
     bool printed = false;
     bool inData = false;
     for (std::size_t r = 0; r < v.rows(); ++r) {
-        const std::string& marker = v.at(scatter::kMarker, r);
+        const std::string& marker = v.at(scatter::kNewBlock, r);
         if (!marker.empty()) inData = dataBlock(marker);
         const std::string& occurrences = v.at(scatter::kOccurrences, r);
         if (!inData || occurrences.empty()) continue;
@@ -235,7 +245,7 @@ bool selectedSeastates(BlockContext& context, ReferenceLines& references) {
     bool anyData = false;
     bool inReference = false;
     for (std::size_t r = 0; r < v.rows(); ++r) {
-        const std::string& marker = v.at(scatter::kMarker, r);
+        const std::string& marker = v.at(scatter::kNewBlock, r);
         const std::string& occurrences = v.at(scatter::kOccurrences, r);
         if (marker == "Ref") {
             inReference = anyReference = true;
@@ -265,7 +275,7 @@ bool allSeastates(BlockContext& context, ReferenceLines& references) {
     bool printed = false;
     bool inData = false;
     for (std::size_t r = 0; r < v.rows(); ++r) {
-        const std::string& marker = v.at(scatter::kMarker, r);
+        const std::string& marker = v.at(scatter::kNewBlock, r);
         if (!marker.empty()) inData = dataBlock(marker);
         const std::string& occurrences = v.at(scatter::kOccurrences, r);
         if (!inData || occurrences.empty()) continue;
@@ -307,7 +317,7 @@ bool writeSpectrum(BlockContext& context) {
     const Menu* axes = context.menu(menu::kScatterAxesWaveSpecification);
     MenuValues v;
     if (holdsData(context.conversion, axes) && menuData(context.conversion, *axes, v)) {
-        const std::string& axis = v.at(0, 0);
+        const std::string& axis = v.at(column::ScatterAxesWaveSpecification::kHsTzHsTp, 0);
         context.out.put(axis == "0" || axis == "Tz" ? ", OPTION=TZ" : ", OPTION=TP");
     }
     context.out.put("\n");

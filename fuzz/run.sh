@@ -3,7 +3,8 @@
 # the whole conversion for SECONDS seconds (default 120) in one process, one core.
 # The seed corpus is collected afresh from tests/fixtures/ and examples/ at every
 # run; new inputs found accumulate in build-fuzz/corpus/, crashing inputs land in
-# build-fuzz/artifacts/. Usage: fuzz/run.sh [SECONDS] [extra libFuzzer flags...]
+# build-fuzz/artifacts/. The last line is the rate: inputs run per second.
+# Usage: fuzz/run.sh [SECONDS] [extra libFuzzer flags...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -64,11 +65,40 @@ PY
 } >"$dict"
 echo "fuzz: $n seed inputs, $(wc -l <"$dict") dictionary entries, $seconds seconds"
 
+# The target makes its scratch folder (kv3d-fuzz-PID-XXXXXX) in /dev/shm, else in
+# TMPDIR. A run ended by a sanitizer report or a timeout cannot remove its own:
+# remove those whose process is gone.
+for dir in /dev/shm/kv3d-fuzz-* "${TMPDIR:-/tmp}"/kv3d-fuzz-*; do
+  [ -d "$dir" ] || continue
+  pid=${dir##*/kv3d-fuzz-}
+  pid=${pid%%-*}
+  case $pid in '' | *[!0-9]*) continue ;; esac
+  [ -d "/proc/$pid" ] || rm -rf "$dir"
+done
+
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # -malloc_limit_mb: no input of a few kilobytes may make the library allocate
 # hundreds of megabytes at once (sizes taken from the file are bounded by what it
 # holds). -timeout: a conversion taking 10 seconds is a hang.
+log=$build/fuzz.log
+status=0
+start=$(date +%s.%N)
 "$build/fuzz/kv3d_fuzz" "$build/corpus" "$seeds" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
-  -dict="$dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@"
+  -dict="$dict" -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$@" 2>&1 |
+  tee "$log" || status=$?
+end=$(date +%s.%N)
+
+# The rate of the whole run, seed corpus included: the inputs libFuzzer ran (its
+# final count, else its last status line) over the wall time.
+runs=$(sed -n 's/^stat::number_of_executed_units: *\([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
+[ -n "$runs" ] || runs=$(sed -n 's/^#\([0-9][0-9]*\)[[:space:]].*/\1/p' "$log" | tail -n 1)
+if [ -n "$runs" ]; then
+  awk -v n="$runs" -v a="$start" -v b="$end" 'BEGIN {
+    t = b - a; rate = t > 0 ? n / t : 0
+    printf "fuzz: %d inputs in %.1f s: %.0f execs per second (one process)\n", n, t, rate }'
+else
+  echo "fuzz: no input count in $log (with -jobs or -fork, see the workers' logs)"
+fi
+exit "$status"

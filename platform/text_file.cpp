@@ -19,7 +19,7 @@ bool TextFile::create(const std::string& path) {
         failed_ = true;
         return false;
     }
-    buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);  // written before it is read
     used_ = 0;
     stream_ = output_.stream;
     owned_ = true;
@@ -30,7 +30,7 @@ bool TextFile::create(const std::string& path) {
 void TextFile::attach(std::FILE* stream) {
     close();
     problem_.clear();
-    buffer_ = std::make_unique<char[]>(kBufferSize);
+    buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);  // written before it is read
     used_ = 0;
     stream_ = stream;
     owned_ = false;

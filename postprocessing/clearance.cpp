@@ -16,15 +16,9 @@ namespace type = ids::clearance::value::Type;
 
 namespace {
 
-// Columns of "Labels - Data".
-constexpr std::size_t kAnalysisTitle = 0;
-constexpr std::size_t kFigureNumber = 1;
-constexpr std::size_t kFigureTitle = 2;
-// Columns of "Elements - Data".
-constexpr std::size_t kStartElement = 1;
-constexpr std::size_t kEndElement = 2;
-constexpr std::size_t kExternalDiameter = 3;
-constexpr std::size_t kDatabaseName = 4;
+namespace column = ids::clearance::column;
+namespace labels = column::LabelsData;
+namespace elements = column::ElementsData;
 
 // The menu "Elements - Data" resolved, or false after logging its ERROR.
 bool elementSets(BlockContext& context, MenuValues& values) {
@@ -58,15 +52,15 @@ bool writeClearanceTitle(BlockContext& context) {
     }
     MenuValues values;
     if (!menuData(context.conversion, *labels, values)) return false;
-    context.out.print("%s\n", values.at(kAnalysisTitle, 0).c_str());
+    context.out.print("%s\n", values.at(labels::kAnalysisTitle, 0).c_str());
     return true;
 }
 
 bool writeClearanceDatabases(BlockContext& context) {
     MenuValues values;
     if (!elementSets(context, values)) return false;
-    const std::string& first = values.at(kDatabaseName, 0);
-    const std::string& second = values.at(kDatabaseName, 1);
+    const std::string& first = values.at(elements::kDatabaseName, 0);
+    const std::string& second = values.at(elements::kDatabaseName, 1);
     TextFile& out = context.out;
     if (!first.empty()) {
         if (second.empty() || equalsNoCase(first, second))
@@ -85,12 +79,12 @@ bool writeClearanceType(BlockContext& context) {
     MenuValues sets;
     if (!elementSets(context, sets)) return false;
     const Menu& setMenu = *context.menu(menu::kElementsData);
-    if (!holdsTwo(sets, kExternalDiameter)) {
+    if (!holdsTwo(sets, elements::kExternalDiameter)) {
         context.log().error(setMenu, "You must specify external diameters for both element sets");
         return false;
     }
-    const char* d1 = sets.at(kExternalDiameter, 0).c_str();
-    const char* d2 = sets.at(kExternalDiameter, 1).c_str();
+    const char* d1 = sets.at(elements::kExternalDiameter, 0).c_str();
+    const char* d2 = sets.at(elements::kExternalDiameter, 1).c_str();
 
     int dataMenu = 0;
     const char* missing = nullptr;
@@ -119,15 +113,18 @@ bool writeClearanceType(BlockContext& context) {
     if (!menuData(context.conversion, *data, values)) return false;
     TextFile& out = context.out;
     switch (dataMenu) {
-        case menu::kSnapshotData:  // Time, No. of Points
-            out.print("SNAPSHOT\n%s %s %s %s\n", values.at(0, 0).c_str(), d1, d2, values.at(1, 0).c_str());
+        case menu::kSnapshotData:
+            out.print("SNAPSHOT\n%s %s %s %s\n", values.at(column::SnapshotData::kTime, 0).c_str(), d1, d2,
+                      values.at(column::SnapshotData::kNoOfPoints, 0).c_str());
             break;
-        case menu::kTimetraceData:  // Start Time, Minimum Distance, No. of Points
-            out.print("TIMETRACE\n%s %s %s %s %s\n", values.at(0, 0).c_str(), values.at(1, 0).c_str(), d1,
-                      d2, values.at(2, 0).c_str());
+        case menu::kTimetraceData:
+            out.print("TIMETRACE\n%s %s %s %s %s\n", values.at(column::TimetraceData::kStartTime, 0).c_str(),
+                      values.at(column::TimetraceData::kMinimumDistance, 0).c_str(), d1, d2,
+                      values.at(column::TimetraceData::kNoOfPoints, 0).c_str());
             break;
-        default:  // Start Time, No. of Points
-            out.print("ENVELOPE\n%s %s %s %s\n", values.at(0, 0).c_str(), d1, d2, values.at(1, 0).c_str());
+        default:  // "Statistics - Data"
+            out.print("ENVELOPE\n%s %s %s %s\n", values.at(column::StatisticsData::kStartTime, 0).c_str(), d1, d2,
+                      values.at(column::StatisticsData::kNoOfPoints, 0).c_str());
             break;
     }
     return true;
@@ -137,16 +134,17 @@ bool writeClearanceElements(BlockContext& context) {
     MenuValues sets;
     if (!elementSets(context, sets)) return false;
     const Menu& setMenu = *context.menu(menu::kElementsData);
-    if (!holdsTwo(sets, kStartElement)) {
+    if (!holdsTwo(sets, elements::kStartElement)) {
         context.log().error(setMenu, "You must specify starting elements for both element sets");
         return false;
     }
-    if (!holdsTwo(sets, kEndElement)) {
+    if (!holdsTwo(sets, elements::kEndElement)) {
         context.log().error(setMenu, "You must specify ending elements for both element sets");
         return false;
     }
     for (std::size_t r = 0; r < 2; ++r)
-        context.out.print("%s %s\n", sets.at(kStartElement, r).c_str(), sets.at(kEndElement, r).c_str());
+        context.out.print("%s %s\n", sets.at(elements::kStartElement, r).c_str(),
+                          sets.at(elements::kEndElement, r).c_str());
     return true;
 }
 
@@ -158,7 +156,8 @@ bool writeClearanceLabels(BlockContext& context) {
     }
     MenuValues values;
     if (!menuData(context.conversion, *labels, values)) return false;
-    context.out.print("%s\n%s\n", values.at(kFigureNumber, 0).c_str(), values.at(kFigureTitle, 0).c_str());
+    context.out.print("%s\n%s\n", values.at(labels::kFigureNumber, 0).c_str(),
+                      values.at(labels::kFigureTitle, 0).c_str());
     return true;
 }
 

@@ -18,21 +18,37 @@ namespace plot = ids::frequency_domain_extraction::value::RAOPlotYesNo;
 
 namespace {
 
-// Column positions, by menu.
-namespace plot_data { constexpr std::size_t kAxis = 0, kUnits = 1; }
+// Column positions, by menu; menus of one layout share a scope, checked here to
+// agree.
+namespace column = ids::frequency_domain_extraction::column;
+namespace plot_data = column::PlotData;
+namespace structure = column::EnvelopesStructure_12003;
+namespace properties = column::SectionProperties;
+namespace force_rao = column::RAOsForce;
 // Motion and force envelopes (12001, 12002): set, DOF or dof, scale, units, title.
-namespace envelope { constexpr std::size_t kSet = 0, kDof = 1, kScale = 2, kUnits = 3, kTitle = 4; }
-namespace structure { constexpr std::size_t kSet = 0, kX = 1, kY = 2, kZ = 3, kUnits = 4, kTitle = 5; }
+namespace envelope {
+using namespace column::EnvelopesMotion_12001;
+namespace force = column::EnvelopesForce_12002;
+static_assert(force::kSetName == kSetName && force::kDof == kDOF && force::kScale == kScale &&
+              force::kUnits == kUnits && force::kFigTitle == kFigTitle);
+}  // namespace envelope
 // Motion and force statistics (12004, 12005).
 namespace statistics {
-constexpr std::size_t kSet = 0, kDof = 1, kScale = 2, kParameter = 3, kUnits = 4, kTitle = 5;
-}
+using namespace column::StatisticsMotion_12004;
+namespace force = column::StatisticsForce_12005;
+static_assert(force::kSetName == kSetName && force::kDof == kDOF && force::kScale == kScale &&
+              force::kParameter == kParameter && force::kUnits == kUnits && force::kFigTitle == kFigTitle);
+}  // namespace statistics
 // Node (or floating body) RAOs (12008, 12009, 12011).
-namespace rao { constexpr std::size_t kNode = 0, kDof = 1, kScale = 2, kPhase = 3, kUnits = 4, kTitle = 5; }
-namespace force_rao {
-constexpr std::size_t kElement = 0, kLocalNode = 1, kDof = 2, kScale = 3, kPhase = 4, kUnits = 5, kTitle = 6;
-}
-namespace properties { constexpr std::size_t kSet = 0, kDo = 1, kDi = 2, kA = 3, kIyy = 4, kIzz = 5; }
+namespace rao {
+using namespace column::RAOsMotion;
+namespace body = column::RAOsFloatingBodyMotion;
+namespace reaction = column::RAOsReaction;
+static_assert(body::kFloatingBody == kNode && body::kDOF == kDOF && body::kScale == kScale &&
+              body::kPhase == kPhase && body::kUnits == kUnits && body::kFigTitle == kFigTitle);
+static_assert(reaction::kNode == kNode && reaction::kDOF == kDOF && reaction::kScale == kScale &&
+              reaction::kPhase == kPhase && reaction::kUnits == kUnits && reaction::kFigTitle == kFigTitle);
+}  // namespace rao
 
 const char* text(const MenuValues& values, std::size_t column, std::size_t row) {
     return values.at(column, row).c_str();
@@ -91,23 +107,23 @@ Viewpoint viewpointStep(BlockContext& context, const MenuValues& values, std::si
 
 bool writeMotionEnvelopes(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kEnvelopesMotion_12001, "\n*ENVELOPE\n", envelope::kTitle,
+    return writeFigureRows(context, menu::kEnvelopesMotion_12001, "\n*ENVELOPE\n", envelope::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.put(" TYPE=MOTION");
-                               out.print(",SET=%s", text(v, envelope::kSet, r));
-                               out.print("\n %s %s UNITS=%s\n", text(v, envelope::kDof, r),
+                               out.print(",SET=%s", text(v, envelope::kSetName, r));
+                               out.print("\n %s %s UNITS=%s\n", text(v, envelope::kDOF, r),
                                          text(v, envelope::kScale, r), text(v, envelope::kUnits, r));
                            });
 }
 
 bool writeForceEnvelopes(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kEnvelopesForce_12002, "\n*ENVELOPE\n", envelope::kTitle,
+    return writeFigureRows(context, menu::kEnvelopesForce_12002, "\n*ENVELOPE\n", envelope::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.put(" TYPE=FORCE");
-                               out.print(",SET=%s", text(v, envelope::kSet, r));
+                               out.print(",SET=%s", text(v, envelope::kSetName, r));
                                out.print("\n %s VAR=%s UNITS=%s\n", text(v, envelope::kScale, r),
-                                         text(v, envelope::kDof, r), text(v, envelope::kUnits, r));
+                                         text(v, envelope::kDOF, r), text(v, envelope::kUnits, r));
                            });
 }
 
@@ -131,21 +147,21 @@ bool writeStructureEnvelopes(BlockContext& context) {
             return false;
         }
         out.put(" TYPE=STRUCTURE");
-        out.print(",SET=%s", text(values, structure::kSet, r));
+        out.print(",SET=%s", text(values, structure::kSetName, r));
         out.put("\n");
         out.print(" UNITS=%s\n", text(values, structure::kUnits, r));
-        printFigure(context, values.at(structure::kTitle, r));
+        printFigure(context, values.at(structure::kFigTitle, r));
     }
     return true;
 }
 
 bool writeMotionStatistics(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kStatisticsMotion_12004, "\n*STATISTICS\n", statistics::kTitle,
+    return writeFigureRows(context, menu::kStatisticsMotion_12004, "\n*STATISTICS\n", statistics::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.put(" TYPE=MOTION");
-                               out.print(",SET=%s", text(v, statistics::kSet, r));
-                               out.print("\n %s %s PARA=%s UNITS=%s\n", text(v, statistics::kDof, r),
+                               out.print(",SET=%s", text(v, statistics::kSetName, r));
+                               out.print("\n %s %s PARA=%s UNITS=%s\n", text(v, statistics::kDOF, r),
                                          text(v, statistics::kScale, r), text(v, statistics::kParameter, r),
                                          text(v, statistics::kUnits, r));
                            });
@@ -153,12 +169,12 @@ bool writeMotionStatistics(BlockContext& context) {
 
 bool writeForceStatistics(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kStatisticsForce_12005, "\n*STATISTICS\n", statistics::kTitle,
+    return writeFigureRows(context, menu::kStatisticsForce_12005, "\n*STATISTICS\n", statistics::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.put(" TYPE=FORCE");
-                               out.print(",SET=%s", text(v, statistics::kSet, r));
+                               out.print(",SET=%s", text(v, statistics::kSetName, r));
                                out.print("\n %s VAR=%s PARA=%s UNITS=%s\n", text(v, statistics::kScale, r),
-                                         text(v, statistics::kDof, r), text(v, statistics::kParameter, r),
+                                         text(v, statistics::kDOF, r), text(v, statistics::kParameter, r),
                                          text(v, statistics::kUnits, r));
                            });
 }
@@ -169,27 +185,27 @@ bool writeReactionStatistics(BlockContext& context) {
     if (!readIfData(context.conversion, menu::kStatisticsReaction, found, values)) return false;
     if (values.rows() == 0) return true;
     context.out.print("\n*%s\n", "STATISTICS");
-    context.out.print(" TYPE=REACTION\n %s\n", text(values, 0, 0));
+    context.out.print(" TYPE=REACTION\n %s\n", text(values, column::StatisticsReaction::kScaleFactor, 0));
     return true;
 }
 
 // The four RAO writers: a TYPE line, then per row its line and its figure.
 bool writeMotionRAOs(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kRAOsMotion, " TYPE=MOTION\n", rao::kTitle,
+    return writeFigureRows(context, menu::kRAOsMotion, " TYPE=MOTION\n", rao::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.print(" %s %s %s %s UNITS=%s\n", text(v, rao::kNode, r),
-                                         text(v, rao::kDof, r), text(v, rao::kScale, r),
+                                         text(v, rao::kDOF, r), text(v, rao::kScale, r),
                                          text(v, rao::kPhase, r), text(v, rao::kUnits, r));
                            });
 }
 
 bool writeFloatingBodyRAOs(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kRAOsFloatingBodyMotion, " TYPE=MOTION\n", rao::kTitle,
+    return writeFigureRows(context, menu::kRAOsFloatingBodyMotion, " TYPE=MOTION\n", rao::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.print(" FLOATING BODY=\"%s\" %s %s %s UNITS=%s\n",
-                                         text(v, rao::kNode, r), text(v, rao::kDof, r),
+                                         text(v, rao::kNode, r), text(v, rao::kDOF, r),
                                          text(v, rao::kScale, r), text(v, rao::kPhase, r),
                                          text(v, rao::kUnits, r));
                            });
@@ -197,7 +213,7 @@ bool writeFloatingBodyRAOs(BlockContext& context) {
 
 bool writeForceRAOs(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kRAOsForce, " TYPE=FORCE\n", force_rao::kTitle,
+    return writeFigureRows(context, menu::kRAOsForce, " TYPE=FORCE\n", force_rao::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.print(" %s %s %s VAR=%s %s UNITS=%s\n", text(v, force_rao::kElement, r),
                                          text(v, force_rao::kLocalNode, r), text(v, force_rao::kScale, r),
@@ -208,10 +224,10 @@ bool writeForceRAOs(BlockContext& context) {
 
 bool writeReactionRAOs(BlockContext& context) {
     TextFile& out = context.out;
-    return writeFigureRows(context, menu::kRAOsReaction, " TYPE=REACTION\n", rao::kTitle,
+    return writeFigureRows(context, menu::kRAOsReaction, " TYPE=REACTION\n", rao::kFigTitle,
                            [&](const MenuValues& v, std::size_t r) {
                                out.print(" %s %s %s %s UNITS=%s\n", text(v, rao::kNode, r),
-                                         text(v, rao::kDof, r), text(v, rao::kScale, r),
+                                         text(v, rao::kDOF, r), text(v, rao::kScale, r),
                                          text(v, rao::kPhase, r), text(v, rao::kUnits, r));
                            });
 }
@@ -233,9 +249,9 @@ bool writeFrequencyDomainIndependentVariable(BlockContext& context) {
     context.out.print("\n*%s\n", "INDEPENDENT VARIABLE");
     const std::string& units = values.at(plot_data::kUnits, 0);
     if (!units.empty())
-        context.out.print(" %s, UNITS=%s\n", text(values, plot_data::kAxis, 0), units.c_str());
+        context.out.print(" %s, UNITS=%s\n", text(values, plot_data::kIVAxis, 0), units.c_str());
     else
-        context.out.print(" %s\n", text(values, plot_data::kAxis, 0));
+        context.out.print(" %s\n", text(values, plot_data::kIVAxis, 0));
     return true;
 }
 
@@ -291,7 +307,7 @@ bool writeFrequencyDomainProperties(BlockContext& context) {
     out.print("\n*%s\n", "PROPERTIES");
     out.put(" OPTION=NEW\n");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" SET=%s\n", text(values, properties::kSet, r));
+        out.print(" SET=%s\n", text(values, properties::kSetName, r));
         out.print(" %s, %s, %s, %s,", text(values, properties::kDo, r), text(values, properties::kDi, r),
                   text(values, properties::kA, r), text(values, properties::kIyy, r));
         const std::string& izz = values.at(properties::kIzz, r);

@@ -14,10 +14,7 @@ namespace menu = ids::modes_postprocessing::menu;
 
 namespace {
 
-// Column positions of menu "Plots - Define".
-constexpr std::size_t kModes = 0;
-constexpr std::size_t kType = 1;
-constexpr std::size_t kSetName = 2;
+namespace plots = ids::modes_postprocessing::column::PlotsDefine_6003;
 
 // A mode list holds only blanks, commas, dashes and digits.
 bool modeCharacters(std::string_view text) {
@@ -62,11 +59,11 @@ bool writeModesPlots(BlockContext& context) {
     bool result = true;
     for (std::size_t r = 0; values.next(); ++r) {
         out.put(" TYPE=");
-        out.put(values.at(kType));
+        out.put(values.at(plots::kType));
         out.put(", SET=");
-        out.put(values.at(kSetName));
+        out.put(values.at(plots::kSetName));
         out.put('\n');
-        const std::string_view modes = values.at(kModes);
+        const std::string_view modes = values.at(plots::kModes);
         if (!modeCharacters(modes)) {
             conversion.log.error(*plots, "Modes must be a valid integer range.\n");
             return false;

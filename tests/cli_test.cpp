@@ -1,7 +1,10 @@
 // kv3d-convert, run as a user would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,12 +17,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 #endif
 
+#include "kv3d/kv3d.hpp"
+#include "platform/platform.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +70,29 @@ std::string warningJob() {
 }
 const char* kEmptyAnalysis = "OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n0\n";
 
+// The bundled example with its menu "Boundary - Constant" misspelt: the reader
+// skips it with a WARNING on the line of its name; the keyword file has no
+// boundary conditions and an empty error block.
+std::string misspeltJob() {
+    std::string job = cleanJob();
+    const std::size_t at = job.find("\nBoundary - Constant\n");
+    if (at != std::string::npos) job.replace(at + 1, 19, "Boundary - Constnat");
+    return job;
+}
+long misspeltLine() {
+    const std::string job = cleanJob();
+    const std::size_t at = job.find("\nBoundary - Constant\n");
+    return at == std::string::npos ? 0 : static_cast<long>(std::count(job.begin(), job.begin() + at + 1, '\n')) + 1;
+}
+
 std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 TEST_F(CliTest, ConvertsEachFileAndPrintsEveryOutput) {
     write("a.lft", "OBX GUI file\nKelvane-3D\n7.3\n3D\nLifeTime\n0\n");
@@ -106,7 +134,7 @@ TEST_F(CliTest, SummaryLinesAndExitStatuses) {
 
     r = convert(missing);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(err(), "kv3d-convert: cannot open \"" + path("missing.kv3").string() + "\"\n");
+    EXPECT_EQ(err(), "kv3d-convert: cannot open \"" + path("missing.kv3").string() + "\": No such file or directory\n");
 
     // In a mixed run the highest status wins, and every input is told in order.
     r = convert(clean + " " + missing + " " + broken);
@@ -120,17 +148,87 @@ TEST_F(CliTest, SummaryLinesAndExitStatuses) {
     EXPECT_EQ(err(), "");
 }
 
+// An input that cannot be opened is told with the system's reason, a folder
+// without GUI input files as such; both exit 2 and write nothing.
 TEST_F(CliTest, UnopenableFileAndWrongUsage) {
-    CliRun r = convert("'" + path("missing.kv3").string() + "'");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(err(), "kv3d-convert: cannot open \"" + path("missing.kv3").string() + "\"\n");
-    for (const char* args : {"", "--bogus", "--catalogue", "--catalogue 12", "--catalogue x",
-                             "--catalogue 1 file", "--jobs", "--jobs 0 a.kv3", "--jobs x a.kv3"}) {
-        r = convert(args);
-        EXPECT_EQ(r.status, 2) << args;
-        EXPECT_EQ(r.out, "") << args;
-        EXPECT_NE(err().find("Usage: kv3d-convert"), std::string::npos) << args;
+    write("notes/readme.txt", "not a job\n");
+    fs::create_directories(path("empty"));
+    const std::string longName(300, 'n');
+    struct Case {
+        std::string arg;
+        std::string err;
+    };
+    const Case cases[] = {
+        {path("missing.kv3").string(),
+         "kv3d-convert: cannot open \"" + path("missing.kv3").string() + "\": No such file or directory\n"},
+        {path("no/such/folder/a.kv3").string(),
+         "kv3d-convert: cannot open \"" + path("no/such/folder/a.kv3").string() + "\": No such file or directory\n"},
+        {path(longName + ".kv3").string(),
+         "kv3d-convert: cannot open \"" + path(longName + ".kv3").string() + "\": File name too long\n"},
+        {path("notes").string(), "kv3d-convert: no GUI input files under \"" + path("notes").string() + "\"\n"},
+        {path("empty").string(), "kv3d-convert: no GUI input files under \"" + path("empty").string() + "\"\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* jobs : {"", "-j 2 "}) {
+            // With workers the second, missing input makes it a batch.
+            const std::string second = *jobs ? " " + quoted(path("also-missing.kv3")) : std::string();
+            const CliRun r = convert(jobs + quoted(fs::path(c.arg)) + second);
+            EXPECT_EQ(r.status, 2) << c.arg;
+            EXPECT_EQ(r.out, "") << c.arg;
+            const std::string also = *jobs ? "kv3d-convert: cannot open \"" + path("also-missing.kv3").string() +
+                                                 "\": No such file or directory\n"
+                                           : std::string();
+            EXPECT_EQ(err(), c.err + also) << jobs << c.arg;
+        }
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dir()))
+        if (entry.path().filename() != "stderr.txt" && entry.is_regular_file()) left.push_back(entry.path().string());
+    EXPECT_EQ(left, std::vector<std::string>{path("notes/readme.txt").string()});
+}
+
+// A usage error is one line saying what is wrong and where to look, exit 2,
+// nothing on standard output.
+TEST_F(CliTest, UsageErrorsAreOneLineAndAPointerToTheHelp) {
+    const struct {
+        const char* args;
+        const char* error;
+    } cases[] = {
+        {"", "no input file given"},
+        {"--bogus a.kv3", "unknown option \"--bogus\""},
+        {"--catalogue 12", "--catalogue needs a module number from 1 to 11, not \"12\""},
+        {"--catalogue x", "--catalogue needs a module number from 1 to 11, not \"x\""},
+        {"--catalogue=0", "--catalogue needs a module number from 1 to 11, not \"0\""},
+        {"--catalogue 1 file", "--catalogue takes no input files"},
+        {"--catalogue --inspect a.kv3", "--catalogue and --inspect cannot be used together"},
+        {"--jobs", "--jobs needs a value"},
+        {"-j", "-j needs a value"},
+        {"--jobs 0 a.kv3", "--jobs needs a number of workers from 1 to 256, not \"0\""},
+        {"-j x a.kv3", "-j needs a number of workers from 1 to 256, not \"x\""},
+        {"-j257 a.kv3", "-j needs a number of workers from 1 to 256, not \"257\""},
+        {"-q -v a.kv3", "-q and -v cannot be used together"},
+        {"--verbose --quiet a.kv3", "-q and -v cannot be used together"},
+        {"--inspect", "no input file given"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = convert(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_EQ(err(), std::string("kv3d-convert: ") + c.error + "\nTry 'kv3d-convert --help'.\n") << c.args;
+    }
+}
+
+// -j N is --jobs N: the same files and the same report.
+TEST_F(CliTest, ShortJobsOptionIsTheLongOne) {
+    std::string args;
+    for (int i = 0; i < 6; ++i) args += " " + quoted(write("s" + std::to_string(i) + ".kv3", i % 2 ? warningJob() : cleanJob()));
+    const CliRun serial = convert("-v" + args);
+    const std::string serialErr = err();
+    for (const char* jobs : {"--jobs 3", "--jobs=3", "-j 3", "-j3"}) {
+        const CliRun r = convert(std::string(jobs) + " -v" + args);
+        EXPECT_EQ(r.status, serial.status) << jobs;
+        EXPECT_EQ(r.out, serial.out) << jobs;
+        EXPECT_EQ(err(), serialErr) << jobs;
     }
 }
 
@@ -207,19 +305,345 @@ TEST_F(CliTest, AFolderConvertsEveryGuiInputFileBelowIt) {
 
 TEST_F(CliTest, JsonDocumentHoldsEveryInputOutputAndDiagnostic) {
     write("w.kv3", warningJob());
-    const CliRun r = convert("--json -q " + quoted(path("w.kv3")) + " " + quoted(path("none.kv3")));
+    write("m.kv3", misspeltJob());
+    const std::string args = quoted(path("w.kv3")) + " " + quoted(path("none.kv3")) + " " + quoted(path("m.kv3"));
+    const std::string m = path("m.kv3").string();
+    const std::string expected =
+        "{\"status\": 2, \"inputs\": [\n"
+        "  {\"input\": \"" + path("w.kv3").string() + "\", \"opened\": true, \"problem\": \"\", \"status\": 0, "
+        "\"errors\": 0, \"warnings\": 1, \"input_diagnostics\": [], \"outputs\": [{\"path\": \"" +
+        path("w.KEY").string() +
+        "\", \"written\": true, \"side_effect\": false, \"problem\": \"\", \"errors\": 0, "
+        "\"warnings\": 1, \"diagnostics\": [{\"severity\": \"warning\", \"menu\": \"Damping\", "
+        "\"row\": 0, \"text\": \"Quasi-Static analyses usually include damping.\\nNo damping has "
+        "been specified in this model\"}]}]},\n"
+        "  {\"input\": \"" + path("none.kv3").string() + "\", \"opened\": false, \"problem\": \"cannot open \\\"" +
+        path("none.kv3").string() + "\\\": No such file or directory\", \"status\": 2, "
+        "\"errors\": 0, \"warnings\": 0, \"input_diagnostics\": [], \"outputs\": []},\n"
+        "  {\"input\": \"" + m + "\", \"opened\": true, \"problem\": \"\", \"status\": 0, \"errors\": 0, "
+        "\"warnings\": 0, \"input_diagnostics\": [{\"severity\": \"warning\", \"menu\": \"\", \"row\": 0, "
+        "\"text\": \"\\\"Boundary - Constnat\\\" ignored.\", \"file\": \"" + m + "\", \"line\": " +
+        std::to_string(misspeltLine()) + ", "
+        "\"hint\": \"did you mean \\\"Boundary - Constant\\\"?\"}], \"outputs\": [{\"path\": \"" +
+        path("m.KEY").string() +
+        "\", \"written\": true, \"side_effect\": false, \"problem\": \"\", \"errors\": 0, \"warnings\": 0, "
+        "\"diagnostics\": []}]}\n"
+        "]}\n";
+    for (const char* jobs : {"", "-j 3 "}) {
+        const CliRun r = convert(std::string(jobs) + "--json -q " + args);
+        EXPECT_EQ(r.status, 2) << jobs;
+        EXPECT_EQ(r.out, expected) << jobs;
+    }
+}
+
+// The reader's findings: counted in the summary ("; input: ..." only when there
+// is something to say), under -v each on a line of the compilers' form
+// FILE:LINE: SEVERITY: [MENU, row N: ]TEXT (HINT), with the text's line ends folded;
+// the same with workers.
+TEST_F(CliTest, ReaderFindingsInTheSummaryAndInTheCompilersForm) {
+    const std::string head = "OBX GUI file\nKelvane-3D\n7.3\n3D\nAnalysis\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string counts;                  // the summary's input part
+        std::vector<std::string> findings;   // after "FILE:"
+    };
+    const Case cases[] = {
+        {"a misspelt menu, with its hint", head + "1\n***** MENU *****\nBoundary - Constnat\n2 1\nNode\n1\n",
+         "1 warning", {"8: warning: \"Boundary - Constnat\" ignored. (did you mean \"Boundary - Constant\"?)"}},
+        {"a version the catalogue lacks", head + "1\n***** MENU *****\nNodes - Define Directly\n2 1 5\nNode\n1\n",
+         "1 warning", {"8: warning: \"Nodes - Define Directly\" ignored. (the catalogue has it in version 1)"}},
+        {"a value that fails its check, with its menu and row, its line end folded",
+         head + "1\n***** MENU *****\nNodes - Define Directly\n3 2\nNode\n1\n2\nX Coordinate\n0.0\nabc\n",
+         "1 warning",
+         {"15: warning: Nodes - Define Directly, row 2: X Coordinate must be a real number. \"abc\" is an "
+          "invalid value."}},
+        {"an ERROR and a WARNING, a trailing line end dropped",
+         head + "1\n***** MENU *****\nNo Such Menu\n4 1\nNode\n1\n", "1 error, 1 warning",
+         {"8: warning: \"No Such Menu\" ignored.", "11: error: Error reading data."}},
+        {"the header's findings", "OBX GUI file\nOther\n7.3\n2D\nHistogram\n0\n", "3 warnings",
+         {"2: warning: This file was written by Other version 7.3", "4: warning: This file was written by a 2D program.",
+          "5: warning: This is a Histogram file."}},
+        {"nothing found", cleanJob(), "", {}},
+    };
+    const auto findingLines = [](const std::string& text) {
+        std::vector<std::string> lines;
+        for (const std::string& line : linesOf(text)) {
+            const std::size_t colon = line.find(".kv3:");
+            if (colon != std::string::npos && colon + 5 < line.size() && std::isdigit(static_cast<unsigned char>(line[colon + 5])))
+                lines.push_back(line);
+        }
+        return lines;
+    };
+    int n = 0;
+    std::string all;
+    std::vector<std::string> allFindings;
+    for (const Case& c : cases) {
+        const std::string name = "f" + std::to_string(++n) + ".kv3";
+        const fs::path input = write(name, c.text);
+        all += " " + quoted(input);
+        std::vector<std::string> expected;
+        for (const std::string& f : c.findings) expected.push_back(input.string() + ":" + f);
+        allFindings.insert(allFindings.end(), expected.begin(), expected.end());
+
+        CliRun r = convert(quoted(input));
+        const std::vector<std::string> plain = linesOf(err());
+        ASSERT_FALSE(plain.empty()) << c.what;
+        const std::string summary = plain.front();
+        if (c.counts.empty()) EXPECT_EQ(summary.find("; input:"), std::string::npos) << c.what;
+        else EXPECT_EQ(summary.substr(summary.size() - c.counts.size() - 9), "; input: " + c.counts) << c.what;
+        EXPECT_EQ(summary.rfind(input.string() + ": " + name.substr(0, name.size() - 4), 0), 0u) << summary;
+        EXPECT_EQ(findingLines(err()), std::vector<std::string>{}) << c.what << ": only under -v";
+
+        r = convert("-v " + quoted(input));
+        EXPECT_EQ(linesOf(err()).front(), summary) << c.what;
+        if (!expected.empty()) {
+            EXPECT_EQ(linesOf(err()).at(1), expected[0]) << c.what << ": the findings come first under the summary";
+        }
+        EXPECT_EQ(findingLines(err()), expected) << c.what;
+    }
+    // All at once, in one process and with workers: the same report.
+    const CliRun serial = convert("-v" + all);
+    const std::string serialErr = err();
+    EXPECT_EQ(findingLines(serialErr), allFindings);
+    const CliRun parallel = convert("-j 3 -v" + all);
+    EXPECT_EQ(parallel.status, serial.status);
+    EXPECT_EQ(parallel.out, serial.out);
+    EXPECT_EQ(err(), serialErr);
+}
+
+// The job of the trial: the bundled example with a menu name misspelt converts
+// (exit 0) and says so; --strict makes it exit 1.
+TEST_F(CliTest, AMisspeltMenuIsToldWithItsLine) {
+    write("t.kv3", misspeltJob());
+    ASSERT_GT(misspeltLine(), 1);
+    const std::string t = path("t.kv3").string();
+    CliRun r = convert("-v " + quoted(path("t.kv3")));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, path("t.KEY").string() + "\n");
+    EXPECT_EQ(err(), t + ": t.KEY (0 errors, 0 warnings); input: 1 warning\n" + t + ":" +
+                         std::to_string(misspeltLine()) +
+                         ": warning: \"Boundary - Constnat\" ignored. (did you mean \"Boundary - Constant\"?)\n");
+    r = convert("--strict " + quoted(path("t.kv3")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(err(), t + ": t.KEY (0 errors, 0 warnings); input: 1 warning\n");
+    // The job's own findings name it as given.
+    const std::string command = "cd " + quoted(dir()) + " && '" + KV3D_CONVERT + "' -v t.kv3 2>" + quoted(path("stderr.txt"));
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(err(), "t.kv3: t.KEY (0 errors, 0 warnings); input: 1 warning\nt.kv3:" + std::to_string(misspeltLine()) +
+                         ": warning: \"Boundary - Constnat\" ignored. (did you mean \"Boundary - Constant\"?)\n");
+}
+
+// A model's findings name the model, whatever names the job: a parameter study
+// reads its model with the same reader.
+TEST_F(CliTest, AModelsFindingsNameTheModel) {
+    write("riser.kv3", misspeltJob());
+    write("s.lp3", test::GuiFile("Parameter Study")
+                       .menu("Analysis Title", {{"Title", {"S"}}})
+                       .menu("Kelvane Model", {{"Kelvane Model File", {"riser"}}, {"Riser Element Set", {"ALL"}}})
+                       .menu("Input Parameter - Offset", {{"Minimum Value", {"0"}},
+                                                          {"Maximum Value", {"5"}},
+                                                          {"Increment", {"1"}},
+                                                          {"Node of Application", {"61"}}})
+                       .menu("Postprocessing - Plots", {{"Parameter 1", {"Offset"}}})
+                       .text());
+    const CliRun r = convert("-v " + quoted(path("s.lp3")));
+    const std::string line = path("riser.kv3").string() + ":" + std::to_string(misspeltLine()) +
+                             ": warning: \"Boundary - Constnat\" ignored. (did you mean \"Boundary - Constant\"?)";
+    const std::vector<std::string> lines = linesOf(err());
+    ASSERT_GE(lines.size(), 2u) << err();
+    EXPECT_NE(lines[0].find("; input: 1 warning"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], line);
+}
+
+// Without --strict the status is that of the outputs; with it a finding of the
+// reader or a WARNING of an output gives 1 too. An input not opened stays 2.
+TEST_F(CliTest, StrictStopsOnAnythingUnusual) {
+    write("clean.kv3", cleanJob());
+    write("clean2.kv3", cleanJob());
+    write("warned.kv3", warningJob());
+    write("misspelt.kv3", misspeltJob());
+    write("broken.kv3", kEmptyAnalysis);
+    const struct {
+        const char* input;
+        int status;
+        int strict;
+    } cases[] = {
+        {"clean2.kv3", 0, 0}, {"warned.kv3", 0, 1}, {"misspelt.kv3", 0, 1}, {"broken.kv3", 1, 1}, {"missing.kv3", 2, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(convert("-q " + quoted(path(c.input))).status, c.status) << c.input;
+        EXPECT_EQ(convert("-q --strict " + quoted(path(c.input))).status, c.strict) << c.input;
+        EXPECT_EQ(convert("-q --strict -j 2 " + quoted(path(c.input)) + " " + quoted(path("clean.kv3"))).status,
+                  c.strict)
+            << c.input;
+    }
+    // The JSON document's statuses follow --strict.
+    const CliRun r = convert("--json --strict " + quoted(path("misspelt.kv3")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.rfind("{\"status\": 1, \"inputs\": [\n  {\"input\": \"" + path("misspelt.kv3").string() +
+                              "\", \"opened\": true, \"problem\": \"\", \"status\": 1, ",
+                          0),
+              0u)
+        << r.out;
+}
+
+// Two inputs whose first outputs are one file: the second is not converted and
+// its summary names the first (exit 1); inputs whose outputs differ convert.
+TEST_F(CliTest, ASecondInputWithTheSameFirstOutputIsNotConverted) {
+    write("a.kv3", cleanJob());
+    write("a.txt", warningJob());  // read as an analysis: a.KEY too
+    write("a.KV3", warningJob());
+    write("a.lft", test::readFile(fs::path(KV3D_FIXTURES) / ".." / ".." / "examples" / "lifetime.lft"));  // a.SEA, a.LFK
+    write("ref/a.kv3", cleanJob());
+    ASSERT_EQ(convert("-q " + quoted(path("ref/a.kv3"))).status, 0);
+    const std::string cleanKey = test::readFile(path("ref/a.KEY"));
+    const std::string a = path("a.kv3").string();
+    const std::string key = path("a.KEY").string();
+    const auto skipped = [&](const std::string& second) {
+        return second + ": ERROR: not converted: its output \"" + key + "\" is also the output of \"" + a +
+               "\", given before it\n";
+    };
+    struct Case {
+        std::vector<std::string> inputs;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const std::string aLine = a + ": a.KEY (0 errors, 0 warnings)\n";
+    const Case cases[] = {
+        {{a, path("a.txt").string()}, 1, key + "\n", aLine + skipped(path("a.txt").string())},
+        {{a, path("a.KV3").string()}, 1, key + "\n", aLine + skipped(path("a.KV3").string())},
+        {{a, (dir() / "." / "a.kv3").string()}, 1, key + "\n", aLine + skipped((dir() / "." / "a.kv3").string())},
+        {{a, path("a.lft").string()}, 0, key + "\n" + path("a.SEA").string() + "\n" + path("a.LFK").string() + "\n",
+         aLine + path("a.lft").string() + ": a.SEA (0 errors, 0 warnings), a.LFK (0 errors, 0 warnings)\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* jobs : {"", "-j 2 "}) {
+            fs::remove(path("a.KEY"));
+            std::string args = jobs;
+            for (const std::string& input : c.inputs) args += " " + quoted(fs::path(input));
+            const CliRun r = convert(args);
+            EXPECT_EQ(r.status, c.status) << args;
+            EXPECT_EQ(r.out, c.out) << args;
+            EXPECT_EQ(err(), c.err) << args;
+            EXPECT_EQ(test::readFile(path("a.KEY")), cleanKey) << args << ": the first input's output";
+        }
+    }
+    // Under -q it is still told; in JSON the input is not opened and has an ERROR.
+    CliRun r = convert("-q " + quoted(path("a.kv3")) + " " + quoted(path("a.txt")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(err(), "kv3d-convert: " + path("a.txt").string() + ": not converted: its output \"" + key +
+                         "\" is also the output of \"" + a + "\", given before it\n");
+    r = convert("--json -q " + quoted(path("a.kv3")) + " " + quoted(path("a.txt")));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("{\"input\": \"" + path("a.txt").string() + "\", \"opened\": false, \"problem\": \"not "
+                         "converted: its output \\\"" + key + "\\\" is also the output of \\\"" + a +
+                         "\\\", given before it\", \"status\": 1, \"errors\": 1, \"warnings\": 0, "
+                         "\"input_diagnostics\": [], \"outputs\": []}"),
+              std::string::npos)
+        << r.out;
+}
+
+// --catalogue alone lists the modules and how to read a catalogue line.
+TEST_F(CliTest, CatalogueWithoutANumberListsTheModules) {
+    const CliRun r = convert("--catalogue");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(err(), "");
+    const std::string table =
+        "Modules (kv3d-convert --catalogue N prints the catalogue of module N):\n"
+        "N   name                         input  outputs\n"
+        "1   Analysis                     .KV3   .KEY\n"
+        "2   Database Extraction          .PS3   .PST\n"
+        "3   Timetrace Postprocessor      -      none (no input extension: its files are not converted)\n"
+        "4   Frequency Domain Extraction  .PR3   .PST\n"
+        "5   Parameter Study              .LP3   .LPT (and the model's .key beside the model)\n"
+        "6   Modes                        .MD3   .KYM\n"
+        "7   Modes postprocessing         .PM3   .PMO\n"
+        "8   Clear                        .CL3   .CLR\n"
+        "9   LifeTime                     .LFT   .SEA, .LFK\n"
+        "10  LifeFrequency                .LF3   .FAT, .FIL, .SEA, .KEY (after the .FAT, by the Mode of Operation: "
+        "the .FIL, the .SEA, or the model's .KEY and the .SEA)\n"
+        "11  Histogram                    .HS3   .HIS, .FIL\n"
+        "\n"
+        "A module's catalogue has one line per menu, then one per option, in table order:\n"
+        "  - **ID** \"MENU\" (version V, kind K): \"COLUMN\" W/T/R default \"D\" [CHOICES]; ...\n"
+        "  - **ID** \"OPTION\" active: VALUE-ID \"TEXT\", ...\n";
+    EXPECT_EQ(r.out.substr(0, table.size()), table);
+    // Each number of a line is explained.
+    for (const char* term : {"\n  ID ", "\n  V ", "\n  K ", "\n  W ", "\n  T ", "\n  R ", "\n  default ",
+                             "\n  CHOICES ", "\n  active ", "\n  VALUE-ID "})
+        EXPECT_NE(r.out.find(term), std::string::npos) << term;
+    EXPECT_EQ(convert("--catalogue=3").out, test::readFixture("catalogue/module_3.txt"));
+}
+
+// --inspect prints the library's view of each input and writes nothing; -v and
+// --json choose the view; an input that cannot be opened exits 2.
+TEST_F(CliTest, InspectPrintsTheViewAndWritesNothing) {
+    write("riser.kv3", cleanJob());
+    write("empty/notes.txt", "not a job\n");
+    const std::string input = path("riser.kv3").string();
+    for (const InspectOptions options : {InspectOptions{}, InspectOptions{.verbose = true},
+                                         InspectOptions{.json = true}, InspectOptions{.verbose = true, .json = true}}) {
+        const std::string flags = std::string(options.verbose ? "-v " : "") + (options.json ? "--json " : "");
+        const Inspection view = kv3d::inspect(input, options);
+        const CliRun r = convert("--inspect " + flags + quoted(path("riser.kv3")));
+        if (view.opened) {
+            EXPECT_EQ(r.status, 0) << flags;
+            EXPECT_EQ(r.out, view.text) << flags;
+            EXPECT_EQ(err(), "") << flags;
+        } else {  // the view not built
+            EXPECT_EQ(r.status, 2) << flags;
+            EXPECT_EQ(err(), "kv3d-convert: " + view.problem + "\n") << flags;
+        }
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir())) files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"empty", "riser.kv3", "stderr.txt"}));
+
+    CliRun r = convert("--inspect " + quoted(path("missing.kv3")));
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out,
-              "{\"status\": 2, \"inputs\": [\n"
-              "  {\"input\": \"" + path("w.kv3").string() + "\", \"opened\": true, \"status\": 0, "
-              "\"errors\": 0, \"warnings\": 1, \"outputs\": [{\"path\": \"" + path("w.KEY").string() +
-              "\", \"written\": true, \"side_effect\": false, \"problem\": \"\", \"errors\": 0, "
-              "\"warnings\": 1, \"diagnostics\": [{\"severity\": \"warning\", \"menu\": \"Damping\", "
-              "\"row\": 0, \"text\": \"Quasi-Static analyses usually include damping.\\nNo damping has "
-              "been specified in this model\"}]}]},\n"
-              "  {\"input\": \"" + path("none.kv3").string() + "\", \"opened\": false, \"status\": 2, "
-              "\"errors\": 0, \"warnings\": 0, \"outputs\": []}\n"
-              "]}\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(err(), "kv3d-convert: " + kv3d::inspect(path("missing.kv3").string()).problem + "\n");
+    r = convert("--inspect " + quoted(path("empty")));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(err(), "kv3d-convert: no GUI input files under \"" + path("empty").string() + "\"\n");
+}
+
+// An output whose path is longer than the system takes is said to be so.
+TEST_F(CliTest, AnOutputPathTooLongIsSaidToBeTooLong) {
+    // The input is opened by a relative name from deep inside a tree whose full
+    // path, and so the output's, is longer than PATH_MAX (a shell's cd refuses
+    // such a path: this process goes down itself).
+    const std::string name(250, 'd');
+    const std::string job = cleanJob();
+    std::string relative;
+    const fs::path back = fs::current_path();
+    bool down = ::chdir(dir().c_str()) == 0;
+    int depth = 0;
+    for (; depth < 18 && down; ++depth) {
+        down = ::mkdir(name.c_str(), 0755) == 0 && ::chdir(name.c_str()) == 0;
+        relative += name + "/";
+    }
+    if (down) {
+        test::writeFile("t.kv3", job);
+        const CliRun r = convert("t.kv3");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        const std::string output = platform::fullPath(dir().string()) + "/" + relative + "t.KEY";
+        EXPECT_EQ(err(), "kv3d-convert: cannot create \"" + output + "\": File name too long\n"
+                         "t.kv3: t.KEY (not written)\n");
+        ::unlink("t.kv3");
+    }
+    // Up again, removing the tree on the way.
+    for (int i = 0; i < depth; ++i) {
+        if (::chdir("..") != 0) break;
+        ::rmdir(name.c_str());
+    }
+    fs::current_path(back);
+    ASSERT_TRUE(down) << "the tree could not be made";
 }
 
 TEST_F(CliTest, HelpVersionAndCatalogue) {
@@ -349,13 +773,6 @@ std::vector<std::string> outputTemporaries(const fs::path& folder) {
         if (entry.path().filename().string().find(".~kv3d-") != std::string::npos)
             found.push_back(entry.path().filename().string());
     return found;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 // The bundled example with 100,000 more nodes: a conversion that writes about 3 MB.

@@ -38,7 +38,7 @@ TEST_F(InspectTest, TheViewOfAClearanceJob) {
     const Inspection inspection = inspect(input.string());
     ASSERT_TRUE(inspection.opened) << inspection.problem;
     const std::string expected = replaced(replaced(test::readFixture("inspect/clearance.txt"), "INPUT", input.string()),
-                                          "FOLDER", dir().string());
+                                          "OUTPUT", path("clearance.CLR").string());
     EXPECT_EQ(inspection.text, expected);
     EXPECT_EQ(files(), std::set<std::string>{"clearance.cl3"});
     EXPECT_EQ(fs::current_path(), before);

@@ -447,7 +447,8 @@ TEST_F(ReaderTest, ControlZEndsTheTextOnWindowsOnly) {
         test::GuiFile().menu("Nodes - Define Directly", {{"Node", {"1", "2\x1a", "3"}}}).text();
     read(text);
 #ifdef _WIN32
-    EXPECT_EQ(cells(0, 0), (V{"1", "2"}));
+    // The text ends inside the item: its missing row reads as an empty text.
+    EXPECT_EQ(cells(0, 0), (V{"1", "2", ""}));
 #else
     EXPECT_EQ(cells(0, 0), (V{"1", "2\x1a", "3"}));
 #endif

@@ -323,6 +323,20 @@ bool MenuRows::next() {
     return true;
 }
 
+bool visitResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column,
+                         const std::function<void(std::string_view)>& visit) {
+    if (column >= menu.columns.size() || !conversion.catalogue.holdsData(menu)) return false;
+    ColumnCursor cursor(conversion, menu, column);
+    std::string failure;
+    if (!cursor.present(failure)) return false;
+    std::string_view value;
+    for (std::size_t i = 0; i < cursor.size(); ++i) {
+        if (!cursor.next(value, failure)) return false;
+        visit(value);
+    }
+    return true;
+}
+
 bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values) {
     std::string failure;
     if (menuDataQuiet(conversion, menu, values, failure)) return true;

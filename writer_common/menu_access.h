@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ bool holdsData(const Conversion& conversion, const Menu* menu);
 // after logging an ERROR.
 std::optional<ValueList> resolveColumn(Conversion& conversion, const Menu& menu,
                                        std::size_t column);
+
+// The resolved values of one column handed to `visit` in row order, without
+// copies and without logging (for readers of a model that write nothing); false
+// when the column does not resolve, after handing the rows before the failing one.
+bool visitResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column,
+                         const std::function<void(std::string_view)>& visit);
 
 // Menu-data check: resolves every column into `values`; false (values empty) after
 // logging an ERROR ("data required in empty menu" or a column's error).

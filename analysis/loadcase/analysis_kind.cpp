@@ -1,5 +1,7 @@
 #include "analysis/loadcase/analysis_kind.h"
 
+#include <algorithm>
+
 #include "catalogue/tables/ids.h"
 #include "conversion/conversion.h"
 
@@ -38,26 +40,12 @@ namespace {
 
 using namespace ids::analysis;
 
-// The regular and random wave menus other than "Wave - Regular Airy" that the
-// single-regular-wave test looks at.
-constexpr int kOtherWaveMenus[] = {
+// The Stokes V wave menus, which beside the random seas make a job's waves more
+// than one regular wave.
+constexpr int kStokesVWaveMenus[] = {
     menu::kWaveStokesV_1074,
     menu::kWaveStokesVEquivalentAiry,
     menu::kWaveStokesVSuperpositionOfHarmonics,
-    menu::kWavePiersonMoskowitz_1063,
-    menu::kWavePiersonMoskowitzHsTp,
-    menu::kWavePiersonMoskowitzGeometricProgression_1077,
-    menu::kWavePiersonMoskowitzHsTpGeometricProgression,
-    menu::kWaveJonswap_1065,
-    menu::kWaveJonswapHsTz_1066,
-    menu::kWaveJonswapHsTp_1067,
-    menu::kWaveJonswapGeometricProgression_1079,
-    menu::kWaveJonswapHsTzGeometricProgression_1080,
-    menu::kWaveJonswapHsTpGeometricProgression_1081,
-    menu::kWaveUserSpecified_1068,
-    menu::kWaveUserSpecifiedGeometricProgression_1082,
-    menu::kWaveOchiHubbleEqualArea,
-    menu::kWaveOchiHubbleGeometricProgression,
 };
 
 bool menuHoldsData(const Conversion& conversion, int id) {
@@ -97,13 +85,9 @@ bool isStaticAnalysis(const Conversion& conversion) {
 }
 
 bool singleRegularWave(const Conversion& conversion) {
-    bool otherWaves = false;
-    for (const int id : kOtherWaveMenus) {
-        if (menuHoldsData(conversion, id)) {
-            otherWaves = true;
-            break;
-        }
-    }
+    const auto holdsData = [&](int id) { return menuHoldsData(conversion, id); };
+    const bool otherWaves =
+        std::ranges::any_of(kStokesVWaveMenus, holdsData) || std::ranges::any_of(kRandomSeaWaveMenus, holdsData);
     if (menuHoldsData(conversion, menu::kWaveRegularAiry))
         return !otherWaves && menuRows(conversion, menu::kWaveRegularAiry) == 1;
     return otherWaves && menuHoldsData(conversion, menu::kWaveEquivalentRegular_1073);

@@ -2,9 +2,32 @@
 // own definition. The frame's row conditions and the block writers both ask here.
 #pragma once
 
+#include "catalogue/tables/ids.h"
+
 namespace kv3d {
 
 struct Conversion;
+
+// The random-sea menus: the Pierson-Moskowitz, Jonswap, user and Ochi-Hubble
+// spectra, of equal area and of geometric progression. Beside "Wave - Regular
+// Airy" they make a job's waves more than one regular wave; with a wave history
+// they put the statistics line into TIMETRACE.
+inline constexpr int kRandomSeaWaveMenus[] = {
+    ids::analysis::menu::kWavePiersonMoskowitz_1063,
+    ids::analysis::menu::kWavePiersonMoskowitzHsTp,
+    ids::analysis::menu::kWavePiersonMoskowitzGeometricProgression_1077,
+    ids::analysis::menu::kWavePiersonMoskowitzHsTpGeometricProgression,
+    ids::analysis::menu::kWaveJonswap_1065,
+    ids::analysis::menu::kWaveJonswapHsTz_1066,
+    ids::analysis::menu::kWaveJonswapHsTp_1067,
+    ids::analysis::menu::kWaveJonswapGeometricProgression_1079,
+    ids::analysis::menu::kWaveJonswapHsTzGeometricProgression_1080,
+    ids::analysis::menu::kWaveJonswapHsTpGeometricProgression_1081,
+    ids::analysis::menu::kWaveUserSpecified_1068,
+    ids::analysis::menu::kWaveUserSpecifiedGeometricProgression_1082,
+    ids::analysis::menu::kWaveOchiHubbleEqualArea,
+    ids::analysis::menu::kWaveOchiHubbleGeometricProgression,
+};
 
 // Option "Analysis Type" at "Frequency Domain Dynamic".
 bool isFrequencyDomain(const Conversion& conversion);

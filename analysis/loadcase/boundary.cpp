@@ -19,11 +19,6 @@ using namespace ids::analysis;
 
 namespace {
 
-// Columns of "Boundary - Constant".
-constexpr std::size_t kConstantNode = 0;
-constexpr std::size_t kConstantDof = 1;
-constexpr std::size_t kConstantDisplacement = 2;
-constexpr std::size_t kConstantFixation = 3;
 constexpr std::string_view kRelative = "FIXATION=RELATIVE";
 
 // The single value of a one-row file-name menu; false when it cannot be resolved
@@ -105,9 +100,10 @@ bool writeConstantRows(Conversion& conversion, TextFile& out, const Menu& menu) 
     std::string nodes;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        const std::string& entered = values.at(kConstantNode, r);
-        const ConstantTail tail{values.at(kConstantDof, r), values.at(kConstantDisplacement, r),
-                                values.at(kConstantFixation, r) == kRelative};
+        const std::string& entered = values.at(column::BoundaryConstant::kNode, r);
+        const ConstantTail tail{values.at(column::BoundaryConstant::kDOF, r),
+                                values.at(column::BoundaryConstant::kDisplacement, r),
+                                values.at(column::BoundaryConstant::kFixation, r) == kRelative};
         nodes = entered;
         normaliseBlanks(nodes);
         if (nodes.find(',') != std::string::npos) {

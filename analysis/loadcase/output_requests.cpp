@@ -1,5 +1,6 @@
 #include "analysis/loadcase/output_requests.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -18,48 +19,16 @@ namespace {
 
 using namespace ids::analysis;
 
-// Columns of "Restart".
-namespace restart {
-constexpr std::size_t kType = 0, kFile = 1, kFrequency = 2;
-}
-// Columns of "Database".
-namespace database {
-constexpr std::size_t kRecordAt = 0, kContents = 1, kStart = 2, kInterval = 3;
-}
+namespace restart = column::Restart;
+namespace database = column::Database;
+namespace storage = column::TimetraceStorage;
+namespace force = column::TimetraceForce;
 // Columns of "Database Custom Options": statistics, its start time, the fourteen
-// quantities numbered 1 to 14, and the element list.
+// quantities numbered 1 to 14 (Motion to Axial Strain), and the element list.
 namespace custom {
-constexpr std::size_t kStatistics = 0, kStatisticsStart = 1, kFirstQuantity = 2,
-                      kQuantities = 14, kElements = 16;
-}
-// Columns of "Timetrace - Storage".
-namespace storage {
-constexpr std::size_t kStart = 0, kEnd = 1, kInterval = 2, kFormat = 3;
-}
-// Columns of "Timetrace - Force".
-namespace force {
-constexpr std::size_t kElement = 0, kLocalNode = 1, kDof = 2, kScale = 3, kLocation = 4;
-}
-
-// The random-sea and wave-history menus whose presence puts the statistics line
-// into TIMETRACE.
-constexpr int kStatisticsWaveMenus[] = {
-    menu::kWavePiersonMoskowitz_1063,
-    menu::kWavePiersonMoskowitzGeometricProgression_1077,
-    menu::kWavePiersonMoskowitzHsTp,
-    menu::kWavePiersonMoskowitzHsTpGeometricProgression,
-    menu::kWaveJonswap_1065,
-    menu::kWaveJonswapHsTz_1066,
-    menu::kWaveJonswapHsTp_1067,
-    menu::kWaveJonswapGeometricProgression_1079,
-    menu::kWaveJonswapHsTzGeometricProgression_1080,
-    menu::kWaveJonswapHsTpGeometricProgression_1081,
-    menu::kWaveOchiHubbleEqualArea,
-    menu::kWaveOchiHubbleGeometricProgression,
-    menu::kWaveTimeHistory,
-    menu::kWaveUserSpecified_1068,
-    menu::kWaveUserSpecifiedGeometricProgression_1082,
-};
+using namespace column::DatabaseCustomOptions_1152;
+constexpr std::size_t kFirstQuantity = kMotion, kQuantities = kAxialStrain + 1 - kMotion;
+}  // namespace custom
 
 // True when the element list holds only digits, commas, blanks and minus signs.
 bool elementListText(const std::string& text) {
@@ -78,7 +47,7 @@ bool printCustomOptions(BlockContext& context, const Menu& menu) {
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
     if (values.at(custom::kStatistics, 0) == "YES") {
-        const std::string& start = values.at(custom::kStatisticsStart, 0);
+        const std::string& start = values.at(custom::kStatisticsStartTime, 0);
         if (!start.empty()) out.print(" INCLUDE=STATISTICS,START=%s\n", start.c_str());
         else out.put(" INCLUDE=STATISTICS\n");
     }
@@ -123,14 +92,8 @@ bool firstValueOrDefault(Conversion& conversion, const Menu* menu, std::size_t c
 // is given: ensembles and time step of the spectra menu, start of the statistics.
 bool printTimetraceStatistics(BlockContext& context) {
     Conversion& conversion = context.conversion;
-    bool randomSea = false;
-    for (const int id : kStatisticsWaveMenus) {
-        if (holdsData(conversion, context.menu(id))) {
-            randomSea = true;
-            break;
-        }
-    }
-    if (!randomSea) return true;
+    const auto given = [&](int id) { return holdsData(conversion, context.menu(id)); };
+    if (!std::ranges::any_of(kRandomSeaWaveMenus, given) && !given(menu::kWaveTimeHistory)) return true;
     const Menu* spectra = context.menu(menu::kTimetraceSpectra);
     const Menu* statistics = context.menu(menu::kTimetraceStatistics);
     std::string ensembles, start, step;
@@ -176,7 +139,7 @@ bool writeRestart(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     const std::string& type = values.at(restart::kType, 0);
-    const std::string& file = values.at(restart::kFile, 0);
+    const std::string& file = values.at(restart::kRestartFile, 0);
     if (isFrequencyDomain(conversion)) {
         if (!type.empty()) out.print(" LAST=\"%s\"\n", file.c_str());
         return true;
@@ -201,9 +164,9 @@ bool writeDatabase(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     const std::string& recordAt = values.at(database::kRecordAt, 0);
-    const std::string& contents = values.at(database::kContents, 0);
-    const std::string& start = values.at(database::kStart, 0);
-    const std::string& interval = values.at(database::kInterval, 0);
+    const std::string& contents = values.at(database::kDatabaseContents, 0);
+    const std::string& start = values.at(database::kStartTime, 0);
+    const std::string& interval = values.at(database::kRecordingInterval, 0);
     const bool custom = contents == "CUSTOM";
 
     bool result = true;
@@ -268,9 +231,9 @@ bool writeTimetrace(BlockContext& context) {
     if (holdsData(conversion, storageMenu)) {
         MenuValues values;
         if (!menuData(conversion, *storageMenu, values)) return false;
-        const std::string& start = values.at(storage::kStart, 0);
-        const std::string& end = values.at(storage::kEnd, 0);
-        const std::string& interval = values.at(storage::kInterval, 0);
+        const std::string& start = values.at(storage::kStartTime, 0);
+        const std::string& end = values.at(storage::kEndTime, 0);
+        const std::string& interval = values.at(storage::kRecordingInterval, 0);
         if (!end.empty() && !(std::strtod(start.c_str(), nullptr) < std::strtod(end.c_str(), nullptr))) {
             conversion.log.error(*storageMenu, "End Time must be > Start Time");
             return false;
@@ -280,7 +243,7 @@ bool writeTimetrace(BlockContext& context) {
         else out.put(", ");
         if (!interval.empty()) out.print(", INTERVAL=%s", interval.c_str());
         else out.put(", ");
-        out.print(", STORAGE=%s\n", values.at(storage::kFormat, 0).c_str());
+        out.print(", STORAGE=%s\n", values.at(storage::kStorageFormat, 0).c_str());
     }
     if (!printTimetraceStatistics(context)) return false;
 

@@ -17,17 +17,6 @@ using namespace ids::analysis;
 
 namespace {
 
-// Columns of "Slugs".
-constexpr std::size_t kSlugSet = 0;
-constexpr std::size_t kSlugLength = 1;
-constexpr std::size_t kSlugDensity = 2;
-constexpr std::size_t kSlugStart = 3;
-constexpr std::size_t kSlugCount = 4;
-constexpr std::size_t kSlugLag = 5;
-// Columns of "Internal Fluid".
-constexpr std::size_t kFluidSet = 0;
-constexpr std::size_t kFluidVelocity = 4;
-
 float readFloat(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
 
 // One slug of the timing table.
@@ -243,7 +232,8 @@ bool writeSlugs(BlockContext& context) {
     if (!menuData(conversion, *slugMenu, slugs) || !menuData(conversion, *fluidMenu, fluid)) return false;
     // The first internal-fluid row of each set, found without regard to case.
     std::unordered_map<std::string, std::size_t> fluidRow;
-    for (std::size_t r = 0; r < fluid.rows(); ++r) fluidRow.try_emplace(toUpper(fluid.at(kFluidSet, r)), r);
+    for (std::size_t r = 0; r < fluid.rows(); ++r)
+        fluidRow.try_emplace(toUpper(fluid.at(column::InternalFluid_1093::kSetName, r)), r);
 
     bool ok = true;
     long long number = 0;  // the running slug number
@@ -251,8 +241,8 @@ bool writeSlugs(BlockContext& context) {
     std::vector<SlugRow> written;
     for (std::size_t r = 0; r < slugs.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        const std::string& set = slugs.at(kSlugSet, r);
-        const std::string& countText = slugs.at(kSlugCount, r);
+        const std::string& set = slugs.at(column::Slugs::kSetName, r);
+        const std::string& countText = slugs.at(column::Slugs::kNoOfSlugs, r);
 
         // A count that is not a positive integer would number the slugs backwards;
         // a row that takes the total beyond the limit is refused as well.
@@ -279,18 +269,20 @@ bool writeSlugs(BlockContext& context) {
                 return false;
             }
             out.print(" SET=%s\n", set.c_str());
-            velocity = fluid.at(kFluidVelocity, found->second);
+            velocity = fluid.at(column::InternalFluid_1093::kVelocity, found->second);
         }
         ++number;
-        out.print(" %lld, %s, %s, %s, %s", number, slugs.at(kSlugLength, r).c_str(), slugs.at(kSlugDensity, r).c_str(),
-                  velocity.c_str(), slugs.at(kSlugStart, r).c_str());
+        out.print(" %lld, %s, %s, %s, %s", number, slugs.at(column::Slugs::kSlugLength, r).c_str(),
+                  slugs.at(column::Slugs::kSlugDensity, r).c_str(), velocity.c_str(),
+                  slugs.at(column::Slugs::kStartTime, r).c_str());
         if (countText != "1") {
             number += count - 1;
-            out.print(", %s, %s", countText.c_str(), slugs.at(kSlugLag, r).c_str());
+            out.print(", %s, %s", countText.c_str(), slugs.at(column::Slugs::kTimeLag, r).c_str());
         }
         out.put("\n");
-        written.push_back(SlugRow{set, count, slugs.at(kSlugStart, r), slugs.at(kSlugLag, r),
-                                  slugs.at(kSlugLength, r), velocity});
+        written.push_back(SlugRow{set, count, slugs.at(column::Slugs::kStartTime, r),
+                                  slugs.at(column::Slugs::kTimeLag, r), slugs.at(column::Slugs::kSlugLength, r),
+                                  velocity});
     }
 
     std::string report;

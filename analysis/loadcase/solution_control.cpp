@@ -14,20 +14,9 @@ namespace {
 
 using namespace ids::analysis;
 
-// Columns of "Time - Fixed" and "Time - Variable".
-namespace fixed {
-constexpr std::size_t kStart = 0, kFinish = 1, kStep = 2, kRampType = 3, kRampTime = 4;
-}
-namespace variable {
-constexpr std::size_t kStart = 0, kFinish = 1, kRampType = 2, kRampTime = 3, kSuggested = 4,
-                      kMinimum = 5, kMaximum = 6, kStepLength = 7;
-}
-
-// Columns of "Clashing Solution Parameters".
-namespace clashing {
-constexpr std::size_t kMaximumStep = 0, kThreshold = 1, kRamp = 2, kSuccessive = 3, kAxis = 4,
-                      kOutput = 5;
-}
+namespace fixed = column::TimeFixed;
+namespace variable = column::TimeVariable;
+namespace clashing = column::ClashingSolutionParameters;
 
 // A whole text read as a decimal number: the empty text reads as 0; false when
 // there is no number or anything is left after it.
@@ -52,7 +41,8 @@ bool printReOutput(BlockContext& context) {
     if (!checkStartEnd(conversion, 0, 1, *menu)) return false;
     if (!isDynamicAnalysis(conversion))
         conversion.log.warning(*menu, "Re Output data is only relevant for dynamic analysis.\n");
-    context.out.print(" %s, %s\n", values.at(0, 0).c_str(), values.at(1, 0).c_str());
+    context.out.print(" %s, %s\n", values.at(column::ReOutput::kCoefficientOutputStartTime, 0).c_str(),
+                      values.at(column::ReOutput::kCoefficientOutputFinishTime, 0).c_str());
     return true;
 }
 
@@ -79,23 +69,23 @@ bool writeTime(BlockContext& context) {
     if (!variableSteps) {
         out.put(" STEP=FIXED\n");
         double start = 0.0, finish = 0.0, step = 0.0;
-        if (!wholeNumber(values.at(fixed::kStart, 0), start) ||
-            !wholeNumber(values.at(fixed::kFinish, 0), finish) ||
-            !wholeNumber(values.at(fixed::kStep, 0), step) || !(finish - start >= step)) {
+        if (!wholeNumber(values.at(fixed::kStartTime, 0), start) ||
+            !wholeNumber(values.at(fixed::kFinishTime, 0), finish) ||
+            !wholeNumber(values.at(fixed::kTimeStep, 0), step) || !(finish - start >= step)) {
             conversion.log.error(*menu, "Timestep must be less than or equal Finish Time - Start Time");
             return false;
         }
-        out.print(" %s, %s, %s, %s\n", values.at(fixed::kStart, 0).c_str(),
-                  values.at(fixed::kFinish, 0).c_str(), values.at(fixed::kStep, 0).c_str(),
+        out.print(" %s, %s, %s, %s\n", values.at(fixed::kStartTime, 0).c_str(),
+                  values.at(fixed::kFinishTime, 0).c_str(), values.at(fixed::kTimeStep, 0).c_str(),
                   values.at(fixed::kRampTime, 0).c_str());
     } else {
         rampType = variable::kRampType;
         rampTime = variable::kRampTime;
         out.put(" STEP=VARIABLE\n");
-        out.print(" %s, %s, %s\n", values.at(variable::kStart, 0).c_str(),
-                  values.at(variable::kFinish, 0).c_str(), values.at(variable::kRampTime, 0).c_str());
-        out.print(" %s, %s, %s, %s\n", values.at(variable::kSuggested, 0).c_str(),
-                  values.at(variable::kMinimum, 0).c_str(), values.at(variable::kMaximum, 0).c_str(),
+        out.print(" %s, %s, %s\n", values.at(variable::kStartTime, 0).c_str(),
+                  values.at(variable::kFinishTime, 0).c_str(), values.at(variable::kRampTime, 0).c_str());
+        out.print(" %s, %s, %s, %s\n", values.at(variable::kSuggestedTimeStep, 0).c_str(),
+                  values.at(variable::kMinimumTimeStep, 0).c_str(), values.at(variable::kMaximumTimeStep, 0).c_str(),
                   values.at(variable::kStepLength, 0).c_str());
     }
     printReOutput(context);
@@ -148,13 +138,13 @@ bool writeClashingSolution(BlockContext& context) {
     if (!menuData(conversion, *menu, values)) return false;
     TextFile& out = context.out;
     out.print("\n*%s\n", "CLASHING SOLUTION");
-    out.print(" %s", values.at(clashing::kAxis, 0).c_str());
-    const std::string& output = values.at(clashing::kOutput, 0);
+    out.print(" %s", values.at(clashing::kAxisSystem, 0).c_str());
+    const std::string& output = values.at(clashing::kOutputFile, 0);
     if (output.find("YES") != std::string::npos) out.print(", %s", output.c_str());
     out.put("\n");
-    out.print(" %s, %s, %s, %s\n", values.at(clashing::kMaximumStep, 0).c_str(),
-              values.at(clashing::kThreshold, 0).c_str(), values.at(clashing::kRamp, 0).c_str(),
-              values.at(clashing::kSuccessive, 0).c_str());
+    out.print(" %s, %s, %s, %s\n", values.at(clashing::kMaximumTimeStep, 0).c_str(),
+              values.at(clashing::kThresholdClearance, 0).c_str(), values.at(clashing::kContactRamp, 0).c_str(),
+              values.at(clashing::kSuccessiveSolutions, 0).c_str());
     return true;
 }
 

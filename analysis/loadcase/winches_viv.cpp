@@ -19,16 +19,26 @@ namespace {
 
 using namespace ids::analysis;
 
-// Columns of "Winch Elements".
-namespace winch {
-constexpr std::size_t kSet = 0, kAddedLength = 1, kVelocity = 2, kRampUpStart = 3,
-                      kRampUpEnd = 4, kRampDownStart = 5, kRampDownEnd = 6;
-}
+namespace winch = column::WinchElements_1036;
 // Columns of the coefficient tables "Drag Coefficients - Specify" and "Lift
 // Coefficients - Specify".
 namespace table {
-constexpr std::size_t kNewBlock = 0, kL = 1, kT = 2, kValue = 3;
-}
+using namespace column::DragCoefficientsSpecify;
+namespace lift = column::LiftCoefficientsSpecify;
+static_assert(lift::kNewBlock == kNewBlock && lift::kLValue == kLValue && lift::kTValue == kTValue &&
+              lift::kValue == kValue);
+}  // namespace table
+// Columns of the three wake formulation menus: the set name, then (Huse's and
+// Blevins') three coefficients.
+namespace wake {
+namespace huse = column::HuseSFormulationDataSpecify;
+namespace blevins = column::BlevinsFormulationDataSpecify;
+constexpr std::size_t kSetName = huse::kSetName;
+constexpr std::size_t kFirst = huse::kK1, kSecond = huse::kK2, kThird = huse::kK3;
+static_assert(blevins::kSetName == kSetName && column::UserDefinedDataSpecify::kSetName == kSetName &&
+              blevins::kA1 == kFirst && blevins::kA2 == kSecond && blevins::kA3 == kThird);
+}  // namespace wake
+namespace upstream = column::UpstreamStructureDataSpecify;
 
 // Grids larger than this are refused: a table of a few rows must not ask for an
 // unbounded amount of memory and output.
@@ -100,8 +110,8 @@ bool writeCoefficientTable(BlockContext& context, int id, const char* type) {
     if (!holdsData(conversion, menu)) return true;
     const Catalogue& catalogue = conversion.catalogue;
     const CellList& blocks = catalogue.cells(*menu, table::kNewBlock);
-    const CellList& ls = catalogue.cells(*menu, table::kL);
-    const CellList& ts = catalogue.cells(*menu, table::kT);
+    const CellList& ls = catalogue.cells(*menu, table::kLValue);
+    const CellList& ts = catalogue.cells(*menu, table::kTValue);
     const CellList& vs = catalogue.cells(*menu, table::kValue);
     std::size_t rows = 0;
     for (const CellList* list : {&blocks, &ls, &ts, &vs})
@@ -204,7 +214,7 @@ bool writeWinch(BlockContext& context) {
     if (mode == WinchMode::Static) {
         bool dynamicData = false;
         for (std::size_t r = 0; r < values.rows(); ++r) {
-            out.print(" SET=%s\n", values.at(winch::kSet, r).c_str());
+            out.print(" SET=%s\n", values.at(winch::kSetName, r).c_str());
             out.print(" LENGTH=%s\n", values.at(winch::kAddedLength, r).c_str());
             if (!values.at(winch::kVelocity, r).empty() || !values.at(winch::kRampUpStart, r).empty() ||
                 !values.at(winch::kRampUpEnd, r).empty() ||
@@ -220,7 +230,7 @@ bool writeWinch(BlockContext& context) {
 
     bool addedLength = false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" SET=%s\n", values.at(winch::kSet, r).c_str());
+        out.print(" SET=%s\n", values.at(winch::kSetName, r).c_str());
         if (decimal(values.at(winch::kRampUpStart, r)) > decimal(values.at(winch::kRampUpEnd, r))) {
             conversion.log.error(*menu, static_cast<int>(r) + 1,
                                  "End Time of Ramp-up must be greater than or equal to Start Time "
@@ -246,8 +256,8 @@ bool writeWakeInterference(BlockContext& context) {
     if (!holdsData(conversion, upstream)) return true;
     MenuValues upstreamValues;
     if (!menuData(conversion, *upstream, upstreamValues)) return false;
-    const std::string& upstreamFile = upstreamValues.at(0, 0);
-    const std::string& upstreamSet = upstreamValues.at(1, 0);
+    const std::string& upstreamFile = upstreamValues.at(upstream::kKelvaneFile, 0);
+    const std::string& upstreamSet = upstreamValues.at(upstream::kSetName, 0);
 
     const int formulationOption = context.option(option::kWakeInterferenceOptions);
     const bool huse = formulationOption == value::WakeInterferenceOptions::kHuseSFormulation;
@@ -258,7 +268,7 @@ bool writeWakeInterference(BlockContext& context) {
     const bool hasFormulation = holdsData(conversion, formulation);
     MenuValues formulationValues;
     if (hasFormulation && !menuData(conversion, *formulation, formulationValues)) return false;
-    const std::string& wakeSet = formulationValues.at(0, 0);
+    const std::string& wakeSet = formulationValues.at(wake::kSetName, 0);
 
     if (upstreamFile.empty()) {
         if (equalsNoCase(upstreamSet, "All")) {
@@ -295,8 +305,8 @@ bool writeWakeInterference(BlockContext& context) {
             out.put(huse ? " 0.25, 1, 0.693\n" : " 1, 4.5, -10.6\n");
         } else if (!wakeSet.empty()) {
             out.print(" SET=%s\n", wakeSet.c_str());
-            out.print(" %s, %s, %s\n", formulationValues.at(1, 0).c_str(),
-                      formulationValues.at(2, 0).c_str(), formulationValues.at(3, 0).c_str());
+            out.print(" %s, %s, %s\n", formulationValues.at(wake::kFirst, 0).c_str(),
+                      formulationValues.at(wake::kSecond, 0).c_str(), formulationValues.at(wake::kThird, 0).c_str());
         }
         return true;
     }
@@ -317,8 +327,8 @@ bool writeUpstreamStructure(BlockContext& context) {
     out.print("\n*%s\n", "UPSTREAM STRUCTURE");
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
-    const std::string& file = values.at(0, 0);
-    const std::string& set = values.at(1, 0);
+    const std::string& file = values.at(upstream::kKelvaneFile, 0);
+    const std::string& set = values.at(upstream::kSetName, 0);
     if (!file.empty()) out.print(" FILE=\"%s\"\n", file.c_str());
     if (!set.empty()) out.print(" SET=%s\n", set.c_str());
     if (file.empty() && set.empty())
@@ -336,8 +346,8 @@ bool writeVivEffects(BlockContext& context) {
     out.print("\n*%s\n", "VIV EFFECTS");
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
-    out.print(" MODES FILE=\"%s\"\n", values.at(0, 0).c_str());
-    const std::string& path = values.at(1, 0);
+    out.print(" MODES FILE=\"%s\"\n", values.at(column::VIVEffectsDataSpecify::kModesFile, 0).c_str());
+    const std::string& path = values.at(column::VIVEffectsDataSpecify::kShear7InstalledDirectory, 0);
     if (!path.empty()) out.print(" SHEAR7 PATH=\"%s\"\n", path.c_str());
     return true;
 }
@@ -350,7 +360,7 @@ bool writeVivDrag(BlockContext& context) {
     out.print("\n*%s\n", "VIV DRAG");
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
-    const std::string& file = values.at(0, 0);
+    const std::string& file = values.at(column::VIVDragDataSpecify::kShear7File, 0);
     // The extension is looked for in the last component of the name only: the
     // folders before it may hold dots ("../runs/drag").
     const std::size_t separator = file.find_last_of("/\\");
@@ -361,7 +371,7 @@ bool writeVivDrag(BlockContext& context) {
         return false;
     }
     out.print(" FILE=\"%s\"\n", file.c_str());
-    const std::string& set = values.at(1, 0);
+    const std::string& set = values.at(column::VIVDragDataSpecify::kSetName, 0);
     if (!set.empty()) out.print(" SET=%s\n", set.c_str());
     return true;
 }

@@ -20,14 +20,14 @@ using namespace ids::analysis;
 
 namespace {
 
-// Columns of "Stiffener Properties": set name, Dfree, Dfix, E, m, Dint, mass/buoyancy.
+// The sets of "Stiffener Properties".
 bool printStiffenerSets(Conversion& conversion, TextFile& out, const Menu& menu) {
-    constexpr std::size_t kE = 3, kMass = 4, kModelled = 6;
+    using namespace column::StiffenerProperties;
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        out.print(" SET=%s", values.at(0, r).c_str());
+        out.print(" SET=%s", values.at(kSetName, r).c_str());
         const std::string& e = values.at(kE, r);
         const bool curve = isStiffenerCurve(conversion, e);
         if (curve) {
@@ -37,15 +37,15 @@ bool printStiffenerSets(Conversion& conversion, TextFile& out, const Menu& menu)
             out.put("\n");  // the set line begun above
             return false;
         }
-        if (values.at(kModelled, r) == "0" && std::atof(values.at(kMass, r).c_str()) > 0.0) {
+        if (values.at(kMassBuoyancy, r) == "0" && std::atof(values.at(kM, r).c_str()) > 0.0) {
             conversion.log.warning(menu, row,
                                    "The value supplied for 'm' will be ignored since you requested that "
                                    "mass and buoyancy are not to be modelled");
         }
         out.put("\n");
-        for (std::size_t c = 1; c <= kModelled; ++c) {
+        for (std::size_t c = kDfree; c <= kMassBuoyancy; ++c) {
             const char* value = c == kE && curve ? " " : values.at(c, r).c_str();
-            out.print(" %s%s", value, c < kModelled ? "," : "");
+            out.print(" %s%s", value, c < kMassBuoyancy ? "," : "");
         }
         out.put("\n");
     }

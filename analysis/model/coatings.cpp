@@ -9,17 +9,6 @@ namespace kv3d {
 
 using namespace ids::analysis;
 
-namespace {
-
-// Columns of "Coatings".
-constexpr std::size_t kCoatingSet = 0;
-constexpr std::size_t kCoatingType = 1;
-constexpr std::size_t kCoatingName = 2;
-constexpr std::size_t kCoatingThickness = 3;
-constexpr std::size_t kCoatingDensity = 4;
-
-}  // namespace
-
 bool writePoisson(BlockContext& context) {
     Conversion& conversion = context.conversion;
     const Menu* poisson = context.menu(menu::kPoissonSRatio_1098);
@@ -41,14 +30,15 @@ bool writeCoatings(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *coatings, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& set = values.at(kCoatingSet, r);
+        const std::string& set = values.at(column::Coatings::kSetName, r);
         // An undefined set ends the block, and the file's result says so.
         if (!setDefined(conversion, set, *coatings, static_cast<int>(r) + 1)) return false;
         out.print(" SET=%s\n", set.c_str());
-        if (values.at(kCoatingName, r).empty()) continue;
-        out.print(" %s\n", values.at(kCoatingType, r).c_str());
-        out.print(" NAME=%s, THICKNESS=%s, DENSITY=%s\n", values.at(kCoatingName, r).c_str(),
-                  values.at(kCoatingThickness, r).c_str(), values.at(kCoatingDensity, r).c_str());
+        if (values.at(column::Coatings::kName, r).empty()) continue;
+        out.print(" %s\n", values.at(column::Coatings::kType, r).c_str());
+        out.print(" NAME=%s, THICKNESS=%s, DENSITY=%s\n", values.at(column::Coatings::kName, r).c_str(),
+                  values.at(column::Coatings::kThickness, r).c_str(),
+                  values.at(column::Coatings::kMassDensity, r).c_str());
     }
     return true;
 }

@@ -130,6 +130,14 @@ bool printCutOff(BlockContext& context, const BodyMenu& cutOff, const BodyRows* 
     return copyBodyFile(context, cutOff.at(fileColumn, row), cutOff.menu);
 }
 
+// The body file menus ("Added Mass - Added Mass File", "Radiation Damping -
+// Radiation Damping File"): body, type, file.
+namespace body_file {
+using namespace column::AddedMassAddedMassFile_1214;
+namespace damping = column::RadiationDampingRadiationDampingFile;
+static_assert(damping::kFloatingBody == kFloatingBody && damping::kType == kType && damping::kFileName == kFileName);
+}  // namespace body_file
+
 struct FileMenus {
     int file;
     int cutOff;
@@ -159,7 +167,7 @@ bool writeBodyFiles(BlockContext& context, const FileMenus& menus) {
     FloatingBodies bodies(conversion);
     bool headerPrinted = false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& body = values.at(0, r);
+        const std::string& body = values.at(body_file::kFloatingBody, r);
         if (bodies.hasWamitFiles(body)) {
             conversion.log.warning(*file, format("Data for the floating body \"%s\" and any extra "
                                                  "Cut-off data is being ignored because WAMIT files "
@@ -170,21 +178,30 @@ bool writeBodyFiles(BlockContext& context, const FileMenus& menus) {
         if (!headerPrinted) out.print("\n*%s\n", menus.keyword);
         headerPrinted = true;
         out.print(" FLOATING BODY=%s\n", body.c_str());
-        out.print(" %s\n", values.at(1, r).c_str());
-        if (!copyBodyFile(context, values.at(2, r), file)) return false;
+        out.print(" %s\n", values.at(body_file::kType, r).c_str());
+        if (!copyBodyFile(context, values.at(body_file::kFileName, r), file)) return false;
         printCutOff(context, cutOff, &cutOffRows, body);
     }
     return true;
 }
 
+// The coupling file menus ("Coupling - Added Mass Coupling File", "Coupling -
+// Radiation Damping Coupling File"): two bodies, type, file.
+namespace coupling_file {
+using namespace column::CouplingAddedMassCouplingFile_1221;
+namespace damping = column::CouplingRadiationDampingCouplingFile_1220;
+static_assert(damping::kFloatingBody1 == kFloatingBody1 && damping::kFloatingBody2 == kFloatingBody2 &&
+              damping::kType == kType && damping::kFileName == kFileName);
+}  // namespace coupling_file
+
 // The coupling printer: the coupling's file under its keyword and type, then its
 // cut-off file.
 bool printCoupling(BlockContext& context, const BodyMenu& coupling, int row, const char* keyword,
                    const BodyMenu& cutOff, const BodyRows& cutOffRows) {
-    const std::string& body1 = coupling.at(0, row);
-    const std::string& body2 = coupling.at(1, row);
-    const std::string& type = coupling.at(2, row);
-    const std::string& name = coupling.at(3, row);
+    const std::string& body1 = coupling.at(coupling_file::kFloatingBody1, row);
+    const std::string& body2 = coupling.at(coupling_file::kFloatingBody2, row);
+    const std::string& type = coupling.at(coupling_file::kType, row);
+    const std::string& name = coupling.at(coupling_file::kFileName, row);
     if (body1.empty() || body2.empty() || type.empty() || name.empty()) return false;
     context.out.print(" COUPLING=%s\n", keyword);
     context.out.print(" %s\n", type.c_str());
@@ -195,6 +212,12 @@ bool printCoupling(BlockContext& context, const BodyMenu& coupling, int row, con
 }  // namespace
 
 bool writeFloatingBodies(BlockContext& context) {
+    namespace mass = column::BodyFrequencyIndependentInertia_1205;
+    namespace stiffness_column = column::BodyHydrostaticStiffness_1206;
+    namespace geometry_column = column::BodyGeometry_1208;
+    namespace node_column = column::BodyNodalLocations_1207;
+    namespace frequency_column = column::BodyFrequency;
+    namespace retardation_column = column::BodyRetardation;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* inertia = context.menu(menu::kBodyFrequencyIndependentInertia_1205);
@@ -224,7 +247,8 @@ bool writeFloatingBodies(BlockContext& context) {
     out.print("\n*%s\n", "FLOATING BODY");
 
     std::unordered_set<std::string> names;
-    for (std::size_t r = 0; r < bodies.values.rows(); ++r) names.insert(toUpper(bodies.values.at(0, r)));
+    for (std::size_t r = 0; r < bodies.values.rows(); ++r)
+        names.insert(toUpper(bodies.values.at(mass::kFloatingBody, r)));
     BodyMenu frequency;
     BodyMenu retardation;
     if (!frequency.load(conversion, menu::kBodyFrequency) ||
@@ -248,47 +272,56 @@ bool writeFloatingBodies(BlockContext& context) {
         return row;
     };
     for (std::size_t r = 0; r < bodies.values.rows(); ++r) {
-        const std::string& body = bodies.values.at(0, r);
+        const std::string& body = bodies.values.at(mass::kFloatingBody, r);
         out.print(" FLOATING BODY=%s\n", body.c_str());
         out.print(" TYPE=MASS\n");
-        out.print(" %s,%s,%s,%s\n", bodies.values.at(1, r).c_str(), bodies.values.at(2, r).c_str(),
-                  bodies.values.at(3, r).c_str(), bodies.values.at(4, r).c_str());
+        out.print(" %s,%s,%s,%s\n", bodies.values.at(mass::kMass, r).c_str(),
+                  bodies.values.at(mass::kRollInertia, r).c_str(), bodies.values.at(mass::kPitchInertia, r).c_str(),
+                  bodies.values.at(mass::kYawInertia, r).c_str());
 
         const int s = rowOf(stiff, stiffRows, body);
         if (s < 0) return false;
         out.print(" TYPE=STIFF\n");
-        out.print(" %s,%s,%s,%s,%s,%s\n", stiff.at(1, s).c_str(), stiff.at(2, s).c_str(),
-                  stiff.at(3, s).c_str(), stiff.at(4, s).c_str(), stiff.at(5, s).c_str(),
-                  stiff.at(6, s).c_str());
+        out.print(" %s,%s,%s,%s,%s,%s\n", stiff.at(stiffness_column::kSurge, s).c_str(),
+                  stiff.at(stiffness_column::kSway, s).c_str(), stiff.at(stiffness_column::kHeave, s).c_str(),
+                  stiff.at(stiffness_column::kRoll, s).c_str(), stiff.at(stiffness_column::kPitch, s).c_str(),
+                  stiff.at(stiffness_column::kYaw, s).c_str());
 
         const int g = rowOf(geom, geomRows, body);
         if (g < 0) return false;
         out.print(" TYPE=GEOM\n");
-        out.print(" %s,%s,%s,%s,%s,%s\n", geom.at(1, g).c_str(), geom.at(2, g).c_str(),
-                  geom.at(3, g).c_str(), geom.at(4, g).c_str(), geom.at(5, g).c_str(),
-                  geom.at(6, g).c_str());
+        out.print(" %s,%s,%s,%s,%s,%s\n", geom.at(geometry_column::kLongitudinalBodyArea, g).c_str(),
+                  geom.at(geometry_column::kTransverseBodyArea, g).c_str(),
+                  geom.at(geometry_column::kForwardCoGLength, g).c_str(),
+                  geom.at(geometry_column::kAftCoGLength, g).c_str(), geom.at(geometry_column::kDraft, g).c_str(),
+                  geom.at(geometry_column::kBeam, g).c_str());
 
         const int n = rowOf(node, nodeRows, body);
         if (n < 0) return false;
         out.print(" TYPE=NODE\n");
-        out.print(" %s,%s", node.at(1, n).c_str(), node.at(2, n).c_str());
-        out.print(",%s,%s,%s\n", node.at(3, n).c_str(), node.at(4, n).c_str(), node.at(5, n).c_str());
+        out.print(" %s,%s", node.at(node_column::kCoGNode, n).c_str(), node.at(node_column::kOrientation, n).c_str());
+        out.print(",%s,%s,%s\n", node.at(node_column::kCoBNode, n).c_str(),
+                  node.at(node_column::kRAOReferenceNode, n).c_str(), node.at(node_column::kCoDNode, n).c_str());
 
         if (const int f = frequency.filled ? frequencyRows.find(body) : -1; f >= 0) {
             out.print(" TYPE=FREQUENCY\n");
-            out.print(" %s, %s\n", frequency.at(1, f).c_str(), frequency.at(2, f).c_str());
+            out.print(" %s, %s\n", frequency.at(frequency_column::kReferenceFrequency, f).c_str(),
+                      frequency.at(frequency_column::kCutOffFrequency, f).c_str());
         }
         if (const int t = retardation.filled ? retardationRows.find(body) : -1; t >= 0) {
             out.print(" TYPE=RETARDATION\n");
-            out.print(" %s,%s,%s,%s,%s\n", retardation.at(1, t).c_str(), retardation.at(2, t).c_str(),
-                      retardation.at(3, t).c_str(), retardation.at(4, t).c_str(),
-                      retardation.at(5, t).c_str());
+            out.print(" %s,%s,%s,%s,%s\n", retardation.at(retardation_column::kTimeLength, t).c_str(),
+                      retardation.at(retardation_column::kTimeIncrement, t).c_str(),
+                      retardation.at(retardation_column::kFrequencyIncrement, t).c_str(),
+                      retardation.at(retardation_column::kDisplacementScaleFactor, t).c_str(),
+                      retardation.at(retardation_column::kRotationScaleFactor, t).c_str());
         }
     }
     return true;
 }
 
 bool writeWamit(BlockContext& context) {
+    namespace wamit_column = column::WAMITWAMITOutputFiles;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* wamit = context.menu(menu::kWAMITWAMITOutputFiles);
@@ -298,8 +331,8 @@ bool writeWamit(BlockContext& context) {
     out.print("\n*%s\n", "WAMIT");
     FloatingBodies bodies(conversion);
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& body1 = values.at(0, r);
-        const std::string& body2 = values.at(1, r);
+        const std::string& body1 = values.at(wamit_column::kFloatingBody1, r);
+        const std::string& body2 = values.at(wamit_column::kFloatingBody2, r);
         if (!bodies.defined(body1)) {
             conversion.log.error(*wamit, format("The specified vessel \"%s\" not been defined in the "
                                                 "Body Section menus",
@@ -315,8 +348,8 @@ bool writeWamit(BlockContext& context) {
             out.print(" FLOATING BODY 2=%s\n", body2.c_str());
         }
         // The file is the outside program's: named, never opened.
-        out.print(" RAO=%s\n", values.at(2, r).c_str());
-        out.print(" FILE=%s\n", values.at(3, r).c_str());
+        out.print(" RAO=%s\n", values.at(wamit_column::kRAOComputation, r).c_str());
+        out.print(" FILE=%s\n", values.at(wamit_column::kFileName, r).c_str());
     }
     return true;
 }
@@ -373,14 +406,15 @@ bool writeHydrodynamicCoupling(BlockContext& context) {
 
     bool ok = true;
     const auto couple = [&](const BodyMenu& menu, int row) {
-        out.print(" FLOATING BODY 1=%s, FLOATING BODY 2=%s\n", menu.at(0, row).c_str(),
-                  menu.at(1, row).c_str());
+        out.print(" FLOATING BODY 1=%s, FLOATING BODY 2=%s\n", menu.at(coupling_file::kFloatingBody1, row).c_str(),
+                  menu.at(coupling_file::kFloatingBody2, row).c_str());
     };
     for (std::size_t r = 0; r < mass.values.rows(); ++r) {
         const int row = static_cast<int>(r);
         couple(mass, row);
         ok = printCoupling(context, mass, row, "ADDED MASS", massCutOff, massCutOffRows) && ok;
-        const int partner = radiationRows.find(mass.at(0, row), mass.at(1, row));
+        const int partner = radiationRows.find(mass.at(coupling_file::kFloatingBody1, row),
+                                               mass.at(coupling_file::kFloatingBody2, row));
         if (partner >= 0)
             ok = printCoupling(context, radiation, partner, "RADIATION DAMPING", radiationCutOff,
                                radiationCutOffRows) &&
@@ -388,7 +422,9 @@ bool writeHydrodynamicCoupling(BlockContext& context) {
     }
     for (std::size_t r = 0; r < radiation.values.rows(); ++r) {
         const int row = static_cast<int>(r);
-        if (massRows.find(radiation.at(0, row), radiation.at(1, row)) >= 0) continue;
+        if (massRows.find(radiation.at(coupling_file::kFloatingBody1, row),
+                          radiation.at(coupling_file::kFloatingBody2, row)) >= 0)
+            continue;
         couple(radiation, row);
         ok = printCoupling(context, radiation, row, "RADIATION DAMPING", radiationCutOff,
                            radiationCutOffRows) &&

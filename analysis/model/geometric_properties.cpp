@@ -18,15 +18,16 @@ using namespace ids::analysis;
 
 namespace {
 
-// Columns of "Geometric Properties".
+// Columns of "Geometric Properties": the data columns run from EIyy to Dc.
 namespace flexible {
-constexpr std::size_t kSetName = 0, kBending = 1, kEIyy = 2, kEIzz = 3, kGJ = 4, kEA = 5;
-constexpr std::size_t kFirstData = kEIyy, kLastData = 12, kBuoyancy = 13;
+using namespace column::GeometricProperties_1008;
+constexpr std::size_t kFirstData = kEIyy, kLastData = kDc;
 }  // namespace flexible
 
-// Columns of "Rigid Riser Geometric Properties".
+// Columns of "Rigid Riser Geometric Properties": the data columns run from E to Dc.
 namespace rigid {
-constexpr std::size_t kSetName = 0, kE = 1, kFirstData = kE, kLastData = 11, kBuoyancy = 12;
+using namespace column::RigidRiserGeometricProperties;
+constexpr std::size_t kFirstData = kE, kLastData = kDc;
 }  // namespace rigid
 
 enum class Bending { Linear, Symmetric, Asymmetric, Hysteresis };
@@ -74,7 +75,7 @@ bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
     out.print(" SET=%s", values.at(kSetName, r).c_str());
     out.print(", %s", values.at(kBuoyancy, r).c_str());
 
-    const Bending bending = bendingOf(values.at(kBending, r));
+    const Bending bending = bendingOf(values.at(kBendingStiffness, r));
     const std::string& eiyy = values.at(kEIyy, r);
     const std::string& eizz = values.at(kEIzz, r);
 

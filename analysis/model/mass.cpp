@@ -8,13 +8,6 @@ namespace kv3d {
 
 using namespace ids::analysis;
 
-namespace {
-
-// The "Type" column, printed as " TYPE=" with its keyword.
-constexpr std::size_t kTypeColumn = 2;
-
-}  // namespace
-
 bool writeMass(BlockContext& context) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -28,7 +21,7 @@ bool writeMass(BlockContext& context) {
     for (std::size_t r = 0; r < values.rows(); ++r) {
         for (std::size_t c = 0; c < columns; ++c) {
             const std::string& value = values.at(c, r);
-            if (c == kTypeColumn) {
+            if (c == column::PointMasses::kType) {  // printed as " TYPE=" with its keyword
                 if (!value.empty()) out.print(" TYPE=%s", value.c_str());
             } else {
                 out.print(" %s%s", value.c_str(), c + 1 < columns ? "," : "");

@@ -12,6 +12,7 @@
 
 #include "catalogue/line_reader.h"
 #include "catalogue/reader/hints.h"
+#include "catalogue/tables/ids.h"
 #include "base/text.h"
 #include "conversion/conversion.h"
 #include "validation/value_check.h"
@@ -441,8 +442,8 @@ bool readLegacyModesPostprocessing(Conversion& conversion, LineReader& lines) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
     }
     Catalogue& catalogue = conversion.catalogue;
-    const Menu* viewpoint = catalogue.findMenu(6001);
-    const Menu* units = catalogue.findMenu(6002);
+    const Menu* viewpoint = catalogue.findMenu(ids::modes_postprocessing::menu::kViewpoint);
+    const Menu* units = catalogue.findMenu(ids::modes_postprocessing::menu::kPlotUnits);
     auto store = [&catalogue](const Menu* menu, std::size_t column, const std::string& value) {
         if (!menu || column >= menu->columns.size()) return;
         if (value.empty() || value[0] == ' ') return;

@@ -8,6 +8,8 @@
 #ifndef KV3D_KV3D_HPP
 #define KV3D_KV3D_HPP
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,49 @@ struct Output {
     KV3D_CXX_API int warnings() const;
 };
 
+// An analysis job's model as read, for a picture of it: what the job defines
+// directly, and what can be placed from it without the engine's rules.
+struct ModelNode {
+    long number = 0;
+    double x = 0, y = 0, z = 0;
+    // Generated on a line: placed evenly between the line's two directly defined
+    // end nodes, an assumed placement.
+    bool generated = false;
+};
+
+struct ModelElement {
+    long number = 0;
+    std::size_t first = 0, last = 0;  // indexes into ModelSummary::nodes
+};
+
+struct VesselPosition {
+    std::string name;  // as the job spells it
+    double x = 0, y = 0, z = 0;
+};
+
+struct ModelSummary {
+    // At most kMaxPoints nodes in all: above that, every k-th node and every m-th
+    // element are kept (`thinned`), with the nodes of the elements kept.
+    static constexpr std::size_t kMaxPoints = 20000;
+
+    std::string title;                   // the job's title, as the job spells it
+    std::vector<ModelNode> nodes;        // directly defined, then generated on lines
+    std::vector<ModelElement> elements;  // directly defined, between two nodes known
+    std::optional<double> waterDepth;    // from the ocean properties
+    std::vector<VesselPosition> vessels;  // each vessel's initial position
+
+    // What the picture leaves out or could not place, and the full counts.
+    long nodesDefined = 0;           // rows of the directly defined nodes
+    long nodesGenerated = 0;         // nodes between the end nodes of generation lines
+    long nodeLinesNotPlaced = 0;     // generation lines whose end nodes are not both defined directly
+    long elementsDefined = 0;        // rows of the directly defined elements
+    long elementsNotPlaced = 0;      // directly defined elements with a node not known
+    long elementGenerationRows = 0;  // elements generated from a master element: not drawn
+    long cables = 0;                 // cables defined; their curvilinear nodes are not drawn
+    long unreadableRows = 0;         // rows whose numbers could not be read
+    bool thinned = false;
+};
+
 struct Result {
     bool opened = false;  // false: the input could not be opened and nothing was written
     // The module's outputs in the order GenerateKeywordFiles reports them, then the
@@ -63,6 +108,8 @@ struct Result {
     // failed their checks, items, columns and options skipped, the end of the
     // file inside an item and so on. The outputs' counts do not include them.
     std::vector<Diagnostic> inputDiagnostics;
+    // For an analysis job that was read: its model summary; none for other modules.
+    std::optional<ModelSummary> model;
 
     KV3D_CXX_API int errors() const;
     KV3D_CXX_API int warnings() const;

@@ -43,12 +43,39 @@ class Diagnostic:
     menu: str      # the menu the message names; "" when it names none
     row: int       # its 1-based row; 0 when the message names none
     text: str
+    # Where a finding of the reader stands: the input file it concerns (the job, or
+    # a model the job names) and its 1-based line; "" and 0 for an output's.
+    file: str = ""
+    line: int = 0
+    # A hint such as 'did you mean "Boundary - Constant"?'; "" when there is none.
+    hint: str = ""
 
-    def line(self) -> str:
-        head = ""
-        if self.menu:
-            head = self.menu + (", row %d" % self.row if self.row > 0 else "") + ": "
-        return head + self.severity.upper() + ": " + self.text
+    def _place(self) -> str:
+        if not self.menu:
+            return ""
+        return self.menu + (", row %d" % self.row if self.row > 0 else "") + ": "
+
+    def format(self) -> str:
+        """An output's diagnostic as kv3d-convert -v prints it after the output's
+        name: "Menu, row 2: WARNING: text"."""
+        return self._place() + self.severity.upper() + ": " + self.text
+
+    def located(self, file: Optional[str] = None) -> str:
+        """A finding of the reader in the form compilers use,
+        'FILE:LINE: warning: Menu, row 2: text (hint)', its line ends folded into
+        blanks; `file` replaces the finding's own file name when given."""
+        head = file if file is not None else self.file
+        if self.line > 0:
+            head += ":%d" % self.line
+        text = _folded(self.text)
+        if self.hint:
+            text += " (" + _folded(self.hint) + ")"
+        return "%s: %s: %s%s" % (head, self.severity, self._place(), text)
+
+
+def _folded(text: str) -> str:
+    """A text on one line: each line end a blank, those at its end dropped."""
+    return text.rstrip("\r\n").replace("\r\n", "\n").replace("\r", "\n").replace("\n", " ")
 
 
 @dataclass(frozen=True)
@@ -69,6 +96,21 @@ class Output:
 
 
 @dataclass(frozen=True)
+class Model:
+    """An analysis job's model as read, for a picture of it (at most 20,000 nodes,
+    `thinned` above that)."""
+    title: str
+    nodes: Tuple[Tuple[int, float, float, float, bool], ...]  # (number, x, y, z, generated on a line)
+    elements: Tuple[Tuple[int, int, int], ...]                # (number, first, last) as indexes into nodes
+    water_depth: Optional[float]
+    vessels: Tuple[Tuple[str, float, float, float], ...]      # (name, x, y, z) initial positions
+    # (nodes defined, nodes generated, node lines not placed, elements defined,
+    #  elements not placed, element generation rows, cables, unreadable rows)
+    counts: Tuple[int, ...]
+    thinned: bool
+
+
+@dataclass(frozen=True)
 class Result:
     input: str
     opened: bool
@@ -77,6 +119,11 @@ class Result:
     error: Optional[str] = None
     # Why the input could not be opened (its path and the system's reason).
     problem: str = ""
+    # What the reader found in the input (and in a model it names), with file,
+    # line and hint; not counted in errors and warnings, which are the outputs'.
+    input_diagnostics: Tuple[Diagnostic, ...] = ()
+    # An analysis job's model summary; None for other modules.
+    model: Optional[Model] = None
 
     @property
     def ok(self) -> bool:
@@ -97,6 +144,14 @@ class Result:
             return 2
         return 1 if any(not o.written or o.errors for o in self.outputs) else 0
 
+    @property
+    def strict_status(self) -> int:
+        """status, and 1 also for any finding of the reader or WARNING of an output."""
+        status = self.status
+        if status == 0 and (self.input_diagnostics or self.warnings):
+            return 1
+        return status
+
 
 # One conversion at a time per process: the library is not re-entrant.
 _lock = threading.Lock()
@@ -111,11 +166,20 @@ def _convert(path: PathLike) -> Result:
     if b"\0" in raw:
         raise ValueError("embedded null byte")  # as os functions say
     with _lock:
-        opened, outputs, problem = _kv3d.convert(raw)
+        opened, outputs, problem, findings, model = _kv3d.convert(raw)
     return Result(
         input=os.fsdecode(raw),
         opened=opened,
         problem=os.fsdecode(problem),
+        input_diagnostics=tuple(
+            Diagnostic("error" if is_error else "warning", _latin1(menu), row, _latin1(text),
+                       os.fsdecode(file), line, _latin1(hint))
+            for is_error, menu, row, text, file, line, hint in findings
+        ),
+        model=None if model is None else Model(
+            title=_latin1(model[0]), nodes=tuple(model[1]), elements=tuple(model[2]), water_depth=model[3],
+            vessels=tuple((_latin1(name), x, y, z) for name, x, y, z in model[4]), counts=tuple(model[5]),
+            thinned=model[6]),
         outputs=tuple(
             Output(
                 path=os.fsdecode(p),
@@ -142,6 +206,32 @@ def convert(path: PathLike) -> Result:
     if not result.opened:
         raise ConversionError(result.problem or "cannot open %r" % result.input, result.input)
     return result
+
+
+def inspect(path: PathLike, verbose: bool = False, json: bool = False) -> str:
+    """What the reader made of a GUI input file, writing nothing: the header, every
+    menu read, every option, what was skipped and why, and the outputs a conversion
+    would write, as aligned text (every row with `verbose`) or a JSON document.
+
+    Raises ConversionError when the input cannot be opened and ValueError for a
+    path holding a NUL."""
+    raw = os.fsencode(path)
+    if b"\0" in raw:
+        raise ValueError("embedded null byte")
+    with _lock:
+        opened, problem, text = _kv3d.inspect(raw, verbose, json)
+    if not opened:
+        reason = os.fsdecode(problem) or "cannot open %r" % os.fsdecode(raw)
+        raise ConversionError(reason, os.fsdecode(raw))
+    return _latin1(text)
+
+
+def catalogue(module: Optional[int] = None) -> str:
+    """The catalogue of module 1 to 11 (its menus, then its options, one a line), as
+    kv3d-convert --catalogue N prints it; without a number the list of modules."""
+    if module is not None and not 1 <= module <= 11:
+        raise ValueError("a module number is 1 to 11, not %r" % (module,))
+    return _latin1(_kv3d.catalogue(0 if module is None else module))
 
 
 def _convert_quietly(path: PathLike) -> Result:
@@ -252,6 +342,36 @@ def _gather(shares, futures) -> List[Result]:
     return results
 
 
+def report(results: Iterable[Result], path: PathLike, seconds: float = 0.0) -> None:
+    """Writes the conversion report of `results` (from convert or convert_many) to
+    `path`: one self-contained HTML page, as `kv3d-convert --report` writes, with
+    links to the outputs relative to the page's folder. `seconds` is the time the
+    batch took, shown on the page. Raises OSError when the page cannot be written."""
+    def latin1(text: str) -> bytes:
+        return text.encode("latin-1", "replace")
+
+    def diagnostic(d: Diagnostic) -> tuple:
+        return (d.severity == "error", latin1(d.menu), d.row, latin1(d.text), os.fsencode(d.file), d.line,
+                latin1(d.hint))
+
+    inputs = []
+    for r in results:
+        model = None
+        if r.model is not None:
+            m = r.model
+            model = (latin1(m.title), list(m.nodes), list(m.elements), m.water_depth,
+                     [(latin1(name), x, y, z) for name, x, y, z in m.vessels], tuple(m.counts), m.thinned)
+        problem = (r.problem or r.error or "") if not r.opened else r.problem
+        inputs.append((os.fsencode(r.input), r.opened,
+                       [(os.fsencode(o.path), o.written, o.side_effect, latin1(o.problem),
+                         [diagnostic(d)[:4] for d in o.diagnostics]) for o in r.outputs],
+                       latin1(problem), [diagnostic(d) for d in r.input_diagnostics], model))
+    try:
+        _kv3d.report(os.fsencode(path), inputs, float(seconds))
+    except ValueError as exc:
+        raise OSError(str(exc)) from None
+
+
 def find_inputs(folder: PathLike) -> List[str]:
     """Every GUI input file below `folder` (by the module extensions, any case), sorted."""
     found = []
@@ -263,6 +383,6 @@ def find_inputs(folder: PathLike) -> List[str]:
 
 
 __all__ = [
-    "ConversionError", "Diagnostic", "Output", "Result", "convert", "convert_many", "find_inputs",
-    "__version__",
+    "ConversionError", "Diagnostic", "Model", "Output", "Result", "catalogue", "convert", "convert_many", "find_inputs", "report",
+    "inspect", "__version__",
 ]

@@ -15,8 +15,13 @@ class Diagnostic:
     menu: str
     row: int
     text: str
-    def __init__(self, severity: str, menu: str, row: int, text: str) -> None: ...
-    def line(self) -> str: ...
+    file: str
+    line: int
+    hint: str
+    def __init__(self, severity: str, menu: str, row: int, text: str, file: str = ..., line: int = ...,
+                 hint: str = ...) -> None: ...
+    def format(self) -> str: ...
+    def located(self, file: Optional[str] = ...) -> str: ...
 
 class Output:
     path: str
@@ -29,12 +34,23 @@ class Output:
     @property
     def warnings(self) -> int: ...
 
+class Model:
+    title: str
+    nodes: Tuple[Tuple[int, float, float, float, bool], ...]
+    elements: Tuple[Tuple[int, int, int], ...]
+    water_depth: Optional[float]
+    vessels: Tuple[Tuple[str, float, float, float], ...]
+    counts: Tuple[int, ...]
+    thinned: bool
+
 class Result:
     input: str
     opened: bool
     outputs: Tuple[Output, ...]
     error: Optional[str]
     problem: str
+    input_diagnostics: Tuple[Diagnostic, ...]
+    model: Optional[Model]
     @property
     def ok(self) -> bool: ...
     @property
@@ -43,8 +59,13 @@ class Result:
     def warnings(self) -> int: ...
     @property
     def status(self) -> int: ...
+    @property
+    def strict_status(self) -> int: ...
 
 def convert(path: PathLike) -> Result: ...
 def convert_many(paths: Iterable[PathLike], client: Any = ..., processes: Optional[int] = ...,
                  chunk: int = ...) -> List[Result]: ...
+def report(results: Iterable[Result], path: PathLike, seconds: float = ...) -> None: ...
 def find_inputs(folder: PathLike) -> List[str]: ...
+def inspect(path: PathLike, verbose: bool = ..., json: bool = ...) -> str: ...
+def catalogue(module: Optional[int] = ...) -> str: ...

@@ -119,6 +119,101 @@ def test_the_command_behaves_like_kv3d_convert(jobs):
     assert run("--jobs", "2", clean.parent, broken).stdout == run(clean.parent, broken).stdout
 
 
+def misspelt(job: bytes):
+    """The job with its menu "Boundary - Constant" misspelt, and the line of its name."""
+    at = job.index(b"\nBoundary - Constant\n") + 1
+    return job[:at] + b"Boundary - Constnat" + job[at + 19:], job[:at].count(b"\n") + 1
+
+
+def kv3d_command(*args, cwd=None):
+    return subprocess.run([sys.executable, "-m", "kv3d", *map(str, args)], capture_output=True, text=True,
+                          cwd=cwd, env=dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path)))
+
+
+def test_the_readers_findings_with_file_line_and_hint(jobs):
+    job, line = misspelt(EXAMPLE)
+    path = jobs("t.kv3", job)
+    result = kv3d.convert(path)
+    assert result.input_diagnostics == (kv3d.Diagnostic(
+        "warning", "", 0, '"Boundary - Constnat" ignored.', str(path), line,
+        'did you mean "Boundary - Constant"?'),)
+    # Not counted as the outputs' diagnostics; the conversion's status stays 0.
+    assert result.warnings == 0 and result.status == 0 and result.strict_status == 1
+    assert kv3d.convert(jobs("clean.kv3", EXAMPLE)).input_diagnostics == ()
+    # The new fields have defaults: positional construction as before still works.
+    old = kv3d.Diagnostic("warning", "Damping", 0, "text")
+    assert (old.file, old.line, old.hint) == ("", 0, "")
+    assert old.format() == "Damping: WARNING: text"
+    assert result.input_diagnostics[0].located("t.kv3") == (
+        't.kv3:%d: warning: "Boundary - Constnat" ignored. (did you mean "Boundary - Constant"?)' % line)
+    assert kv3d.Diagnostic("error", "Nodes", 2, "X must be.\nbad\n", "f", 9).located() == "f:9: error: Nodes, row 2: X must be. bad"
+    [converted] = kv3d.convert_many([path], processes=1)   # through a process pool too
+    assert converted.input_diagnostics == result.input_diagnostics
+
+
+def test_the_command_tells_the_readers_findings_and_strict(jobs):
+    job, line = misspelt(EXAMPLE)
+    path = jobs("t.kv3", job)
+    finding = 't.kv3:%d: warning: "Boundary - Constnat" ignored. (did you mean "Boundary - Constant"?)\n' % line
+    r = kv3d_command("-v", "t.kv3", cwd=path.parent)
+    assert r.returncode == 0
+    assert r.stderr == "t.kv3: t.KEY (0 errors, 0 warnings); input: 1 warning\n" + finding
+    assert kv3d_command("--strict", path).returncode == 1
+    assert kv3d_command("--strict", jobs("clean.kv3", EXAMPLE)).returncode == 0
+    assert kv3d_command("--strict", jobs("warned.kv3", quasi_static(EXAMPLE))).returncode == 1
+    r = kv3d_command("--json", "-q", path)
+    [entry] = json.loads(r.stdout)["inputs"]
+    assert entry["input_diagnostics"] == [{
+        "severity": "warning", "menu": "", "row": 0, "text": '"Boundary - Constnat" ignored.', "file": str(path),
+        "line": line, "hint": 'did you mean "Boundary - Constant"?'}]
+    # The same document as kv3d-convert's.
+    convert_command = ROOT / "build" / "kv3d-convert"
+    if convert_command.exists():
+        other = subprocess.run([str(convert_command), "--json", "-q", str(path)], capture_output=True, text=True)
+        assert json.loads(other.stdout) == json.loads(r.stdout)
+
+
+def test_the_command_speaks_as_kv3d_and_offers_what_kv3d_convert_offers(jobs, tmp_path):
+    missing = tmp_path / "none.kv3"
+    r = kv3d_command(missing)
+    assert r.returncode == 2 and r.stderr == 'kv3d: cannot open "%s": No such file or directory\n' % missing
+    (tmp_path / "empty").mkdir()
+    r = kv3d_command(tmp_path / "empty")
+    assert r.returncode == 2 and r.stderr == 'kv3d: no GUI input files under "%s"\n' % (tmp_path / "empty")
+    for args, error in [((), "no input file given"), (("-q", "-v", "a.kv3"), "-q and -v cannot be used together"),
+                        (("--catalogue", "12"), '--catalogue needs a module number from 1 to 11, not "12"'),
+                        (("--catalogue", "1", "a.kv3"), "--catalogue takes no input files"),
+                        (("-j", "0", "a.kv3"), 'needs a number of workers from 1 to 256, not "0"')]:
+        r = kv3d_command(*args)
+        assert r.returncode == 2 and r.stdout == "", args
+        [first, second] = r.stderr.splitlines()
+        assert first.startswith("kv3d: ") and first.endswith(error), (args, first)
+        assert second == "Try 'python -m kv3d --help'."
+    r = kv3d_command("--catalogue", "3")
+    assert r.returncode == 0
+    assert r.stdout == (ROOT / "tests" / "fixtures" / "catalogue" / "module_3.txt").read_text(encoding="latin-1")
+    r = kv3d_command("--catalogue")
+    assert r.returncode == 0 and r.stdout == kv3d.catalogue()
+    assert r.stdout.startswith("Modules (kv3d-convert --catalogue N prints the catalogue of module N):\n")
+    assert "\n1   Analysis                     .KV3   .KEY\n" in r.stdout
+    # --inspect: the library's view, nothing written.
+    path = jobs("i/riser.kv3", EXAMPLE)
+    for flags in ((), ("-v",), ("--json",)):
+        r = kv3d_command("--inspect", *flags, path)
+        assert r.returncode == 0, r.stderr
+        assert r.stdout == kv3d.inspect(path, verbose="-v" in flags, json="--json" in flags)
+    assert json.loads(kv3d.inspect(path, json=True))
+    assert sorted(os.listdir(path.parent)) == ["riser.kv3"]
+    r = kv3d_command("--inspect", missing)
+    assert r.returncode == 2 and r.stderr.startswith('kv3d: cannot open "%s"' % missing)
+    with pytest.raises(kv3d.ConversionError):
+        kv3d.inspect(missing)
+    # -j N is --jobs N.
+    clean = jobs("j/a.kv3", EXAMPLE)
+    jobs("j/b.kv3", EXAMPLE)
+    assert kv3d_command("-j", "2", clean.parent).stdout == kv3d_command(clean.parent).stdout
+
+
 def test_threads_never_overlap(jobs):
     paths = [jobs("t%02d.kv3" % i, EXAMPLE if i % 2 else quasi_static(EXAMPLE)) for i in range(12)]
     serial = [kv3d.convert(p) for p in paths]
@@ -270,3 +365,39 @@ def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_tempo
             assert output.read_bytes() == complete, "%s is not a complete output" % output
             done += 1
     assert 0 < done < count, done
+
+
+def test_an_analysis_result_carries_its_model_and_the_readers_findings(jobs):
+    job = EXAMPLE.replace(b"***** MENU *****\nOcean - Properties", b"***** MENU *****\nOcean - Propertys", 1)
+    result = kv3d.convert(jobs("riser.kv3", job))
+    model = result.model
+    # 2 nodes defined directly, 59 generated between them; 1 element defined directly.
+    assert len(model.nodes) == 61 and model.nodes[:2] == ((1, 0.0, 0.0, 0.0, False), (61, 600.0, 0.0, 340.0, False))
+    assert model.nodes[2] == (2, 10.0, 0.0, pytest.approx(340.0 / 60), True)
+    assert model.elements == ((1, 0, 2),)
+    assert model.water_depth is None  # its menu's name is misspelt
+    assert model.title == "Steel catenary riser - static installation check"
+    finding = result.input_diagnostics[0]
+    assert (finding.severity, finding.line, finding.file) == ("warning", 32, str(jobs("riser.kv3", job)))
+    assert "Ocean - Propertys" in finding.text and "Ocean - Properties" in finding.hint
+    extraction = kv3d.convert(jobs("riser.ps3", (ROOT / "examples" / "riser.ps3").read_bytes()))
+    assert extraction.model is None
+
+
+def test_report_writes_the_page_of_a_batch(jobs, tmp_path):
+    hostile = EXAMPLE.replace(b"Steel catenary riser - static installation check", b"</script><img src=x>\xe9")
+    paths = [jobs("a/riser.kv3", EXAMPLE), jobs("a/hostile.kv3", hostile), tmp_path / "missing.kv3"]
+    results = kv3d.convert_many(paths, processes=2)
+    (tmp_path / "pages").mkdir()
+    kv3d.report(results, tmp_path / "pages" / "report.html", seconds=1.5)
+    page = (tmp_path / "pages" / "report.html").read_text(encoding="ascii")
+    start = page.index('<script type="application/json" id="kv3d-data">') + len('<script type="application/json" id="kv3d-data">')
+    data = json.loads(page[start:page.index("</script>", start)])
+    assert [i["input"] for i in data["inputs"]] == [str(p) for p in paths]
+    assert data["seconds"] == 1.5 and data["status"] == 2
+    riser, bad, missing = data["inputs"]
+    assert riser["outputs"][0]["href"] == "../a/riser.KEY" and len(riser["model"]["nodes"]) == 61
+    assert bad["model"]["title"] == "</script><img src=x>\xe9"  # escaped in the page, whole in the data
+    assert missing["opened"] is False and "missing.kv3" in missing["problem"]
+    with pytest.raises(OSError):
+        kv3d.report(results, tmp_path / "no such folder" / "report.html")
