@@ -40,9 +40,10 @@ std::vector<std::tuple<long, long, long>> elementsOf(const ModelSummary& model) 
 }
 
 TEST_F(ModelSummaryTest, AnAnalysisJobsModelAsRead) {
-    EXPECT_FALSE(convert(job().string(), {.restoreCurrentDirectory = true}).model.has_value())
+    const std::string input = job().string();
+    EXPECT_FALSE(convert(input, {.restoreCurrentDirectory = true}).model.has_value())
         << "the summary is made only when asked for";
-    const Result result = convert(job().string(), {.restoreCurrentDirectory = true, .modelSummary = true});
+    const Result result = convert(input, {.restoreCurrentDirectory = true, .modelSummary = true});
     ASSERT_TRUE(result.opened);
     ASSERT_TRUE(result.model.has_value());
     const ModelSummary& model = *result.model;
