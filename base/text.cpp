@@ -74,7 +74,7 @@ std::string format(const char* fmt, ...) {
     return out;
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
+void appendJsonString(std::string& out, std::string_view text, bool inPage) {
     out += '"';
     for (const unsigned char c : text) {
         switch (c) {
@@ -86,7 +86,7 @@ void appendJsonString(std::string& out, std::string_view text) {
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;
         default:
-            if (c < 0x20 || c >= 0x80) {
+            if (c < 0x20 || c >= 0x80 || (inPage && (c == '<' || c == '>' || c == '&' || c == 0x7f))) {
                 static constexpr char kHex[] = "0123456789abcdef";
                 out += "\\u00";
                 out += kHex[c >> 4];

@@ -39,7 +39,10 @@ bool leadingInteger(std::string_view text, long long& value);
 
 // Appends `text` to `out` as a JSON string. Texts are 8-bit: each byte is written
 // as the Latin-1 character of its value, so every byte maps and nothing is lost.
-void appendJsonString(std::string& out, std::string_view text);
+// For a script of a web page (`inPage`), "<", ">", "&" and DEL are written as
+// \u escapes too, so no text can end the script or start markup, and the document
+// is pure ASCII.
+void appendJsonString(std::string& out, std::string_view text, bool inPage = false);
 
 // printf-style formatting into a new string; the format is always a literal of
 // the program, data texts are passed as arguments.

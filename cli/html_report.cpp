@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/text.h"
 #include "entry/modules.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
@@ -166,27 +167,7 @@ std::string percentEncoded(const std::string& text) {
 
 }  // namespace
 
-void appendPageJsonString(std::string& out, const std::string& text) {
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c >= 0x7f || c == '<' || c == '>' || c == '&') {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-}
+void appendPageJsonString(std::string& out, const std::string& text) { appendJsonString(out, text, true); }
 
 std::string relativeLink(const std::string& path, const std::string& folder) {
     // Both are full paths made as the library makes them (lexically), so the link

@@ -219,7 +219,9 @@ InputResult convertOne(const std::string& input, const Options& options, const s
     if (isFolder(input))  // a folder is left only when it holds no GUI input file
         r.result.problem = noInputsUnder(input);
     else
-        r.result = convert(input, ConvertOptions{.restoreCurrentDirectory = true},
+        r.result = convert(input,
+                           ConvertOptions{.restoreCurrentDirectory = true,
+                                          .modelSummary = !options.report.empty() || options.modelSummary},
                            options.readerLog ? &r.readerLog : nullptr);
     if (faults) faults->note("end " + input + "\n");
     if (locked) process::unlock(lock);
@@ -463,6 +465,7 @@ bool runBatch(const std::vector<std::string>& inputs, const Options& options,
         std::vector<std::string> args = {"--worker-results", outputs[w].path, "--batch-lock", lockFile.path,
                                          "--parent-pid", parent};
         if (options.readerLog) args.push_back("--reader-log");
+        if (!options.report.empty()) args.push_back("--model-summary");  // the page draws the models
         args.push_back("--");
         for (std::size_t i : shares[w]) args.push_back(inputs[i]);
         started = process::spawn(self, args, children[w]);

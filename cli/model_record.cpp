@@ -6,11 +6,11 @@
 
 namespace kv3d::cli {
 
-namespace {
-
-// Texts as one field: backslash, tab and line ends escaped.
-std::string field(const std::string& text) {
+// Worker records: one field per line behind its tag; backslash, tab and line ends
+// escaped so that every field is one line.
+std::string recordField(const std::string& text) {
     std::string out;
+    out.reserve(text.size());
     for (char c : text) {
         switch (c) {
         case '\\': out += "\\\\"; break;
@@ -23,18 +23,25 @@ std::string field(const std::string& text) {
     return out;
 }
 
-std::string text(const std::string& field) {
+std::string fieldText(const std::string& text) {
     std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\' || i + 1 == field.size()) {
-            out += field[i];
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
             continue;
         }
-        const char c = field[++i];
-        out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        switch (text[++i]) {
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        default: out += text[i];
+        }
     }
     return out;
 }
+
+namespace {
 
 void number(std::string& out, double value) {
     char buffer[40];
@@ -73,7 +80,7 @@ private:
 }  // namespace
 
 std::string modelRecord(const ModelSummary& model) {
-    std::string out = "MS\t" + field(model.title) + "\t";
+    std::string out = "MS\t" + recordField(model.title) + "\t";
     if (model.waterDepth) number(out, *model.waterDepth);
     out += "\t";
     for (long count : {model.nodesDefined, model.nodesGenerated, model.nodeLinesNotPlaced, model.elementsDefined,
@@ -95,7 +102,7 @@ std::string modelRecord(const ModelSummary& model) {
         out += std::to_string(e.number) + " " + std::to_string(e.first) + " " + std::to_string(e.last) + " ";
     out += "\n";
     for (const VesselPosition& v : model.vessels) {
-        out += "MV\t" + field(v.name) + "\t";
+        out += "MV\t" + recordField(v.name) + "\t";
         number(out, v.x);
         out += '\t';
         number(out, v.y);
@@ -111,7 +118,7 @@ bool readModelLine(const std::vector<std::string>& fields, std::optional<ModelSu
     const std::string& tag = fields[0];
     if (tag == "MS" && fields.size() == 4) {
         model = ModelSummary{};
-        model->title = text(fields[1]);
+        model->title = fieldText(fields[1]);
         if (!fields[2].empty()) {
             double depth = 0;
             Numbers d(fields[2]);
@@ -159,7 +166,7 @@ bool readModelLine(const std::vector<std::string>& fields, std::optional<ModelSu
     }
     if (tag == "MV" && fields.size() == 5) {
         VesselPosition v;
-        v.name = text(fields[1]);
+        v.name = fieldText(fields[1]);
         Numbers x(fields[2]), y(fields[3]), z(fields[4]);
         if (!x.real(v.x) || !y.real(v.y) || !z.real(v.z) || !x.done() || !y.done() || !z.done()) return false;
         model->vessels.push_back(v);

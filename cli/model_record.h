@@ -12,6 +12,11 @@
 
 namespace kv3d::cli {
 
+// A text as one field of a worker's record: backslash, tab and line ends escaped,
+// so every field is one line; fieldText() reads it back.
+std::string recordField(const std::string& text);
+std::string fieldText(const std::string& field);
+
 std::string modelRecord(const ModelSummary& model);
 
 // Reads one line of a model record, split at its tabs, into `model` (started by

@@ -106,6 +106,8 @@ Options parseOptions(const std::vector<std::string>& args) {
                 return options;
             }
             options.jobs = static_cast<int>(jobs);
+        } else if (arg == "--model-summary") {  // a worker of a batch whose report draws the models
+            options.modelSummary = true;
         } else if (isOption(arg, "--worker-results")) {
             if (!optionValue(args, i, "--worker-results", options.workerResults, options.error))
                 return options;

@@ -10,6 +10,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool readerLog = false;
+    bool modelSummary = false;  // --model-summary (workers of a batch with --report)
     bool quiet = false;               // no summary lines
     bool verbose = false;             // also every diagnostic line
     bool json = false;                // standard output holds one JSON document

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/text.h"
 #include "cli/model_record.h"
 #include "platform/platform.h"
 
@@ -19,64 +20,6 @@ std::string counted(int n, const char* singular, const char* plural) {
     return std::to_string(n) + " " + (n == 1 ? singular : plural);
 }
 
-void jsonString(std::string& out, const std::string& text) {
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (c < 0x20 || c >= 0x80) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-}
-
-// Worker records: one field per line behind its tag; backslash, tab and line ends
-// escaped so that every field is one line.
-std::string escaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string unescaped(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        switch (text[++i]) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        default: out += text[i];
-        }
-    }
-    return out;
-}
 
 // A text on one line: each line end becomes a blank, those at its end are dropped.
 std::string folded(const std::string& text) {
@@ -101,16 +44,16 @@ void jsonDiagnostic(std::string& out, const Diagnostic& d, bool where) {
     out += "{\"severity\": ";
     out += d.severity == Severity::Error ? "\"error\"" : "\"warning\"";
     out += ", \"menu\": ";
-    jsonString(out, d.menu);
+    appendJsonString(out, d.menu);
     out += ", \"row\": " + std::to_string(d.row);
     out += ", \"text\": ";
-    jsonString(out, d.text);
+    appendJsonString(out, d.text);
     if (where) {
         out += ", \"file\": ";
-        jsonString(out, d.file);
+        appendJsonString(out, d.file);
         out += ", \"line\": " + std::to_string(d.line);
         out += ", \"hint\": ";
-        jsonString(out, d.hint);
+        appendJsonString(out, d.hint);
     }
     out += "}";
 }
@@ -210,11 +153,11 @@ std::string jsonDocument(const std::vector<InputResult>& inputs, int status, boo
         const InputResult& input = inputs[i];
         out += i ? ",\n  " : "\n  ";
         out += "{\"input\": ";
-        jsonString(out, input.input);
+        appendJsonString(out, input.input);
         out += ", \"opened\": ";
         out += input.result.opened ? "true" : "false";
         out += ", \"problem\": ";
-        jsonString(out, problemOf(input));
+        appendJsonString(out, problemOf(input));
         out += ", \"status\": " + std::to_string(statusOf(input, strict));
         out += ", \"errors\": " + std::to_string(input.result.errors() + (input.notConverted.empty() ? 0 : 1));
         out += ", \"warnings\": " + std::to_string(input.result.warnings());
@@ -228,13 +171,13 @@ std::string jsonDocument(const std::vector<InputResult>& inputs, int status, boo
             const Output& output = input.result.outputs[o];
             out += o ? ", " : "";
             out += "{\"path\": ";
-            jsonString(out, output.path);
+            appendJsonString(out, output.path);
             out += ", \"written\": ";
             out += output.written ? "true" : "false";
             out += ", \"side_effect\": ";
             out += output.sideEffect ? "true" : "false";
             out += ", \"problem\": ";
-            jsonString(out, output.problem);
+            appendJsonString(out, output.problem);
             out += ", \"errors\": " + std::to_string(output.errors());
             out += ", \"warnings\": " + std::to_string(output.warnings());
             out += ", \"diagnostics\": [";
@@ -251,20 +194,20 @@ std::string jsonDocument(const std::vector<InputResult>& inputs, int status, boo
 }
 
 std::string workerRecord(const InputResult& input) {
-    std::string out = "I\t" + escaped(input.input) + "\n";
-    out += std::string("O\t") + (input.result.opened ? "1" : "0") + "\t" + escaped(input.result.problem) + "\n";
-    if (!input.notConverted.empty()) out += "X\t" + escaped(input.notConverted) + "\n";
-    if (!input.readerLog.empty()) out += "R\t" + escaped(input.readerLog) + "\n";
+    std::string out = "I\t" + recordField(input.input) + "\n";
+    out += std::string("O\t") + (input.result.opened ? "1" : "0") + "\t" + recordField(input.result.problem) + "\n";
+    if (!input.notConverted.empty()) out += "X\t" + recordField(input.notConverted) + "\n";
+    if (!input.readerLog.empty()) out += "R\t" + recordField(input.readerLog) + "\n";
     for (const Diagnostic& d : input.result.inputDiagnostics)
         out += std::string("F\t") + (d.severity == Severity::Error ? "E" : "W") + "\t" + std::to_string(d.row) +
-               "\t" + escaped(d.menu) + "\t" + escaped(d.text) + "\t" + escaped(d.file) + "\t" +
-               std::to_string(d.line) + "\t" + escaped(d.hint) + "\n";
+               "\t" + recordField(d.menu) + "\t" + recordField(d.text) + "\t" + recordField(d.file) + "\t" +
+               std::to_string(d.line) + "\t" + recordField(d.hint) + "\n";
     for (const Output& output : input.result.outputs) {
         out += std::string("P\t") + (output.written ? "1" : "0") + "\t" + (output.sideEffect ? "1" : "0") +
-               "\t" + escaped(output.path) + "\t" + escaped(output.problem) + "\n";
+               "\t" + recordField(output.path) + "\t" + recordField(output.problem) + "\n";
         for (const Diagnostic& d : output.diagnostics)
             out += std::string("D\t") + (d.severity == Severity::Error ? "E" : "W") + "\t" +
-                   std::to_string(d.row) + "\t" + escaped(d.menu) + "\t" + escaped(d.text) + "\n";
+                   std::to_string(d.row) + "\t" + recordField(d.menu) + "\t" + recordField(d.text) + "\n";
     }
     if (input.result.model) out += modelRecord(*input.result.model);
     out += "E\n";
@@ -291,40 +234,40 @@ bool readWorkerRecords(const std::string& text, std::vector<InputResult>& inputs
         const std::string& tag = fields[0];
         if (tag == "I" && fields.size() == 2) {
             current = InputResult{};
-            current.input = unescaped(fields[1]);
+            current.input = fieldText(fields[1]);
             open = true;
         } else if (!open) {
             return false;
         } else if (tag == "O" && fields.size() == 3) {
             current.result.opened = fields[1] == "1";
-            current.result.problem = unescaped(fields[2]);
+            current.result.problem = fieldText(fields[2]);
         } else if (tag == "X" && fields.size() == 2) {
-            current.notConverted = unescaped(fields[1]);
+            current.notConverted = fieldText(fields[1]);
         } else if (tag == "R" && fields.size() == 2) {
-            current.readerLog = unescaped(fields[1]);
+            current.readerLog = fieldText(fields[1]);
         } else if (tag == "F" && fields.size() == 8) {
             Diagnostic d;
             d.severity = fields[1] == "E" ? Severity::Error : Severity::Warning;
             d.row = std::atoi(fields[2].c_str());
-            d.menu = unescaped(fields[3]);
-            d.text = unescaped(fields[4]);
-            d.file = unescaped(fields[5]);
+            d.menu = fieldText(fields[3]);
+            d.text = fieldText(fields[4]);
+            d.file = fieldText(fields[5]);
             d.line = std::atol(fields[6].c_str());
-            d.hint = unescaped(fields[7]);
+            d.hint = fieldText(fields[7]);
             current.result.inputDiagnostics.push_back(std::move(d));
         } else if (tag == "P" && fields.size() == 5) {
             Output output;
             output.written = fields[1] == "1";
             output.sideEffect = fields[2] == "1";
-            output.path = unescaped(fields[3]);
-            output.problem = unescaped(fields[4]);
+            output.path = fieldText(fields[3]);
+            output.problem = fieldText(fields[4]);
             current.result.outputs.push_back(std::move(output));
         } else if (tag == "D" && fields.size() == 5 && !current.result.outputs.empty()) {
             Diagnostic d;
             d.severity = fields[1] == "E" ? Severity::Error : Severity::Warning;
             d.row = std::atoi(fields[2].c_str());
-            d.menu = unescaped(fields[3]);
-            d.text = unescaped(fields[4]);
+            d.menu = fieldText(fields[3]);
+            d.text = fieldText(fields[4]);
             current.result.outputs.back().diagnostics.push_back(std::move(d));
         } else if (readModelLine(fields, current.result.model)) {
         } else if (tag == "E" && fields.size() == 1) {

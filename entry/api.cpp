@@ -57,7 +57,7 @@ Result convert(const std::string& inputPath, const ConvertOptions& options, std:
     }
     const std::string caller =
         options.restoreCurrentDirectory ? platform::currentDirectory() : std::string();
-    ConversionOutcome outcome = convertFile(inputPath, readerLog, true);
+    ConversionOutcome outcome = convertFile(inputPath, readerLog, options.modelSummary);
     if (!outcome.opened) result.problem = openProblem(inputPath);
     if (options.restoreCurrentDirectory && !caller.empty()) platform::setCurrentDirectory(caller);
 

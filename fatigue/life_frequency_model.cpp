@@ -30,7 +30,7 @@ std::string modelName(Conversion& conversion) {
     MenuValues values;
     std::string failure;
     if (!holdsData(conversion, names) || !menuDataQuiet(conversion, *names, values, failure)) return {};
-    return values.at(0, 0);
+    return values.at(ids::life_frequency::column::NameOfKelvaneFile::kKelvaneFile, 0);
 }
 
 // Remembers why the named model gave no file.

@@ -31,8 +31,9 @@ bool writeScrIncludeModes(BlockContext& context) {
     out.print("\n*%s\n", "INCLUDE MODES");
     // Columns: modes, include as.
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.put(values.at(1, r) == "IN-PLANE" ? " TYPE=IN-PLANE\n" : " TYPE=OUT-OF-PLANE\n");
-        out.print(" %s\n", values.at(0, r).c_str());
+        out.put(values.at(column::SCRModesInclude::kIncludeAs, r) == "IN-PLANE" ? " TYPE=IN-PLANE\n"
+                                                                                : " TYPE=OUT-OF-PLANE\n");
+        out.print(" %s\n", values.at(column::SCRModesInclude::kIncludeModes, r).c_str());
     }
     return true;
 }
@@ -70,11 +71,13 @@ bool writeReplaceModes(BlockContext& context) {
     for (std::size_t r = 0; r < values.rows(); ++r) {
         if (scr) {
             // Columns: type, mode, replacement.
-            out.print(" TYPE=%s\n", values.at(0, r).c_str());
-            out.print(" %s,%s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+            out.print(" TYPE=%s\n", values.at(column::SCRModesReplace::kType, r).c_str());
+            out.print(" %s,%s\n", values.at(column::SCRModesReplace::kMode, r).c_str(),
+                      values.at(column::SCRModesReplace::kReplaceWith, r).c_str());
         } else {
             // Columns: mode, replacement.
-            out.print(" %s,%s\n", values.at(0, r).c_str(), values.at(1, r).c_str());
+            out.print(" %s,%s\n", values.at(column::TTRModesReplace::kMode, r).c_str(),
+                      values.at(column::TTRModesReplace::kReplaceWith, r).c_str());
         }
     }
     return true;

@@ -85,7 +85,7 @@ bool writeModesDisplaced(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *restart, values)) return false;
     context.out.print("\n*%s\n", "DISPLACED");
-    context.out.print(" LAST=\"%s\"\n", values.at(0, 0).c_str());
+    context.out.print(" LAST=\"%s\"\n", values.at(column::Restart::kRestartFileName, 0).c_str());
     return true;
 }
 
@@ -98,6 +98,7 @@ bool writeModesFriction(BlockContext& context) {
 }
 
 bool writeModesOutputOptions(BlockContext& context) {
+    namespace output = column::OutputOptionsSpecify;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* options = context.menu(menu::kOutputOptionsSpecify);
@@ -109,17 +110,17 @@ bool writeModesOutputOptions(BlockContext& context) {
 
     out.print("\n*%s\n", "OUTPUT OPTIONS");
     // Columns: eigenpairs, static solution, set name, scale factor.
-    const std::string& setName = values.at(2, 0);
+    const std::string& setName = values.at(output::kSetName, 0);
     if (setName.empty()) {
         context.log().error(options,
                             "The specified set must be defined in the \"Define Element Sets\" menu");
         return false;
     }
     out.print(" SET=%s\n", setName.c_str());
-    out.print(" FACTOR=%s\n", values.at(3, 0).c_str());
-    if (equalsNoCase(values.at(1, 0), "Yes")) out.put(" 0\n");
+    out.print(" FACTOR=%s\n", values.at(output::kScaleFactorForStressOutput, 0).c_str());
+    if (equalsNoCase(values.at(output::kStaticSolution, 0), "Yes")) out.put(" 0\n");
 
-    const std::string& pairs = values.at(0, 0);
+    const std::string& pairs = values.at(output::kEigenpairs, 0);
     const bool all = equalsNoCase(pairs, "ALL");
     if (!all && !isModeList(pairs)) {
         context.log().error(options,
@@ -128,7 +129,7 @@ bool writeModesOutputOptions(BlockContext& context) {
     }
     bool ok = true;
     if (all) {
-        out.print(" GEN=1, %s", eigen.at(0, 0).c_str());
+        out.print(" GEN=1, %s", eigen.at(column::Eigenpairs::kNoOfEigenpairs, 0).c_str());
     } else if (!pairs.empty()) {
         ok = printModeRanges(conversion, out, pairs, *options, 1);
     }
@@ -140,6 +141,7 @@ bool writeModesOutputOptions(BlockContext& context) {
 }
 
 bool writeModesStressProperties(BlockContext& context) {
+    namespace stress = column::PropertiesStress;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* properties = context.menu(menu::kPropertiesStress);
@@ -151,20 +153,21 @@ bool writeModesStressProperties(BlockContext& context) {
     // Columns: set name, Do, Di, A, Iyy, Izz ("Iyy" when it is the same).
     while (values.next()) {
         out.put(" SET=");
-        out.put(values.at(0));
+        out.put(values.at(stress::kSetName));
         out.put("\n ");
-        for (std::size_t c = 1; c <= 4; ++c) {
+        for (const std::size_t c : {stress::kDo, stress::kDi, stress::kA, stress::kIyy}) {
             out.put(values.at(c));
             out.put(", ");
         }
-        const std::string_view izz = values.at(5);
-        out.put(equalsNoCase(izz, "Iyy") ? values.at(4) : izz);
+        const std::string_view izz = values.at(stress::kIzz);
+        out.put(equalsNoCase(izz, "Iyy") ? values.at(stress::kIyy) : izz);
         out.put('\n');
     }
     return true;
 }
 
 bool writeModesRiserType(BlockContext& context) {
+    namespace vivColumn = column::VIVDataSpecify_5005;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* viv = context.menu(menu::kVIVDataSpecify_5005);
@@ -180,7 +183,7 @@ bool writeModesRiserType(BlockContext& context) {
         if (holdsData(conversion, scrModes)) {
             MenuValues modes;
             if (!menuData(conversion, *scrModes, modes)) return false;
-            vivModes = modes.at(0, 0);
+            vivModes = modes.at(column::VIVDataSCRModes::kModesForVIVAnalysis, 0);
         }
     }
 
@@ -189,11 +192,12 @@ bool writeModesRiserType(BlockContext& context) {
     if (scr && !vivModes.empty()) out.print(", VIV=%s\n", vivModes.c_str());
     else out.put("\n");
     // Columns: number of modes, number of segments, set name, damping ratio.
-    const std::string& setName = values.at(2, 0);
+    const std::string& setName = values.at(vivColumn::kSetName, 0);
     if (!setName.empty()) out.print(" SET=%s\n", setName.c_str());
-    out.print(" %s, %d", values.at(1, 0).c_str(), leadingNumber(values.at(0, 0)));
+    out.print(" %s, %d", values.at(vivColumn::kNoOfSegments, 0).c_str(),
+              leadingNumber(values.at(vivColumn::kNoOfModes, 0)));
     // Any damping ratio given is written (0.1 and 1E-2 as well as 0.05).
-    const std::string& damping = values.at(3, 0);
+    const std::string& damping = values.at(vivColumn::kShear7DampingRatio, 0);
     if (!damping.empty()) out.print(", %s\n", damping.c_str());
     else out.put("\n");
     return true;

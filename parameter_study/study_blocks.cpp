@@ -14,11 +14,24 @@
 namespace kv3d {
 
 namespace study = ids::parameter_study::menu;
+namespace study_column = ids::parameter_study::column;
 
 namespace {
 
+// Every parameter menu holds its minimum, maximum and increment side by side.
+namespace offset_column = study_column::InputParameterOffset;
+namespace mud_column = study_column::InputParameterMudDensity;
+namespace tension_column = study_column::InputParameterTopTension;
+static_assert(offset_column::kMaximumValue == offset_column::kMinimumValue + 1 &&
+              offset_column::kIncrement == offset_column::kMinimumValue + 2 &&
+              mud_column::kMaximumValue == mud_column::kMinimumValue + 1 &&
+              mud_column::kIncrement == mud_column::kMinimumValue + 2 &&
+              tension_column::kMaximumValue == tension_column::kMinimumValue + 1 &&
+              tension_column::kIncrement == tension_column::kMinimumValue + 2);
+
 // The range check of a parameter's single row: minimum, maximum and increment in
-// columns `first` to `first + 2`. The data are printed whatever it says.
+// columns `first` to `first + 2` (side by side in every parameter menu). The data
+// are printed whatever it says.
 bool checkRange(BlockContext& context, const Menu& menu, const MenuValues& values, std::size_t first) {
     const double minimum = std::strtod(values.at(first, 0).c_str(), nullptr);
     const double maximum = std::strtod(values.at(first + 1, 0).c_str(), nullptr);
@@ -90,19 +103,23 @@ bool writeStudyRiser(BlockContext& context, const std::string& riserSet) {
 }
 
 bool writeStudyOffset(BlockContext& context) {
-    return writeRangeBlock(context, study::kInputParameterOffset, "OFFSET", 0, RangeData::Row, "\n");
+    return writeRangeBlock(context, study::kInputParameterOffset, "OFFSET",
+                           study_column::InputParameterOffset::kMinimumValue, RangeData::Row, "\n");
 }
 
 bool writeStudyMudWeight(BlockContext& context) {
-    return writeRangeBlock(context, study::kInputParameterMudDensity, "MUD WEIGHT", 1, RangeData::SetBlock,
+    return writeRangeBlock(context, study::kInputParameterMudDensity, "MUD WEIGHT",
+                           study_column::InputParameterMudDensity::kMinimumValue, RangeData::SetBlock,
                            "\n\n");
 }
 
 bool writeStudyTopTension(BlockContext& context) {
-    return writeRangeBlock(context, study::kInputParameterTopTension, "TOP TENSION", 0, RangeData::Row, "\n");
+    return writeRangeBlock(context, study::kInputParameterTopTension, "TOP TENSION",
+                           study_column::InputParameterTopTension::kMinimumValue, RangeData::Row, "\n");
 }
 
 bool writeStudyPlots(BlockContext& context) {
+    namespace plot = study_column::PostprocessingPlots;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* plots = context.menu(study::kPostprocessingPlots);
@@ -114,9 +131,9 @@ bool writeStudyPlots(BlockContext& context) {
     if (!menuData(conversion, *plots, values)) return false;
     // Columns: output, parameters one to three ("None" is the empty keyword), title.
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& p1 = values.at(1, r);
-        const std::string& p2 = values.at(2, r);
-        const std::string& p3 = values.at(3, r);
+        const std::string& p1 = values.at(plot::kParameter1, r);
+        const std::string& p2 = values.at(plot::kParameter2, r);
+        const std::string& p3 = values.at(plot::kParameter3, r);
         const char* clash = nullptr;
         if (p2 == p1) clash = "Parameter Two cannot be the same as parameter One.";
         else if (!p3.empty() && p3 == p2) clash = "Parameter Three cannot be the same as parameter Two.";
@@ -125,14 +142,14 @@ bool writeStudyPlots(BlockContext& context) {
             context.log().error(plots, clash);
             return false;
         }
-        out.print("\n*PLOT\nOUTPUT=%s\nPARAMETER1=%s\n", values.at(0, r).c_str(), p1.c_str());
+        out.print("\n*PLOT\nOUTPUT=%s\nPARAMETER1=%s\n", values.at(plot::kOutput, r).c_str(), p1.c_str());
         if (!p2.empty()) {
             out.print("PARAMETER2=%s\n", p2.c_str());
             if (!p3.empty()) out.print("PARAMETER3=%s\n", p3.c_str());
         } else if (!p3.empty()) {
             out.print("PARAMETER2=%s\n", p3.c_str());
         }
-        out.print("TITLE=%s\n", values.at(4, r).c_str());
+        out.print("TITLE=%s\n", values.at(plot::kTitle, r).c_str());
     }
     return true;
 }

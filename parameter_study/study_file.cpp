@@ -16,6 +16,8 @@ namespace kv3d {
 
 namespace study = ids::parameter_study::menu;
 namespace model_menu = ids::analysis::menu;
+namespace study_column = ids::parameter_study::column;
+namespace model_column = ids::analysis::column;
 
 namespace {
 
@@ -80,7 +82,8 @@ bool checkModel(BlockContext& context, const std::string& riserSet) {
     MessageLog& log = context.log();
 
     if (!equalsNoCase(riserSet, "ALL") &&
-        !modelMenuHasRow(model, model_menu::kDefineElementSets, 0, riserSet, std::nullopt)) {
+        !modelMenuHasRow(model, model_menu::kDefineElementSets, model_column::DefineElementSets::kSetName,
+                         riserSet, std::nullopt)) {
         log.error(model.catalogue.findMenu(model_menu::kDefineElementSets),
                   "The specified Riser Element Set was not found in Kelvane model.");
         return false;
@@ -92,7 +95,9 @@ bool checkModel(BlockContext& context, const std::string& riserSet) {
     const Menu* mud = context.menu(study::kInputParameterMudDensity);
     if (holdsData(conversion, mud) && menuData(conversion, *mud, values)) {
         ++parameters;
-        if (!modelMenuHasRow(model, model_menu::kInternalFluid_1093, 0, values.at(0, 0), std::nullopt)) {
+        if (!modelMenuHasRow(model, model_menu::kInternalFluid_1093,
+                             model_column::InternalFluid_1093::kSetName,
+                             values.at(study_column::InputParameterMudDensity::kSetName, 0), std::nullopt)) {
             log.error(model.catalogue.findMenu(model_menu::kInternalFluid_1093),
                       "The Internal Fluid set specified is not in the Kelvane model.");
             checked = false;
@@ -100,12 +105,14 @@ bool checkModel(BlockContext& context, const std::string& riserSet) {
     }
     const Menu* offset = context.menu(study::kInputParameterOffset);
     if (holdsData(conversion, offset) && menuData(conversion, *offset, values) &&
-        readsAsInteger(values.at(3, 0))) {
+        readsAsInteger(values.at(study_column::InputParameterOffset::kNodeOfApplication, 0))) {
         ++parameters;
-        const std::string& node = values.at(3, 0);
+        const std::string& node = values.at(study_column::InputParameterOffset::kNodeOfApplication, 0);
         // The offset node is moved in dof 2: by a constant or a vessel boundary.
-        if (!modelMenuHasRow(model, model_menu::kBoundaryConstant, 0, node, "2") &&
-            !modelMenuHasRow(model, model_menu::kBoundaryVessel_1086, 1, node, "2")) {
+        if (!modelMenuHasRow(model, model_menu::kBoundaryConstant, model_column::BoundaryConstant::kNode,
+                             node, "2") &&
+            !modelMenuHasRow(model, model_menu::kBoundaryVessel_1086,
+                             model_column::BoundaryVessel_1086::kNode, node, "2")) {
             log.error(model.catalogue.findMenu(model_menu::kBoundaryConstant),
                       "The Offset Node of Application data is not correct in the Kelvane model.\n");
             checked = false;
@@ -113,10 +120,11 @@ bool checkModel(BlockContext& context, const std::string& riserSet) {
     }
     const Menu* tension = context.menu(study::kInputParameterTopTension);
     if (holdsData(conversion, tension) && menuData(conversion, *tension, values) &&
-        readsAsInteger(values.at(3, 0))) {
+        readsAsInteger(values.at(study_column::InputParameterTopTension::kNodeOfApplication, 0))) {
         ++parameters;
         // The top tension is a constant point load in direction 1.
-        if (!modelMenuHasRow(model, model_menu::kConstantLoadsPoint, 0, values.at(3, 0), "1")) {
+        if (!modelMenuHasRow(model, model_menu::kConstantLoadsPoint, model_column::ConstantLoadsPoint::kNode,
+                             values.at(study_column::InputParameterTopTension::kNodeOfApplication, 0), "1")) {
             log.error(model.catalogue.findMenu(model_menu::kConstantLoadsPoint),
                       "The Top Tension Node of Application Data is incorrect in the Kelvane model.");
             checked = false;
@@ -142,8 +150,9 @@ bool prepareModel(BlockContext& context, AnalysisInstaller installAnalysis, std:
     }
     MenuValues values;
     if (!menuData(conversion, *modelMenu, values)) return false;
-    riserSet = values.at(1, 0);
-    const ModelLocation where = locateModel(values.at(0, 0), conversion.folder);
+    riserSet = values.at(study_column::KelvaneModel::kRiserElementSet, 0);
+    const ModelLocation where =
+        locateModel(values.at(study_column::KelvaneModel::kKelvaneModelFile, 0), conversion.folder);
     const std::string& modelFolder = conversion.folder;
     if (!readAnalysisModel(conversion, where.guiPath, modelFolder, installAnalysis)) {
         log.error(modelMenu, format("Error : Unable to open Kelvane Model file '%s'.", where.name.c_str()));
@@ -195,8 +204,10 @@ bool convertStudyImport(Conversion& conversion) {
     if (holdsData(conversion, legacy)) {
         MenuValues values;
         if (menuData(conversion, *legacy, values)) {
-            setImportCell(conversion, study::kKelvaneModel, "Kelvane Model File", values.at(0, 0));
-            setImportCell(conversion, study::kKelvaneModel, "Riser Element Set", values.at(1, 0));
+            setImportCell(conversion, study::kKelvaneModel, "Kelvane Model File",
+                          values.at(study_column::Kelvane3DModel::kKelvane3DModelFile, 0));
+            setImportCell(conversion, study::kKelvaneModel, "Riser Element Set",
+                          values.at(study_column::Kelvane3DModel::kRiserElementSet, 0));
             emptyMenu(conversion, *legacy);
         } else {
             ok = false;

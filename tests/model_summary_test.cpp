@@ -40,7 +40,10 @@ std::vector<std::tuple<long, long, long>> elementsOf(const ModelSummary& model) 
 }
 
 TEST_F(ModelSummaryTest, AnAnalysisJobsModelAsRead) {
-    const Result result = convert(job().string(), {.restoreCurrentDirectory = true});
+    const std::string input = job().string();
+    EXPECT_FALSE(convert(input, {.restoreCurrentDirectory = true}).model.has_value())
+        << "the summary is made only when asked for";
+    const Result result = convert(input, {.restoreCurrentDirectory = true, .modelSummary = true});
     ASSERT_TRUE(result.opened);
     ASSERT_TRUE(result.model.has_value());
     const ModelSummary& model = *result.model;
@@ -93,12 +96,12 @@ TEST_F(ModelSummaryTest, ThinnedToThePointsAllowed) {
 TEST_F(ModelSummaryTest, OnlyAnalysisJobsCarryOne) {
     const fs::path examples = test::fixture("../../examples");
     fs::copy_file(examples / "riser.ps3", path("riser.ps3"));
-    const Result extraction = convert(path("riser.ps3").string(), {.restoreCurrentDirectory = true});
+    const Result extraction = convert(path("riser.ps3").string(), {.restoreCurrentDirectory = true, .modelSummary = true});
     ASSERT_TRUE(extraction.opened);
     EXPECT_FALSE(extraction.model.has_value());
     // An analysis job without a mesh has an empty one.
     write("empty.kv3", test::GuiFile().menu("Ocean - Properties", {{"Water Depth", {"12.5"}}}).text());
-    const Result empty = convert(path("empty.kv3").string(), {.restoreCurrentDirectory = true});
+    const Result empty = convert(path("empty.kv3").string(), {.restoreCurrentDirectory = true, .modelSummary = true});
     ASSERT_TRUE(empty.model.has_value());
     EXPECT_TRUE(empty.model->nodes.empty());
     EXPECT_EQ(empty.model->waterDepth, 12.5);

@@ -1,5 +1,6 @@
 #include "writer_common/comment_lines.h"
 
+#include "catalogue/tables/ids.h"
 #include "conversion/conversion.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
@@ -9,6 +10,17 @@ namespace kv3d {
 namespace {
 constexpr const char* kAsteriskLine =
     "C  ****************************************************************\n";
+
+// The QA menus of every module that has one hold the same columns.
+namespace qa = ids::analysis::column::QAInformationSpecify;
+namespace modes_qa = ids::modes::column::QAInformationSpecify;
+static_assert(modes_qa::kJobTitle == qa::kJobTitle && modes_qa::kJobNumber == qa::kJobNumber &&
+              modes_qa::kEngineer == qa::kEngineer && modes_qa::kDate == qa::kDate &&
+              modes_qa::kRevision == qa::kRevision);
+// The comments menus hold their text in the same column.
+constexpr std::size_t kCommentColumn =
+    ids::analysis::column::AdditionalCommentsSpecify::kAddAnyExtraCommentsBelow;
+static_assert(ids::modes::column::QACommentsSpecify::kAddAnyExtraCommentsBelow == kCommentColumn);
 }
 
 bool writeQaHeader(Conversion& conversion, TextFile& out, const Menu& qaMenu) {
@@ -16,8 +28,9 @@ bool writeQaHeader(Conversion& conversion, TextFile& out, const Menu& qaMenu) {
     if (!menuData(conversion, qaMenu, values)) return false;
     out.print("C  *** Job Title:  %s\nC  *** Job Number: %s\nC  *** Engineer:   %s\n"
               "C  *** Date:       %s\nC  *** Revision:   %s\n",
-              values.at(0, 0).c_str(), values.at(1, 0).c_str(), values.at(2, 0).c_str(),
-              values.at(3, 0).c_str(), values.at(4, 0).c_str());
+              values.at(qa::kJobTitle, 0).c_str(), values.at(qa::kJobNumber, 0).c_str(),
+              values.at(qa::kEngineer, 0).c_str(), values.at(qa::kDate, 0).c_str(),
+              values.at(qa::kRevision, 0).c_str());
     return true;
 }
 
@@ -25,7 +38,7 @@ bool writeComments(Conversion& conversion, TextFile& out, const Menu& commentsMe
     MenuValues values;
     if (!menuData(conversion, commentsMenu, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& text = values.at(0, r);
+        const std::string& text = values.at(kCommentColumn, r);
         const std::size_t first = text.find_first_not_of(' ');
         if (first == std::string::npos || text[first] != 'C') out.put("C  ");
         out.put(text);

@@ -31,13 +31,24 @@ void addColumn(Conversion& conversion, const Menu& menu, std::size_t column,
         if (!name.empty()) names.insert(toUpper(name));
 }
 
+// The menus of the file blocks name the floating body in the same column (the
+// file, in the last column, is found by position).
+constexpr std::size_t kBodyColumn = column::CharacteristicsForceRAOFile_1209::kFloatingBody;
+static_assert(column::CharacteristicsWindForceCoefficientsFile_1210::kFloatingBody == kBodyColumn &&
+              column::CharacteristicsCurrentForceCoefficientsFile_1211::kFloatingBody == kBodyColumn &&
+              column::CharacteristicsQTFCoefficientsFile_1212::kFloatingBody == kBodyColumn &&
+              column::CharacteristicsQTFCalibrationCoefficientsFile::kFloatingBody == kBodyColumn &&
+              column::ViscousDragViscousDragCoefficientsFile_1217::kFloatingBody == kBodyColumn);
+
 }  // namespace
 
 bool FloatingBodies::defined(std::string_view name) {
     if (!bodiesRead_) {
         bodiesRead_ = true;
         const Menu* menu = findMenu(conversion_, menu::kBodyFrequencyIndependentInertia_1205);
-        if (holdsData(conversion_, menu)) addColumn(conversion_, *menu, 0, bodies_);
+        if (holdsData(conversion_, menu))
+            addColumn(conversion_, *menu, column::BodyFrequencyIndependentInertia_1205::kFloatingBody,
+                      bodies_);
     }
     return bodies_.count(toUpper(name)) > 0;
 }
@@ -47,8 +58,8 @@ bool FloatingBodies::hasWamitFiles(std::string_view name) {
         wamitRead_ = true;
         const Menu* menu = findMenu(conversion_, menu::kWAMITWAMITOutputFiles);
         if (holdsData(conversion_, menu)) {
-            addColumn(conversion_, *menu, 0, wamit_);
-            addColumn(conversion_, *menu, 1, wamit_);
+            addColumn(conversion_, *menu, column::WAMITWAMITOutputFiles::kFloatingBody1, wamit_);
+            addColumn(conversion_, *menu, column::WAMITWAMITOutputFiles::kFloatingBody2, wamit_);
         }
     }
     return wamit_.count(toUpper(name)) > 0;
@@ -81,7 +92,7 @@ bool writeFileBlock(BlockContext& context) {
     FloatingBodies bodies(conversion);
     bool headerPrinted = false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& body = values.at(0, r);
+        const std::string& body = values.at(kBodyColumn, r);
         const std::string path = dataFilePath(context.folder, values.at(fileColumn, r));
         if (!dataFileExists(path)) {
             context.log().error(*menu, format("The file \"%s\" cannot be found.", path.c_str()));
@@ -106,12 +117,15 @@ bool writeFileBlock(BlockContext& context) {
         out.print(" FLOATING BODY=%s\n", body.c_str());
         if (viscousDrag) {
             out.print(" TYPE=MATRIX\n");
-            out.print(" %s\n", values.at(1, r).c_str());
+            out.print(
+                " %s\n",
+                values.at(column::ViscousDragViscousDragCoefficientsFile_1217::kVelocityType, r).c_str());
         } else if (forceRao) {
-            const std::string& position = values.at(1, r);
+            const std::string& position = values.at(column::CharacteristicsForceRAOFile_1209::kPosition, r);
             out.print(" %s\n", position.c_str());
             if (equalsNoCase(position, "POSITION=MEAN"))
-                out.print(" TIMESTEPS=%s\n", values.at(2, r).c_str());
+                out.print(" TIMESTEPS=%s\n",
+                          values.at(column::CharacteristicsForceRAOFile_1209::kNoOfTimesteps, r).c_str());
         }
         DataFile file;
         if (!file.open(conversion, path)) {

@@ -29,6 +29,7 @@ namespace {
 namespace menu = ids::analysis::menu;
 namespace option = ids::analysis::option;
 namespace value = ids::analysis::value;
+namespace column = ids::analysis::column;
 
 // ---- The table of direct conversions ---------------------------------------
 
@@ -76,7 +77,7 @@ bool notEmpty(const Conversion&, const MenuValues& values, std::size_t row) {
 }
 
 bool modelledAsRegular(const Conversion&, const MenuValues& values, std::size_t row) {
-    return values.at(0, row) == "YES";
+    return values.at(column::WaveEquivalentRegular_1506::kModelAsRegularWave, row) == "YES";
 }
 
 bool staticAnalysis(const Conversion& conversion) {
@@ -86,7 +87,7 @@ bool staticAnalysis(const Conversion& conversion) {
 // 1501's Hilber-Hughes coefficient, when given and menu 1180 holds none yet: the
 // updated damping formulation and Hilber-Hughes time stepping with it.
 void hilberHughesFromDamping(Conversion& conversion, const MenuValues& values, std::size_t row) {
-    const std::string& coefficient = values.at(2, row);
+    const std::string& coefficient = values.at(column::Damping_1501::kHilberHughesDampingCoefficient, row);
     const Menu* hilberHughes = conversion.catalogue.findMenu(menu::kTimeSteppingHilberHughes);
     if (coefficient.empty() || (hilberHughes && conversion.catalogue.holdsData(*hilberHughes))) return;
     setImportCell(conversion, menu::kDampingFormulation, "Damping Formulation", "UPDATED");
@@ -97,211 +98,280 @@ void hilberHughesFromDamping(Conversion& conversion, const MenuValues& values, s
 
 constexpr Move k1501[] = {
     fixed(menu::kDamping_1154, "Element Set Name", "All"),
-    from(menu::kDamping_1154, "Stiffness Damping Coefficient", 0),
-    from(menu::kDamping_1154, "Mass Damping Coefficient", 1),
+    from(menu::kDamping_1154, "Stiffness Damping Coefficient",
+         column::Damping_1501::kStiffnessDampingCoefficient),
+    from(menu::kDamping_1154, "Mass Damping Coefficient", column::Damping_1501::kMassDampingCoefficient),
 };
 constexpr Move k1502[] = {
-    from(menu::kTimetraceSpectra, "No. of Ensembles", 0),
-    from(menu::kTimetraceSpectra, "Time Step", 1),
-    from(menu::kTimetraceStatistics, "Start Time", 2),
-    from(menu::kExtremeValuesRayleigh, "Storm Duration", 3),
-    from(menu::kExtremeValuesRayleigh, "Probability, p", 4, notEmpty<4>),
+    from(menu::kTimetraceSpectra, "No. of Ensembles",
+         column::RandomSeaPostprocessingSettings::kNoOfEnsembles),
+    from(menu::kTimetraceSpectra, "Time Step", column::RandomSeaPostprocessingSettings::kTimeStep),
+    from(menu::kTimetraceStatistics, "Start Time", column::RandomSeaPostprocessingSettings::kStartTime),
+    from(menu::kExtremeValuesRayleigh, "Storm Duration", column::RandomSeaPostprocessingSettings::kDuration),
+    from(menu::kExtremeValuesRayleigh, "Probability, p",
+         column::RandomSeaPostprocessingSettings::kProbabilityP,
+         notEmpty<column::RandomSeaPostprocessingSettings::kProbabilityP>),
 };
 constexpr Move k1504[] = {
-    from(menu::kDatabaseCustomOptions_1152, "Statistics", 0),
-    from(menu::kDatabaseCustomOptions_1152, "Statistics Start Time", 1),
-    from(menu::kDatabaseCustomOptions_1152, "Motion", 2),
-    from(menu::kDatabaseCustomOptions_1152, "Velocity", 3),
-    from(menu::kDatabaseCustomOptions_1152, "Acceleration", 4),
-    from(menu::kDatabaseCustomOptions_1152, "Reactions", 5),
-    from(menu::kDatabaseCustomOptions_1152, "Axial Force", 6),
-    from(menu::kDatabaseCustomOptions_1152, "Local-y Shear Force", 7),
-    from(menu::kDatabaseCustomOptions_1152, "Local-z Shear Force", 8),
-    from(menu::kDatabaseCustomOptions_1152, "Torque", 9),
-    from(menu::kDatabaseCustomOptions_1152, "Local-y Bending Moment", 10),
-    from(menu::kDatabaseCustomOptions_1152, "Local-z Bending Moment", 11),
-    from(menu::kDatabaseCustomOptions_1152, "Effective Tension", 12),
-    from(menu::kDatabaseCustomOptions_1152, "Local-y Curvature", 13),
-    from(menu::kDatabaseCustomOptions_1152, "Elements", 14),
+    from(menu::kDatabaseCustomOptions_1152, "Statistics", column::DatabaseCustomOptions_1504::kStatistics),
+    from(menu::kDatabaseCustomOptions_1152, "Statistics Start Time",
+         column::DatabaseCustomOptions_1504::kStatisticsStartTime),
+    from(menu::kDatabaseCustomOptions_1152, "Motion", column::DatabaseCustomOptions_1504::kMotion),
+    from(menu::kDatabaseCustomOptions_1152, "Velocity", column::DatabaseCustomOptions_1504::kVelocity),
+    from(menu::kDatabaseCustomOptions_1152, "Acceleration",
+         column::DatabaseCustomOptions_1504::kAcceleration),
+    from(menu::kDatabaseCustomOptions_1152, "Reactions", column::DatabaseCustomOptions_1504::kReactions),
+    from(menu::kDatabaseCustomOptions_1152, "Axial Force", column::DatabaseCustomOptions_1504::kAxialForce),
+    from(menu::kDatabaseCustomOptions_1152, "Local-y Shear Force",
+         column::DatabaseCustomOptions_1504::kLocalYShearForce),
+    from(menu::kDatabaseCustomOptions_1152, "Local-z Shear Force",
+         column::DatabaseCustomOptions_1504::kLocalZShearForce),
+    from(menu::kDatabaseCustomOptions_1152, "Torque", column::DatabaseCustomOptions_1504::kTorque),
+    from(menu::kDatabaseCustomOptions_1152, "Local-y Bending Moment",
+         column::DatabaseCustomOptions_1504::kLocalYBendingMoment),
+    from(menu::kDatabaseCustomOptions_1152, "Local-z Bending Moment",
+         column::DatabaseCustomOptions_1504::kLocalZBendingMoment),
+    from(menu::kDatabaseCustomOptions_1152, "Effective Tension",
+         column::DatabaseCustomOptions_1504::kEffectiveTension),
+    from(menu::kDatabaseCustomOptions_1152, "Local-y Curvature",
+         column::DatabaseCustomOptions_1504::kCurvature),
+    from(menu::kDatabaseCustomOptions_1152, "Elements", column::DatabaseCustomOptions_1504::kElements),
 };
 constexpr Move k1505[] = {
-    from(menu::kGeneralisedStressStrainCurves, "Curve Name", 0),
-    from(menu::kGeneralisedStressStrainCurves, "Generalised Stress", 1),
-    from(menu::kGeneralisedStressStrainCurves, "Generalised Strain", 2),
+    from(menu::kGeneralisedStressStrainCurves, "Curve Name",
+         column::NonLinearMaterialStressStrainCurves::kCurveName),
+    from(menu::kGeneralisedStressStrainCurves, "Generalised Stress",
+         column::NonLinearMaterialStressStrainCurves::kGeneralisedStress),
+    from(menu::kGeneralisedStressStrainCurves, "Generalised Strain",
+         column::NonLinearMaterialStressStrainCurves::kGeneralisedStrain),
 };
-constexpr Move k1506[] = {from(menu::kWaveEquivalentRegular_1073, "Factor for Wave Period", 1)};
+constexpr Move k1506[] = {from(menu::kWaveEquivalentRegular_1073, "Factor for Wave Period",
+                               column::WaveEquivalentRegular_1506::kFactorForWavePeriod)};
 constexpr Move k1507[] = {
-    from(menu::kBoundarySinusoidal_1092, "Node", 0),  from(menu::kBoundarySinusoidal_1092, "DOF", 1),
-    from(menu::kBoundarySinusoidal_1092, "Amplitude", 2),
-    from(menu::kBoundarySinusoidal_1092, "Phase", 3), from(menu::kBoundarySinusoidal_1092, "Period", 4),
+    from(menu::kBoundarySinusoidal_1092, "Node", column::BoundarySinusoidal_1507::kNode),
+    from(menu::kBoundarySinusoidal_1092, "DOF", column::BoundarySinusoidal_1507::kDOF),
+    from(menu::kBoundarySinusoidal_1092, "Amplitude", column::BoundarySinusoidal_1507::kAmplitude),
+    from(menu::kBoundarySinusoidal_1092, "Phase", column::BoundarySinusoidal_1507::kPhase),
+    from(menu::kBoundarySinusoidal_1092, "Period", column::BoundarySinusoidal_1507::kPeriod),
 };
 constexpr Move k1508[] = {
-    from(menu::kBoundarySubroutineFile, "Subroutine File", 0),
-    from(menu::kVesselMotionDriftSubroutineFile, "Subroutine File", 1),
+    from(menu::kBoundarySubroutineFile, "Subroutine File", column::SubroutineFiles::kBCSubroutineFile),
+    from(menu::kVesselMotionDriftSubroutineFile, "Subroutine File",
+         column::SubroutineFiles::kDriftSubroutineFile),
 };
-constexpr Move k1509[] = {from(menu::kTimetraceStorage, "Start Time", 0)};
+constexpr Move k1509[] = {from(menu::kTimetraceStorage, "Start Time", column::TimetraceStart::kStartTime)};
 constexpr Move k1511[] = {
-    from(menu::kCurrentPiecewiseLinear_1055, "Elevation Above Datum", 0),
-    from(menu::kCurrentPiecewiseLinear_1055, "Velocity", 1),
-    from(menu::kCurrentPiecewiseLinear_1055, "Direction", 2),
+    from(menu::kCurrentPiecewiseLinear_1055, "Elevation Above Datum",
+         column::CurrentPiecewiseLinear_1511::kElevationAboveMudline),
+    from(menu::kCurrentPiecewiseLinear_1055, "Velocity", column::CurrentPiecewiseLinear_1511::kVelocity),
+    from(menu::kCurrentPiecewiseLinear_1055, "Direction", column::CurrentPiecewiseLinear_1511::kDirection),
 };
 constexpr Move k1512[] = {
-    from(menu::kExtremeValuesRayleigh, "Storm Duration", 0),
-    from(menu::kExtremeValuesRayleigh, "Probability, p", 1),
+    from(menu::kExtremeValuesRayleigh, "Storm Duration", column::ExtremeValuesOchi::kDuration),
+    from(menu::kExtremeValuesRayleigh, "Probability, p", column::ExtremeValuesOchi::kProbabilityP),
 };
 constexpr Move k1515[] = {
-    from(menu::kElasticSurface_1095, "Seabed Stiffness", 0),
-    from(menu::kElasticSurface_1095, "Longitudinal Coefficient of Friction", 1),
-    from(menu::kElasticSurface_1095, "Transverse Coefficient of Friction", 2),
-    from(menu::kElasticSurface_1095, "Slope", 3),
-    from(menu::kElasticSurface_1095, "Lateral Seabed Stiffness", 4),
-    from(menu::kElasticSurface_1095, "Suction Stiffness", 5),
-    from(menu::kElasticSurface_1095, "Suction Zone Extent", 6),
+    from(menu::kElasticSurface_1095, "Seabed Stiffness", column::ElasticSurface_1515::kSeabedStiffness),
+    from(menu::kElasticSurface_1095, "Longitudinal Coefficient of Friction",
+         column::ElasticSurface_1515::kLongitudinalCoefficientOfFriction),
+    from(menu::kElasticSurface_1095, "Transverse Coefficient of Friction",
+         column::ElasticSurface_1515::kTransverseCoefficientOfFriction),
+    from(menu::kElasticSurface_1095, "Slope", column::ElasticSurface_1515::kSlope),
+    from(menu::kElasticSurface_1095, "Lateral Seabed Stiffness",
+         column::ElasticSurface_1515::kLateralSeabedStiffness),
+    from(menu::kElasticSurface_1095, "Suction Stiffness", column::ElasticSurface_1515::kSuctionStiffness),
+    from(menu::kElasticSurface_1095, "Suction Zone Extent", column::ElasticSurface_1515::kSuctionZoneExtent),
 };
 constexpr Move k1517[] = {
-    from(menu::kElasticSurface_1095, "Seabed Stiffness", 0),
-    from(menu::kElasticSurface_1095, "Longitudinal Coefficient of Friction", 1),
-    from(menu::kElasticSurface_1095, "Transverse Coefficient of Friction", 2),
-    from(menu::kElasticSurface_1095, "Slope", 3),
-    from(menu::kElasticSurface_1095, "Arbitrary Surface File", 4),
-    from(menu::kElasticSurface_1095, "Lateral Seabed Stiffness", 5),
-    from(menu::kElasticSurface_1095, "Suction Stiffness", 6),
-    from(menu::kElasticSurface_1095, "Suction Zone Extent", 7),
-    from(menu::kElasticSurface_1095, "Max Longitudinal Characteristic Length", 8),
-    from(menu::kElasticSurface_1095, "Max Transverse Characteristic Length", 8),
+    from(menu::kElasticSurface_1095, "Seabed Stiffness", column::ElasticSurface_1517::kSeabedStiffness),
+    from(menu::kElasticSurface_1095, "Longitudinal Coefficient of Friction",
+         column::ElasticSurface_1517::kLongitudinalCoefficientOfFriction),
+    from(menu::kElasticSurface_1095, "Transverse Coefficient of Friction",
+         column::ElasticSurface_1517::kTransverseCoefficientOfFriction),
+    from(menu::kElasticSurface_1095, "Slope", column::ElasticSurface_1517::kSlope),
+    from(menu::kElasticSurface_1095, "Arbitrary Surface File",
+         column::ElasticSurface_1517::kArbitrarySurfaceFile),
+    from(menu::kElasticSurface_1095, "Lateral Seabed Stiffness",
+         column::ElasticSurface_1517::kLateralSeabedStiffness),
+    from(menu::kElasticSurface_1095, "Suction Stiffness", column::ElasticSurface_1517::kSuctionStiffness),
+    from(menu::kElasticSurface_1095, "Suction Zone Extent", column::ElasticSurface_1517::kSuctionZoneExtent),
+    from(menu::kElasticSurface_1095, "Max Longitudinal Characteristic Length",
+         column::ElasticSurface_1517::kMaximumCharacteristicLength),
+    from(menu::kElasticSurface_1095, "Max Transverse Characteristic Length",
+         column::ElasticSurface_1517::kMaximumCharacteristicLength),
 };
 constexpr Move k1518[] = {
-    from(menu::kRigidSurface_1094, "Longitudinal Coefficient of Friction", 0),
-    from(menu::kRigidSurface_1094, "Transverse Coefficient of Friction", 1),
-    from(menu::kRigidSurface_1094, "Slope", 2),
-    from(menu::kRigidSurface_1094, "Arbitrary Surface File", 3),
-    from(menu::kRigidSurface_1094, "Max Longitudinal Characteristic Length", 4),
-    from(menu::kRigidSurface_1094, "Max Transverse Characteristic Length", 4),
+    from(menu::kRigidSurface_1094, "Longitudinal Coefficient of Friction",
+         column::RigidSurface_1518::kLongitudinalCoefficientOfFriction),
+    from(menu::kRigidSurface_1094, "Transverse Coefficient of Friction",
+         column::RigidSurface_1518::kTransverseCoefficientOfFriction),
+    from(menu::kRigidSurface_1094, "Slope", column::RigidSurface_1518::kSlope),
+    from(menu::kRigidSurface_1094, "Arbitrary Surface File",
+         column::RigidSurface_1518::kArbitrarySurfaceFile),
+    from(menu::kRigidSurface_1094, "Max Longitudinal Characteristic Length",
+         column::RigidSurface_1518::kMaximumCharacteristicLength),
+    from(menu::kRigidSurface_1094, "Max Transverse Characteristic Length",
+         column::RigidSurface_1518::kMaximumCharacteristicLength),
 };
 constexpr Move k1519[] = {
-    from(menu::kBoundaryVessel_1086, "Vessel", 0), from(menu::kBoundaryVessel_1086, "Node", 1),
-    from(menu::kBoundaryVessel_1086, "DOF", 2), from(menu::kBoundaryVessel_1086, "Displacement", 4),
+    from(menu::kBoundaryVessel_1086, "Vessel", column::BoundaryVessel_1519::kVessel),
+    from(menu::kBoundaryVessel_1086, "Node", column::BoundaryVessel_1519::kNode),
+    from(menu::kBoundaryVessel_1086, "DOF", column::BoundaryVessel_1519::kDOF),
+    from(menu::kBoundaryVessel_1086, "Displacement", column::BoundaryVessel_1519::kDisplacement),
 };
-constexpr Move k1520[] = {from(menu::kFrequencyDomainDamping, "Stiffness Damping Coefficient", 0)};
+constexpr Move k1520[] = {from(menu::kFrequencyDomainDamping, "Stiffness Damping Coefficient",
+                               column::Damping_1520::kDampingCoefficient)};
 constexpr Move k1522[] = {
-    from(menu::kConstantLoadsPoint, "Node", 0),
-    from(menu::kConstantLoadsPoint, "Coordinate Direction", 1),
-    from(menu::kConstantLoadsPoint, "Load Value", 2),
+    from(menu::kConstantLoadsPoint, "Node", column::LoadsPoint::kNode),
+    from(menu::kConstantLoadsPoint, "Coordinate Direction", column::LoadsPoint::kCoordinateDirection),
+    from(menu::kConstantLoadsPoint, "Load Value", column::LoadsPoint::kLoadValue),
 };
 constexpr Move k1523[] = {
-    from(menu::kRAOFiles, "Vessel", 0), from(menu::kRAOFiles, "Name of RAO File", 1),
+    from(menu::kRAOFiles, "Vessel", column::VesselRAOFile::kVessel),
+    from(menu::kRAOFiles, "Name of RAO File", column::VesselRAOFile::kNameOfRAOFile),
 };
 constexpr Move k1538[] = {
-    from(menu::kNonlinearStatic_1201, "Number of steps", 0),
-    from(menu::kNonlinearStatic_1201, "Required tolerance measure", 1),
-    from(menu::kNonlinearStatic_1201, "Maximum number of iterations", 2),
+    from(menu::kNonlinearStatic_1201, "Number of steps", column::NonlinearStatic_1538::kNumberOfSteps),
+    from(menu::kNonlinearStatic_1201, "Required tolerance measure",
+         column::NonlinearStatic_1538::kRequiredToleranceMeasure),
+    from(menu::kNonlinearStatic_1201, "Maximum number of iterations",
+         column::NonlinearStatic_1538::kMaximumNumberOfIterations),
 };
 constexpr Move k1539[] = {
-    from(menu::kWaveRegularAiry, "Amplitude", 0), from(menu::kWaveRegularAiry, "Wave Period", 1),
-    from(menu::kWaveRegularAiry, "Direction", 2),
+    from(menu::kWaveRegularAiry, "Amplitude", column::WaveOneRegular::kAmplitude),
+    from(menu::kWaveRegularAiry, "Wave Period", column::WaveOneRegular::kWavePeriod),
+    from(menu::kWaveRegularAiry, "Direction", column::WaveOneRegular::kDirection),
 };
-constexpr Move k1540[] = {from(menu::kRestart, "Restart File", 0)};
+constexpr Move k1540[] = {from(menu::kRestart, "Restart File", column::Displaced::kNameOfRestartFile)};
 constexpr Move k1541[] = {
-    from(menu::kTolerance_1565, "Tolerance Measure", 0),
-    from(menu::kTolerance_1565, "Maximum Number of Iterations", 1),
-    from(menu::kTolerance_1565, "Small Torque Value", 2),
-    from(menu::kTolerance_1565, "Rigid Surface Threshold Penetration", 3),
-    from(menu::kTolerance_1565, "Negative Reaction Value", 4),
-    from(menu::kTolerance_1565, "Guide Surface Negative Reaction Threshold", 5),
+    from(menu::kTolerance_1565, "Tolerance Measure", column::Tolerance_1541::kToleranceMeasure),
+    from(menu::kTolerance_1565, "Maximum Number of Iterations",
+         column::Tolerance_1541::kMaximumNumberOfIterations),
+    from(menu::kTolerance_1565, "Small Torque Value", column::Tolerance_1541::kSmallTorqueValue),
+    from(menu::kTolerance_1565, "Rigid Surface Threshold Penetration",
+         column::Tolerance_1541::kRigidSurfaceThresholdPenetration),
+    from(menu::kTolerance_1565, "Negative Reaction Value", column::Tolerance_1541::kNegativeReactionValue),
+    from(menu::kTolerance_1565, "Guide Surface Negative Reaction Threshold",
+         column::Tolerance_1541::kGuideSurfaceNegativeReactionThreshold),
 };
 constexpr Move k1565[] = {
-    from(menu::kTolerance_1155, "Tolerance Measure", 0),
-    from(menu::kTolerance_1155, "Maximum Number of Iterations", 1),
-    from(menu::kTolerance_1155, "Small Torque Value", 2),
-    from(menu::kTolerance_1155, "Rigid Surface Threshold Penetration", 3),
-    from(menu::kTolerance_1155, "Negative Reaction Value", 4),
+    from(menu::kTolerance_1155, "Tolerance Measure", column::Tolerance_1565::kToleranceMeasure),
+    from(menu::kTolerance_1155, "Maximum Number of Iterations",
+         column::Tolerance_1565::kMaximumNumberOfIterations),
+    from(menu::kTolerance_1155, "Small Torque Value", column::Tolerance_1565::kSmallTorqueValue),
+    from(menu::kTolerance_1155, "Rigid Surface Threshold Penetration",
+         column::Tolerance_1565::kRigidSurfaceThresholdPenetration),
+    from(menu::kTolerance_1155, "Negative Reaction Value", column::Tolerance_1565::kNegativeReactionValue),
 };
 constexpr Move k1543[] = {
-    from(menu::kEmbedment, "Set Name", 0), from(menu::kEmbedment, "Embedment Ratio", 1),
-    from(menu::kEmbedment, "Seabed Force", 2),
+    from(menu::kEmbedment, "Set Name", column::SeabedEmbedment::kSetName),
+    from(menu::kEmbedment, "Embedment Ratio", column::SeabedEmbedment::kEmbedmentRatio),
+    from(menu::kEmbedment, "Seabed Force", column::SeabedEmbedment::kSeabedForce),
 };
 constexpr Move k1545[] = {
     fixed(menu::kPoissonSRatio_1098, "Element Set", "All"),
-    from(menu::kPoissonSRatio_1098, "Poisson's Ratio", 0),
+    from(menu::kPoissonSRatio_1098, "Poisson's Ratio", column::PoissonSRatio_1545::kPoissonSRatio),
 };
 constexpr Move k1562[] = {
-    from(menu::kInternalFluid_1566, "Set Name", 0),
-    from(menu::kInternalFluid_1566, "Level Above Mudline", 1),
-    from(menu::kInternalFluid_1566, "Mass Density", 2),
-    from(menu::kInternalFluid_1566, "Internal Pressure", 3),
-    from(menu::kInternalFluid_1566, "Velocity", 4),
-    from(menu::kInternalFluid_1566, "Coriolis Force", 5),
-    from(menu::kInternalFluid_1566, "Axial Inertia", 6),
+    from(menu::kInternalFluid_1566, "Set Name", column::InternalFluid_1562::kSetName),
+    from(menu::kInternalFluid_1566, "Level Above Mudline", column::InternalFluid_1562::kLevelAboveMudline),
+    from(menu::kInternalFluid_1566, "Mass Density", column::InternalFluid_1562::kMassDensity),
+    from(menu::kInternalFluid_1566, "Internal Pressure", column::InternalFluid_1562::kInternalPressure),
+    from(menu::kInternalFluid_1566, "Velocity", column::InternalFluid_1562::kVelocity),
+    from(menu::kInternalFluid_1566, "Coriolis Force", column::InternalFluid_1562::kCoriolisForce),
+    from(menu::kInternalFluid_1566, "Axial Inertia", column::InternalFluid_1562::kInertialContribution),
     fixed(menu::kInternalFluid_1566, "Lateral Inertia", ""),
 };
 constexpr Move k1566[] = {
-    from(menu::kInternalFluid_1093, "Set Name", 0),
-    from(menu::kInternalFluid_1093, "Level Above Mudline", 1),
-    from(menu::kInternalFluid_1093, "Mass Density", 2),
-    from(menu::kInternalFluid_1093, "Internal Pressure", 3),
-    from(menu::kInternalFluid_1093, "Velocity", 4),
-    from(menu::kInternalFluid_1093, "Coriolis Force", 5),
-    from(menu::kInternalFluid_1093, "Axial Inertia", 6),
-    from(menu::kInternalFluid_1093, "Lateral Inertia", 7),
+    from(menu::kInternalFluid_1093, "Set Name", column::InternalFluid_1566::kSetName),
+    from(menu::kInternalFluid_1093, "Level Above Mudline", column::InternalFluid_1566::kLevelAboveMudline),
+    from(menu::kInternalFluid_1093, "Mass Density", column::InternalFluid_1566::kMassDensity),
+    from(menu::kInternalFluid_1093, "Internal Pressure", column::InternalFluid_1566::kInternalPressure),
+    from(menu::kInternalFluid_1093, "Velocity", column::InternalFluid_1566::kVelocity),
+    from(menu::kInternalFluid_1093, "Coriolis Force", column::InternalFluid_1566::kCoriolisForce),
+    from(menu::kInternalFluid_1093, "Axial Inertia", column::InternalFluid_1566::kAxialInertia),
+    from(menu::kInternalFluid_1093, "Lateral Inertia", column::InternalFluid_1566::kLateralInertia),
 };
 constexpr Move k1182[] = {
-    from(menu::kBoundaryConstant, "Node", 0), from(menu::kBoundaryConstant, "DOF", 1),
-    from(menu::kBoundaryConstant, "Displacement", 2),
+    from(menu::kBoundaryConstant, "Node", column::BoundaryHarmonic::kNode),
+    from(menu::kBoundaryConstant, "DOF", column::BoundaryHarmonic::kDOF),
+    from(menu::kBoundaryConstant, "Displacement", column::BoundaryHarmonic::kStaticDisplacement),
 };
 constexpr Move k1548[] = {
-    from(menu::kBodyNodalLocations_1207, "Floating Body", 0),
-    from(menu::kBodyNodalLocations_1207, "CoG Node", 1),
-    from(menu::kBodyNodalLocations_1207, "CoB Node", 2),
-    from(menu::kBodyNodalLocations_1207, "RAO Reference Node", 3),
-    from(menu::kBodyNodalLocations_1207, "CoD Node", 4),
+    from(menu::kBodyNodalLocations_1207, "Floating Body", column::BodyNodalLocations_1548::kFloatingBody),
+    from(menu::kBodyNodalLocations_1207, "CoG Node", column::BodyNodalLocations_1548::kCoGNode),
+    from(menu::kBodyNodalLocations_1207, "CoB Node", column::BodyNodalLocations_1548::kCoBNode),
+    from(menu::kBodyNodalLocations_1207, "RAO Reference Node",
+         column::BodyNodalLocations_1548::kRAOReferenceNode),
+    from(menu::kBodyNodalLocations_1207, "CoD Node", column::BodyNodalLocations_1548::kCoDNode),
 };
 // The floating-body files: "Floating Body" and "File Name", some with a "Type".
 constexpr Move k1550[] = {
-    from(menu::kCharacteristicsForceRAOFile_1209, "Floating Body", 0),
-    from(menu::kCharacteristicsForceRAOFile_1209, "File Name", 1),
+    from(menu::kCharacteristicsForceRAOFile_1209, "Floating Body",
+         column::CharacteristicsForceRAOFile_1550::kFloatingBody),
+    from(menu::kCharacteristicsForceRAOFile_1209, "File Name",
+         column::CharacteristicsForceRAOFile_1550::kFileName),
 };
 constexpr Move k1551[] = {
-    from(menu::kCharacteristicsWindForceCoefficientsFile_1210, "Floating Body", 0),
-    from(menu::kCharacteristicsWindForceCoefficientsFile_1210, "File Name", 1),
+    from(menu::kCharacteristicsWindForceCoefficientsFile_1210, "Floating Body",
+         column::CharacteristicsWindForceCoefficientsFile_1551::kFloatingBody),
+    from(menu::kCharacteristicsWindForceCoefficientsFile_1210, "File Name",
+         column::CharacteristicsWindForceCoefficientsFile_1551::kFileName),
 };
 constexpr Move k1552[] = {
-    from(menu::kCharacteristicsCurrentForceCoefficientsFile_1211, "Floating Body", 0),
-    from(menu::kCharacteristicsCurrentForceCoefficientsFile_1211, "File Name", 1),
+    from(menu::kCharacteristicsCurrentForceCoefficientsFile_1211, "Floating Body",
+         column::CharacteristicsCurrentForceCoefficientsFile_1552::kFloatingBody),
+    from(menu::kCharacteristicsCurrentForceCoefficientsFile_1211, "File Name",
+         column::CharacteristicsCurrentForceCoefficientsFile_1552::kFileName),
 };
 constexpr Move k1553[] = {
-    from(menu::kCharacteristicsQTFCoefficientsFile_1212, "Floating Body", 0),
-    from(menu::kCharacteristicsQTFCoefficientsFile_1212, "File Name", 1),
+    from(menu::kCharacteristicsQTFCoefficientsFile_1212, "Floating Body",
+         column::CharacteristicsQTFCoefficientsFile_1553::kFloatingBody),
+    from(menu::kCharacteristicsQTFCoefficientsFile_1212, "File Name",
+         column::CharacteristicsQTFCoefficientsFile_1553::kFileName),
 };
 constexpr Move k1554[] = {
-    from(menu::kAddedMassAddedMassFile_1214, "Floating Body", 0),
-    from(menu::kAddedMassAddedMassFile_1214, "Type", 1),
-    from(menu::kAddedMassAddedMassFile_1214, "File Name", 2),
+    from(menu::kAddedMassAddedMassFile_1214, "Floating Body",
+         column::AddedMassAddedMassFile_1554::kFloatingBody),
+    from(menu::kAddedMassAddedMassFile_1214, "Type", column::AddedMassAddedMassFile_1554::kType),
+    from(menu::kAddedMassAddedMassFile_1214, "File Name", column::AddedMassAddedMassFile_1554::kFileName),
 };
 constexpr Move k1555[] = {
-    from(menu::kRadiationDampingRadiationDampingFile, "Floating Body", 0),
-    from(menu::kRadiationDampingRadiationDampingFile, "Type", 1),
-    from(menu::kRadiationDampingRadiationDampingFile, "File Name", 2),
+    from(menu::kRadiationDampingRadiationDampingFile, "Floating Body",
+         column::DampingRadiationDampingFile::kFloatingBody),
+    from(menu::kRadiationDampingRadiationDampingFile, "Type", column::DampingRadiationDampingFile::kType),
+    from(menu::kRadiationDampingRadiationDampingFile, "File Name",
+         column::DampingRadiationDampingFile::kFileName),
 };
 constexpr Move k1556[] = {
-    from(menu::kAddedMassAddedMassCutOffFile, "Floating Body", 0),
-    from(menu::kAddedMassAddedMassCutOffFile, "File Name", 1),
+    from(menu::kAddedMassAddedMassCutOffFile, "Floating Body",
+         column::FBAddedMassCutOffFrequency::kFloatingBody),
+    from(menu::kAddedMassAddedMassCutOffFile, "File Name", column::FBAddedMassCutOffFrequency::kFileName),
 };
 constexpr Move k1557[] = {
-    from(menu::kViscousDragViscousDragCoefficientsFile_1217, "Floating Body", 0),
-    from(menu::kViscousDragViscousDragCoefficientsFile_1217, "File Name", 1),
+    from(menu::kViscousDragViscousDragCoefficientsFile_1217, "Floating Body",
+         column::ViscousDragViscousDragCoefficientsFile_1557::kFloatingBody),
+    from(menu::kViscousDragViscousDragCoefficientsFile_1217, "File Name",
+         column::ViscousDragViscousDragCoefficientsFile_1557::kFileName),
 };
 constexpr Move k1558[] = {
-    from(menu::kRadiationDampingRadiationDampingCutOffFile, "Floating Body", 0),
-    from(menu::kRadiationDampingRadiationDampingCutOffFile, "File Name", 1),
+    from(menu::kRadiationDampingRadiationDampingCutOffFile, "Floating Body",
+         column::FBDampingCutOffFrequency::kFloatingBody),
+    from(menu::kRadiationDampingRadiationDampingCutOffFile, "File Name",
+         column::FBDampingCutOffFrequency::kFileName),
 };
 constexpr Move k1559[] = {
-    from(menu::kCouplingRadiationDampingCouplingFile_1220, "Floating Body 1", 0),
-    from(menu::kCouplingRadiationDampingCouplingFile_1220, "Floating Body 2", 1),
-    from(menu::kCouplingRadiationDampingCouplingFile_1220, "File Name", 2),
+    from(menu::kCouplingRadiationDampingCouplingFile_1220, "Floating Body 1",
+         column::CouplingRadiationDampingCouplingFile_1559::kFloatingBody1),
+    from(menu::kCouplingRadiationDampingCouplingFile_1220, "Floating Body 2",
+         column::CouplingRadiationDampingCouplingFile_1559::kFloatingBody2),
+    from(menu::kCouplingRadiationDampingCouplingFile_1220, "File Name",
+         column::CouplingRadiationDampingCouplingFile_1559::kFileName),
 };
 constexpr Move k1561[] = {
-    from(menu::kBodyFrequency, "Floating Body", 0),
-    from(menu::kBodyFrequency, "Reference Frequency", 1),
+    from(menu::kBodyFrequency, "Floating Body", column::AddedMassReferenceFrequency::kFloatingBody),
+    from(menu::kBodyFrequency, "Reference Frequency",
+         column::AddedMassReferenceFrequency::kReferenceFrequency),
 };
 
 constexpr DirectConversion kDirect[] = {
@@ -385,6 +455,7 @@ bool runDirect(Conversion& conversion, const DirectConversion& entry) {
 
 // Articulations: a row without rotational stiffness is a hinge, any other a flex joint.
 bool convertArticulations(Conversion& conversion) {
+    namespace articulation = column::DefineArticulations;
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kDefineArticulations, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
@@ -393,11 +464,11 @@ bool convertArticulations(Conversion& conversion) {
     const ImportColumn stiffness = importColumn(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
     const MenuValues& values = source.values;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        if (std::fabs(leadingReal(values.at(1, r))) < 1e-9) {
-            setImportCell(conversion, hinge, values.at(0, r));
+        if (std::fabs(leadingReal(values.at(articulation::kRotationalStiffness, r))) < 1e-9) {
+            setImportCell(conversion, hinge, values.at(articulation::kElementNumber, r));
         } else {
-            setImportCell(conversion, joint, values.at(0, r));
-            setImportCell(conversion, stiffness, values.at(1, r));
+            setImportCell(conversion, joint, values.at(articulation::kElementNumber, r));
+            setImportCell(conversion, stiffness, values.at(articulation::kRotationalStiffness, r));
         }
     }
     finishLegacySource(conversion, source);
@@ -407,12 +478,13 @@ bool convertArticulations(Conversion& conversion) {
 // Stokes V: with an equivalent Airy amplitude or period (other than "0.0") the
 // equivalent-Airy menu, otherwise the fifth-order one; the wave-type option follows.
 bool convertStokesV(Conversion& conversion) {
+    namespace stokes = column::WaveStokesV_1503;
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kWaveStokesV_1503, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
     const MenuValues& values = source.values;
-    std::string amplitude = values.at(3, 0);
-    std::string period = values.at(4, 0);
+    std::string amplitude = values.at(stokes::kEquivalentAiryWaveAmplitude, 0);
+    std::string period = values.at(stokes::kEquivalentAiryWavePeriod, 0);
     if (amplitude == "0.0") amplitude.clear();
     if (period == "0.0") period.clear();
     const bool equivalent = !amplitude.empty() || !period.empty();
@@ -421,9 +493,9 @@ bool convertStokesV(Conversion& conversion) {
         setImportCell(conversion, target, "Equivalent Airy Wave Amplitude", amplitude);
         setImportCell(conversion, target, "Equivalent Airy Wave Period", period);
     }
-    setImportCell(conversion, target, "Height", values.at(0, 0));
-    setImportCell(conversion, target, "Wave Period", values.at(1, 0));
-    setImportCell(conversion, target, "Direction", values.at(2, 0));
+    setImportCell(conversion, target, "Height", values.at(stokes::kHeight, 0));
+    setImportCell(conversion, target, "Wave Period", values.at(stokes::kWavePeriod, 0));
+    setImportCell(conversion, target, "Direction", values.at(stokes::kDirection, 0));
     finishLegacySource(conversion, source);
     setImportOption(conversion, option::kStokesVWaveTypeOptions,
                     equivalent ? value::StokesVWaveTypeOptions::kEquivalentAiryWave
@@ -435,26 +507,31 @@ bool convertStokesV(Conversion& conversion) {
 // stiffnesses are numbers (or empty), otherwise non-linear of the symmetry that the
 // legacy "Bending Stiffness" column gives.
 const char* bendingStiffnessKind(const MenuValues& values, std::size_t row) {
-    const bool linear = !valueCheck("EIyy", values.at(2, row), 14) && !valueCheck("EIzz", values.at(3, row), 14);
+    namespace legacy = column::GeometricProperties_1510;
+    const bool linear = !valueCheck("EIyy", values.at(legacy::kEIyy, row), 14) &&
+                        !valueCheck("EIzz", values.at(legacy::kEIzz, row), 14);
     if (linear) return "LINEAR";
-    return values.at(1, row) == "ASYMMETRIC" ? "ASYMMETRIC NON-LINEAR" : "SYMMETRIC NON-LINEAR";
+    return values.at(legacy::kBendingStiffness, row) == "ASYMMETRIC" ? "ASYMMETRIC NON-LINEAR"
+                                                                     : "SYMMETRIC NON-LINEAR";
 }
 
 bool convertGeometricProperties(Conversion& conversion) {
+    namespace legacy = column::GeometricProperties_1510;
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kGeometricProperties_1510, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
-    static constexpr const char* kCopied[] = {"EIyy", "EIzz", "GJ", "EA", "m", "p", "Di",
-                                              "Dd", "Db", "Do", "Dc", "Buoyancy"};  // columns 2 to 13
+    static constexpr const char* kCopied[] = {"EIyy", "EIzz", "GJ", "EA", "m",  "p",
+                                              "Di",   "Dd",   "Db", "Do", "Dc", "Buoyancy"};  // from EIyy on
     const ImportColumn setName = importColumn(conversion, menu::kGeometricProperties_1008, "Set Name");
     const ImportColumn kind = importColumn(conversion, menu::kGeometricProperties_1008, "Bending Stiffness");
     std::vector<ImportColumn> copied;
     for (const char* name : kCopied) copied.push_back(importColumn(conversion, menu::kGeometricProperties_1008, name));
     const MenuValues& values = source.values;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        setImportCell(conversion, setName, values.at(0, r));
+        setImportCell(conversion, setName, values.at(legacy::kSetName, r));
         setImportCell(conversion, kind, bendingStiffnessKind(values, r));
-        for (std::size_t c = 0; c < copied.size(); ++c) setImportCell(conversion, copied[c], values.at(c + 2, r));
+        for (std::size_t c = 0; c < copied.size(); ++c)
+            setImportCell(conversion, copied[c], values.at(legacy::kEIyy + c, r));
     }
     finishLegacySource(conversion, source);
     return true;
@@ -462,31 +539,34 @@ bool convertGeometricProperties(Conversion& conversion) {
 
 // Winches: the length the winch adds over its ramps, when all of them are given.
 std::string addedLength(const MenuValues& values, std::size_t row) {
-    for (std::size_t c = 1; c <= 5; ++c)
+    namespace legacy = column::WinchElements_1516;
+    for (std::size_t c = legacy::kVelocity; c <= legacy::kRampDownEnd; ++c)
         if (values.at(c, row).empty()) return std::string();
-    const double v = leadingReal(values.at(1, row));
-    const double t1 = leadingReal(values.at(2, row));
-    const double t2 = leadingReal(values.at(3, row));
-    const double t3 = leadingReal(values.at(4, row));
-    const double t4 = leadingReal(values.at(5, row));
+    const double v = leadingReal(values.at(legacy::kVelocity, row));
+    const double t1 = leadingReal(values.at(legacy::kRampUpStart, row));
+    const double t2 = leadingReal(values.at(legacy::kRampUpEnd, row));
+    const double t3 = leadingReal(values.at(legacy::kRampDownStart, row));
+    const double t4 = leadingReal(values.at(legacy::kRampDownEnd, row));
     return format("%lf", v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)));
 }
 
 bool convertWinches(Conversion& conversion) {
+    namespace legacy = column::WinchElements_1516;
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kWinchElements_1516, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
     static constexpr const char* kRamps[] = {"Velocity", "Ramp-up Start", "Ramp-up End", "Ramp-down Start",
-                                             "Ramp-down End"};  // columns 1 to 5
+                                             "Ramp-down End"};  // from Velocity on
     const ImportColumn setName = importColumn(conversion, menu::kWinchElements_1036, "Set Name");
     const ImportColumn added = importColumn(conversion, menu::kWinchElements_1036, "Added Length");
     std::vector<ImportColumn> ramps;
     for (const char* name : kRamps) ramps.push_back(importColumn(conversion, menu::kWinchElements_1036, name));
     const MenuValues& values = source.values;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        setImportCell(conversion, setName, values.at(0, r));
+        setImportCell(conversion, setName, values.at(legacy::kSetName, r));
         setImportCell(conversion, added, addedLength(values, r));
-        for (std::size_t c = 0; c < ramps.size(); ++c) setImportCell(conversion, ramps[c], values.at(c + 1, r));
+        for (std::size_t c = 0; c < ramps.size(); ++c)
+            setImportCell(conversion, ramps[c], values.at(legacy::kVelocity + c, r));
     }
     finishLegacySource(conversion, source);
     return true;
@@ -511,6 +591,7 @@ int driftDof(const std::string& text) {
 }
 
 bool convertDrift(Conversion& conversion) {
+    namespace drift = column::VesselDrift;
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kVesselDrift, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
@@ -523,13 +604,13 @@ bool convertDrift(Conversion& conversion) {
     const MenuValues& values = source.values;
     std::string previous;  // the DOF of the row before; none before the first row
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const int number = driftDof(values.at(1, r));
+        const int number = driftDof(values.at(drift::kDof, r));
         const std::string text = number != 0 ? format("%d", number) : previous;
-        const double f = leadingReal(values.at(4, r));
-        setImportCell(conversion, vessel, values.at(0, r));
+        const double f = leadingReal(values.at(drift::kDriftMotionFrequency, r));
+        setImportCell(conversion, vessel, values.at(drift::kVessel, r));
         setImportCell(conversion, dof, text);
-        setImportCell(conversion, amplitude, values.at(2, r));
-        setImportCell(conversion, phase, values.at(3, r));
+        setImportCell(conversion, amplitude, values.at(drift::kAmplitude, r));
+        setImportCell(conversion, phase, values.at(drift::kPhaseLag, r));
         setImportCell(conversion, period, format("%.3f", f == 0.0 ? 0.0 : 1.0 / f));
         previous = text;
     }
@@ -539,19 +620,20 @@ bool convertDrift(Conversion& conversion) {
 
 // Many regular waves: the frequency range becomes a period range.
 bool convertManyRegular(Conversion& conversion) {
+    namespace waves = column::WaveManyRegular;
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kWaveManyRegular, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
     const MenuValues& values = source.values;
     auto period = [](double f) { return f == 0.0 ? 0.0 : 1.0 / f; };
-    const double p1 = period(leadingReal(values.at(2, 0)));
-    const double p2 = period(leadingReal(values.at(3, 0)));
+    const double p1 = period(leadingReal(values.at(waves::kLowerFrequency, 0)));
+    const double p2 = period(leadingReal(values.at(waves::kUpperFrequency, 0)));
     const int target = menu::kFrequencyDomainWaveMultipleRegularAiry;
-    setImportCell(conversion, target, "Amplitude", values.at(0, 0));
-    setImportCell(conversion, target, "Direction", values.at(1, 0));
+    setImportCell(conversion, target, "Amplitude", values.at(waves::kAmplitude, 0));
+    setImportCell(conversion, target, "Direction", values.at(waves::kDirection, 0));
     setImportCell(conversion, target, "Lower Period", format("%.3f", std::min(p1, p2)));
     setImportCell(conversion, target, "Upper Period", format("%.3f", std::max(p1, p2)));
-    setImportCell(conversion, target, "No. of Periods", values.at(4, 0));
+    setImportCell(conversion, target, "No. of Periods", values.at(waves::kNoOfFrequencies, 0));
     finishLegacySource(conversion, source);
     return true;
 }

@@ -24,7 +24,9 @@ constexpr std::string_view kRelative = "FIXATION=RELATIVE";
 // The single value of a one-row file-name menu; false when it cannot be resolved
 // (its ERROR is logged). An empty value stays empty.
 bool singleValue(Conversion& conversion, const Menu& menu, std::string& value) {
-    const std::optional<ValueList> values = resolveColumn(conversion, menu, 0);
+    constexpr std::size_t kFileColumn = column::BoundarySubroutineFile::kSubroutineFile;
+    static_assert(column::VesselMotionDriftSubroutineFile::kSubroutineFile == kFileColumn);
+    const std::optional<ValueList> values = resolveColumn(conversion, menu, kFileColumn);
     if (!values) return false;
     value = values->empty() ? std::string() : values->front();
     return true;
@@ -140,6 +142,7 @@ void printRowFrom(TextFile& out, const MenuValues& values, std::size_t row, std:
 // Vessel row writer: one group per vessel, in the order in which each vessel first
 // occurs (names compared exactly), each with the drift subroutine file when given.
 bool writeVesselRows(BlockContext& context, const Menu& menu) {
+    namespace vesselColumn = column::BoundaryVessel_1086;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     std::string user;
@@ -151,7 +154,7 @@ bool writeVesselRows(BlockContext& context, const Menu& menu) {
     std::vector<std::string_view> order;                                 // vessels, first occurrence first
     std::unordered_map<std::string_view, std::vector<std::size_t>> rows;  // vessel -> its rows
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& vessel = values.at(0, r);
+        const std::string& vessel = values.at(vesselColumn::kVessel, r);
         auto [it, added] = rows.try_emplace(vessel);
         if (added) order.push_back(vessel);
         it->second.push_back(r);
@@ -161,23 +164,28 @@ bool writeVesselRows(BlockContext& context, const Menu& menu) {
         out.print(" TYPE=VESSEL, VESSEL=%s", name.c_str());
         if (!user.empty()) out.print(",USER=%s\n", user.c_str());
         else out.put("\n");
-        for (const std::size_t r : rows[vessel]) printRowFrom(out, values, r, 1);
+        for (const std::size_t r : rows[vessel]) printRowFrom(out, values, r, vesselColumn::kNode);
     }
     return true;
 }
 
 // Timetrace row writer: consecutive rows of one file share a " TYPE=" line.
 bool writeTimetraceRows(Conversion& conversion, TextFile& out, const Menu& menu, const char* type) {
+    // The displacement and reference-point menus: the file, then the node and the rest.
+    namespace timetraceColumn = column::BoundaryTimetraceDisplacement;
+    static_assert(column::BoundaryTimetraceReferencePoint::kReferencePointFile ==
+                      timetraceColumn::kDisplacementFile &&
+                  column::BoundaryTimetraceReferencePoint::kNode == timetraceColumn::kNode);
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
     std::string previous = " ";
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& file = values.at(0, r);
+        const std::string& file = values.at(timetraceColumn::kDisplacementFile, r);
         if (file != previous) {
             out.print(" TYPE=%s, USER=%s\n", type, file.c_str());
             previous = file;
         }
-        printRowFrom(out, values, r, 1);
+        printRowFrom(out, values, r, timetraceColumn::kNode);
     }
     return true;
 }

@@ -53,7 +53,8 @@ bool writeSubroutineCurrent(BlockContext& context) {
         return false;
     }
     context.out.print("\n*%s\n", "CURRENT");
-    const std::optional<ValueList> values = resolveColumn(conversion, *subroutine, 0);
+    const std::optional<ValueList> values =
+        resolveColumn(conversion, *subroutine, column::CurrentUserSubroutine::kCurrentSubroutineFile);
     if (!values) return false;
     const std::string file = values->empty() ? std::string() : values->front();
     context.out.print(" TYPE=SUBROUTINE,USER=%s\n", file.c_str());

@@ -34,6 +34,13 @@ std::string setKey(std::string_view name) {
     return toUpper(name.substr(first, last - first + 1));
 }
 
+// The set name and the first coefficient are in the same columns of every damping menu.
+constexpr std::size_t kSetColumn = column::Damping_1154::kElementSetName;
+constexpr std::size_t kFirstCoefficient = column::Damping_1154::kStiffnessDampingCoefficient;
+static_assert(column::DampingDeformation::kElementSetName == kSetColumn &&
+              column::DampingRatio::kElementSet == kSetColumn &&
+              column::DampingDeformation::kAxialCoefficient == kFirstCoefficient);
+
 // The set names of a resolved damping menu (first column), one entry per row.
 struct SetRows {
     const Menu* menu = nullptr;
@@ -43,7 +50,7 @@ struct SetRows {
 
     bool present() const { return menu != nullptr; }
     std::size_t rows() const { return values.rows(); }
-    const std::string& name(std::size_t r) const { return values.at(0, r); }
+    const std::string& name(std::size_t r) const { return values.at(kSetColumn, r); }
 };
 
 // Resolves the menu when it holds data; false when it holds data but cannot be
@@ -82,7 +89,7 @@ bool printFormulation(BlockContext& context) {
     }
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
-    context.out.print(" OPTION=%s\n", values.at(0, 0).c_str());
+    context.out.print(" OPTION=%s\n", values.at(column::DampingFormulation::kDampingFormulation, 0).c_str());
     return true;
 }
 
@@ -101,25 +108,26 @@ bool writeFrequencyDomainDamping(BlockContext& context, int own, int other, cons
 }
 
 // One group of DAMPING: its TYPE line, then per row the SET line and the
-// coefficients of columns 1 to `coefficients`. `allSets` is shared between the
-// groups: a row of set "All" sets it, and a row after the group's first that is
-// "All" or follows an "All" row anywhere is the ERROR that ends the group.
-bool printDampingGroup(BlockContext& context, const Menu& menu, const char* type,
-                       std::size_t coefficients, bool& allSets) {
+// coefficients of the columns from the first coefficient to `lastCoefficient`.
+// `allSets` is shared between the groups: a row of set "All" sets it, and a row
+// after the group's first that is "All" or follows an "All" row anywhere is the
+// ERROR that ends the group.
+bool printDampingGroup(BlockContext& context, const Menu& menu, const char* type, std::size_t lastCoefficient,
+                       bool& allSets) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
     out.put(type);
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& set = values.at(0, r);
+        const std::string& set = values.at(kSetColumn, r);
         const bool isAll = equalsNoCase(set, "ALL");
         const bool wasAll = allSets;
         out.print(" SET=%s\n", set.c_str());
-        for (std::size_t c = 1; c <= coefficients; ++c) {
+        for (std::size_t c = kFirstCoefficient; c <= lastCoefficient; ++c) {
             out.put(' ');
             out.put(values.at(c, r));
-            out.put(c < coefficients ? "," : "\n");
+            out.put(c < lastCoefficient ? "," : "\n");
         }
         if (isAll) allSets = true;
         if (r > 0 && (isAll || wasAll)) {
@@ -178,15 +186,17 @@ bool writeDamping(BlockContext& context) {
     context.out.print("\n*%s\n", "DAMPING");
     bool result = printFormulation(context);
     bool allSets = false;
-    if (hasStandard && !printDampingGroup(context, *standard, " TYPE=STANDARD\n", 2, allSets))
+    if (hasStandard && !printDampingGroup(context, *standard, " TYPE=STANDARD\n",
+                                          column::Damping_1154::kMassDampingCoefficient, allSets))
         result = false;
-    if (hasDeformation &&
-        !printDampingGroup(context, *deformation, " TYPE=DEFORMATION\n", 4, allSets))
+    if (hasDeformation && !printDampingGroup(context, *deformation, " TYPE=DEFORMATION\n",
+                                             column::DampingDeformation::kMassCoefficient, allSets))
         return false;
     return result;
 }
 
 bool writeDampingRatio(BlockContext& context) {
+    namespace ratioColumn = column::DampingRatio;
     Conversion& conversion = context.conversion;
     if (isFrequencyDomain(conversion))
         return writeFrequencyDomainDamping(context, menu::kFrequencyDomainDampingRatio,
@@ -201,8 +211,8 @@ bool writeDampingRatio(BlockContext& context) {
     bool result = printFormulation(context);
     const bool singleWave = singleRegularWave(conversion);
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& set = values.at(0, r);
-        const std::string& period = values.at(2, r);
+        const std::string& set = values.at(ratioColumn::kElementSet, r);
+        const std::string& period = values.at(ratioColumn::kDampingPeriod, r);
         if (!set.empty()) out.print(" SET=%s\n", set.c_str());
         if (period.empty() && !singleWave) {
             conversion.log.error(*menu, static_cast<int>(r) + 1,
@@ -210,7 +220,7 @@ bool writeDampingRatio(BlockContext& context) {
                                  "requested anything other than a single regular wave");
             return false;
         }
-        out.print(" %s, %s\n", values.at(1, r).c_str(), period.c_str());
+        out.print(" %s, %s\n", values.at(ratioColumn::kDampingRatio, r).c_str(), period.c_str());
     }
     return result;
 }

@@ -21,7 +21,7 @@ bool writeVesselLoads(BlockContext& context) {
     if (!holdsData(conversion, vessel)) return true;
     MenuValues values;
     if (!menuData(conversion, *vessel, values)) return false;
-    if (values.at(0, 0).empty()) return false;
+    if (values.at(column::LoadsVessel::kNode, 0).empty()) return false;
     context.out.put(" TYPE=VESSEL\n");
     return printRows(conversion, context.out, nullptr, *vessel);
 }
@@ -75,7 +75,8 @@ bool writeSubroutineLoads(BlockContext& context) {
     const Menu* file = context.menu(menu::kSubroutineFile);
     std::string user;
     if (holdsData(conversion, file)) {
-        const std::optional<ValueList> values = resolveColumn(conversion, *file, 0);
+        const std::optional<ValueList> values =
+            resolveColumn(conversion, *file, column::SubroutineFile::kNameOfSubroutineFile);
         if (values && !values->empty()) user = values->front();
     }
     if (user.empty()) {

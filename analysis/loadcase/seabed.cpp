@@ -47,6 +47,7 @@ bool writeShape(BlockContext& context, const Menu& menu, const std::string& slop
 }  // namespace
 
 bool writeRigidSurface(BlockContext& context) {
+    namespace rigid = column::RigidSurface_1094;
     Conversion& conversion = context.conversion;
     const Menu* surface = context.menu(menu::kRigidSurface_1094);
     if (!holdsData(conversion, surface)) return true;
@@ -60,12 +61,18 @@ bool writeRigidSurface(BlockContext& context) {
     context.out.print("\n*%s\n", "RIGID SURFACE");
     MenuValues values;
     if (!menuData(conversion, *surface, values)) return false;
-    context.out.print(" %s, %s, %s, %s, %s\n", values.at(0, 0).c_str(), values.at(1, 0).c_str(),
-                      values.at(4, 0).c_str(), values.at(5, 0).c_str(), values.at(6, 0).c_str());
-    return writeShape(context, *surface, values.at(2, 0), values.at(3, 0));
+    context.out.print(" %s, %s, %s, %s, %s\n",
+                      values.at(rigid::kLongitudinalCoefficientOfFriction, 0).c_str(),
+                      values.at(rigid::kTransverseCoefficientOfFriction, 0).c_str(),
+                      values.at(rigid::kMaxLongitudinalCharacteristicLength, 0).c_str(),
+                      values.at(rigid::kMaxTransverseCharacteristicLength, 0).c_str(),
+                      values.at(rigid::kConstantFrictionForceCoefficient, 0).c_str());
+    return writeShape(context, *surface, values.at(rigid::kSlope, 0),
+                      values.at(rigid::kArbitrarySurfaceFile, 0));
 }
 
 bool writeElasticSurface(BlockContext& context) {
+    namespace elastic = column::ElasticSurface_1095;
     Conversion& conversion = context.conversion;
     const Menu* surface = context.menu(menu::kElasticSurface_1095);
     if (!holdsData(conversion, surface)) return true;
@@ -76,17 +83,24 @@ bool writeElasticSurface(BlockContext& context) {
     }
     MenuValues values;
     if (!menuData(conversion, *surface, values)) return false;
-    if (values.at(0, 0).empty() && !holdsData(conversion, context.menu(menu::kEmbedment))) {
+    if (values.at(elastic::kSeabedStiffness, 0).empty() &&
+        !holdsData(conversion, context.menu(menu::kEmbedment))) {
         conversion.log.error(*surface,
                              "Seabed Stiffness must be specified when the Embedment Menu is not being used.");
         return false;
     }
     context.out.print("\n*%s\n", "ELASTIC SURFACE");
-    context.out.print(" %s, %s, %s, %s, %s, %s, %s, %s, %s\n", values.at(0, 0).c_str(),
-                      values.at(1, 0).c_str(), values.at(2, 0).c_str(), values.at(5, 0).c_str(),
-                      values.at(6, 0).c_str(), values.at(7, 0).c_str(), values.at(8, 0).c_str(),
-                      values.at(9, 0).c_str(), values.at(10, 0).c_str());
-    return writeShape(context, *surface, values.at(3, 0), values.at(4, 0));
+    context.out.print(
+        " %s, %s, %s, %s, %s, %s, %s, %s, %s\n", values.at(elastic::kSeabedStiffness, 0).c_str(),
+        values.at(elastic::kLongitudinalCoefficientOfFriction, 0).c_str(),
+        values.at(elastic::kTransverseCoefficientOfFriction, 0).c_str(),
+        values.at(elastic::kLateralSeabedStiffness, 0).c_str(),
+        values.at(elastic::kSuctionStiffness, 0).c_str(), values.at(elastic::kSuctionZoneExtent, 0).c_str(),
+        values.at(elastic::kMaxLongitudinalCharacteristicLength, 0).c_str(),
+        values.at(elastic::kMaxTransverseCharacteristicLength, 0).c_str(),
+        values.at(elastic::kConstantFrictionForceCoefficient, 0).c_str());
+    return writeShape(context, *surface, values.at(elastic::kSlope, 0),
+                      values.at(elastic::kArbitrarySurfaceFile, 0));
 }
 
 bool writeSeabedFriction(BlockContext& context) {

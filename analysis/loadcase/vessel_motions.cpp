@@ -95,8 +95,8 @@ bool writeRaos(BlockContext& context) {
     out.print("\n*%s\n", "RAO");
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        out.print(" VESSEL=%s\n", toUpper(values.at(0, r)).c_str());
-        const std::string& name = values.at(1, r);
+        out.print(" VESSEL=%s\n", toUpper(values.at(column::RAOFiles::kVessel, r)).c_str());
+        const std::string& name = values.at(column::RAOFiles::kNameOfRAOFile, r);
         std::string path = dataFilePath(context.folder, name);
         bool found = dataFileExists(path);
         if (!found && hasNoExtension(name)) {
@@ -136,7 +136,7 @@ bool writeVesselLoadRao(BlockContext& context) {
     // The name is looked up upper-cased (the platform finds it without regard to
     // case); the folder is taken as it is, and messages quote the whole path
     // upper-cased.
-    const std::string name = toUpper(values.at(0, 0));
+    const std::string name = toUpper(values.at(column::LoadsRAOFile::kNameOfRAOFile, 0));
     std::string path = dataFilePath(context.folder, name);
     std::string shown = toUpper(path);
     bool found = dataFileExists(path);
@@ -159,6 +159,7 @@ bool writeVesselLoadRao(BlockContext& context) {
 }
 
 bool writeOffsets(BlockContext& context) {
+    namespace offset = column::VesselOffsetFromInitialPosition;
     const Menu* menu = nullptr;
     MenuValues values;
     bool present = false;
@@ -167,10 +168,11 @@ bool writeOffsets(BlockContext& context) {
     TextFile& out = context.out;
     out.print("\n*%s\n", "OFFSET");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s\n", toUpper(values.at(0, r)).c_str());
-        out.print(" OFFSET=%s, %s, %s, %s, %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str(),
-                  values.at(3, r).c_str(), values.at(4, r).c_str(), values.at(5, r).c_str(),
-                  values.at(6, r).c_str());
+        out.print(" VESSEL=%s\n", toUpper(values.at(offset::kVessel, r)).c_str());
+        out.print(" OFFSET=%s, %s, %s, %s, %s, %s\n", values.at(offset::kX, r).c_str(),
+                  values.at(offset::kY, r).c_str(), values.at(offset::kZ, r).c_str(),
+                  values.at(offset::kYaw, r).c_str(), values.at(offset::kRoll, r).c_str(),
+                  values.at(offset::kPitch, r).c_str());
     }
     return true;
 }
@@ -184,8 +186,8 @@ bool writeCalmLoad(BlockContext& context) {
     context.out.print("\n*%s\n", "CALM LOAD");
     // Three degrees of freedom, whatever the rows hold.
     for (std::size_t r = 0; r < 3; ++r) {
-        const std::string& force = values.at(1, r);
-        const std::string& phase = values.at(2, r);
+        const std::string& force = values.at(column::CalmBuoyForcesDefine::kForceRAO, r);
+        const std::string& phase = values.at(column::CalmBuoyForcesDefine::kPhase, r);
         context.out.print(" %s, %s\n", force.empty() ? "0.0" : force.c_str(),
                           phase.empty() ? "0.0" : phase.c_str());
     }
@@ -193,6 +195,9 @@ bool writeCalmLoad(BlockContext& context) {
 }
 
 bool writeDrift(BlockContext& context) {
+    namespace sine = column::VesselMotionSinusoidalDriftDefine;
+    namespace timetrace = column::VesselMotionTimetraceDriftDefine;
+    static_assert(timetrace::kVessel == sine::kVessel);
     const bool sinusoidal = context.option(option::kVesselMotionDriftOptions) ==
                             value::VesselMotionDriftOptions::kSinusoidalDrift;
     const Menu* menu = nullptr;
@@ -207,13 +212,14 @@ bool writeDrift(BlockContext& context) {
     const char* axis = axisWord(context);
     out.print("\n*%s\n", "DRIFT");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s, TYPE=%s, OPTION=%s\n", values.at(0, r).c_str(),
+        out.print(" VESSEL=%s, TYPE=%s, OPTION=%s\n", values.at(sine::kVessel, r).c_str(),
                   sinusoidal ? "SINUSOIDAL" : "FILE", axis);
         if (sinusoidal)
-            out.print(" %s, %s, %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str(),
-                      values.at(3, r).c_str(), values.at(4, r).c_str());
+            out.print(" %s, %s, %s, %s\n", values.at(sine::kDOF, r).c_str(),
+                      values.at(sine::kAmplitude, r).c_str(), values.at(sine::kPhase, r).c_str(),
+                      values.at(sine::kPeriod, r).c_str());
         else
-            out.print(" FILE=%s\n", values.at(1, r).c_str());
+            out.print(" FILE=%s\n", values.at(timetrace::kTimetraceFileName, r).c_str());
     }
     return true;
 }
@@ -229,8 +235,10 @@ bool writeVesselTimetrace(BlockContext& context) {
     const char* axis = axisWord(context);
     out.print("\n*%s\n", "VESSEL TIMETRACE");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s, OPTION=%s\n", values.at(0, r).c_str(), axis);
-        out.print(" FILE=%s\n", values.at(1, r).c_str());
+        out.print(" VESSEL=%s, OPTION=%s\n",
+                  values.at(column::VesselMotionTimetraceDefine::kVessel, r).c_str(), axis);
+        out.print(" FILE=%s\n",
+                  values.at(column::VesselMotionTimetraceDefine::kTimetraceFileName, r).c_str());
     }
     return true;
 }
@@ -245,8 +253,10 @@ bool writeVesselVelocity(BlockContext& context) {
     out.print("\n*%s\n", "VESSEL VELOCITY");
     out.print(" AXIS=%s\n", axisWord(context));
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s\n", values.at(0, r).c_str());
-        out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+        out.print(" VESSEL=%s\n",
+                  values.at(column::VesselMotionConstantMotionDefine::kVesselName, r).c_str());
+        out.print(" %s, %s\n", values.at(column::VesselMotionConstantMotionDefine::kSpeed, r).c_str(),
+                  values.at(column::VesselMotionConstantMotionDefine::kAngle, r).c_str());
     }
     return true;
 }
@@ -291,6 +301,7 @@ bool writeMoments(BlockContext& context) {
 }
 
 bool writeThrusters(BlockContext& context) {
+    namespace thruster = column::MooredVesselThrusterLoadsDefine;
     Conversion& conversion = context.conversion;
     const Menu* menu = nullptr;
     MenuValues values;
@@ -300,16 +311,19 @@ bool writeThrusters(BlockContext& context) {
     TextFile& out = context.out;
     out.print("\n*%s\n", "THRUSTER");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" %s\n", values.at(0, r).c_str());
-        const double start = std::strtod(values.at(1, r).c_str(), nullptr);
-        const double end = std::strtod(values.at(2, r).c_str(), nullptr);
+        out.print(" %s\n", values.at(thruster::kAxis, r).c_str());
+        const double start = std::strtod(values.at(thruster::kStartTime, r).c_str(), nullptr);
+        const double end = std::strtod(values.at(thruster::kEndTime, r).c_str(), nullptr);
         if (!(start < end)) {
             conversion.log.error(*menu, static_cast<int>(r) + 1, "End time must be > Start time");
             return false;
         }
-        out.print(" TIME=%s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
-        out.print(" %s, %s, %s, %s\n", values.at(3, r).c_str(), values.at(4, r).c_str(),
-                  values.at(5, r).c_str(), values.at(6, r).c_str());
+        out.print(" TIME=%s, %s\n", values.at(thruster::kStartTime, r).c_str(),
+                  values.at(thruster::kEndTime, r).c_str());
+        out.print(" %s, %s, %s, %s\n", values.at(thruster::kYCoordinateLocation, r).c_str(),
+                  values.at(thruster::kZCoordinateLocation, r).c_str(),
+                  values.at(thruster::kThrusterLoad, r).c_str(),
+                  values.at(thruster::kAngleOfThrusterLoad, r).c_str());
     }
     return true;
 }

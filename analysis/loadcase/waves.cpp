@@ -136,7 +136,8 @@ bool writeSeedLine(WaveRun& run) {
     const Menu* seed = run.context.menu(menu::kWaveRandomNumberSeed);
     if (!holdsData(conversion, seed)) return false;
     if (run.frequencyDomain) return true;
-    const std::optional<ValueList> values = resolveColumn(conversion, *seed, 0);
+    const std::optional<ValueList> values =
+        resolveColumn(conversion, *seed, column::WaveRandomNumberSeed::kRandomNumberSeed);
     if (!values) return false;
     const std::string text = values->empty() ? std::string() : values->front();
     long long value = 0;
@@ -162,7 +163,8 @@ bool writeKinematicsSuffix(WaveRun& run) {
         const Menu* kinematics = run.context.menu(menu::kWaveKinematics);
         run.kinematicsHeld = holdsData(conversion, kinematics);
         if (run.kinematicsHeld && !run.frequencyDomain) {
-            const std::optional<ValueList> values = resolveColumn(conversion, *kinematics, 0);
+            const std::optional<ValueList> values =
+                resolveColumn(conversion, *kinematics, column::WaveKinematics::kType);
             if (values && !values->empty()) run.kinematics = values->front();
         }
     }
@@ -269,7 +271,9 @@ bool writeRegular(WaveRun& run) {
         out.put(", OPTION=ONE\n");
         MenuValues values;
         if (!menuData(conversion, *chosen, values)) return false;
-        for (std::size_t c = 0; c < 4; ++c) out.print(" %s%s", values.at(c, 0).c_str(), c < 3 ? "," : "");
+        namespace airyColumn = column::WaveRegularAiry;
+        for (std::size_t c = airyColumn::kAmplitude; c <= airyColumn::kPhase; ++c)
+            out.print(" %s%s", values.at(c, 0).c_str(), c < airyColumn::kPhase ? "," : "");
         out.put("\n");
         return true;
     }
@@ -324,6 +328,7 @@ bool writeFiniteWave(WaveRun& run, const FiniteWave& wave) {
 // Time-history writer: per row the file line, the direction and offsets, and the
 // line of time step, start time and cut-off frequencies when any of them is given.
 bool writeTimeHistory(WaveRun& run) {
+    namespace historyColumn = column::WaveTimeHistory;
     Conversion& conversion = run.conversion();
     TextFile& out = run.out();
     const Menu* history = run.context.menu(menu::kWaveTimeHistory);
@@ -332,14 +337,20 @@ bool writeTimeHistory(WaveRun& run) {
     MenuValues values;
     if (!menuData(conversion, *history, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" TYPE=HISTORY, FILE=%s, ", values.at(0, r).c_str());
+        out.print(" TYPE=HISTORY, FILE=%s, ", values.at(historyColumn::kFileName, r).c_str());
         writeKinematicsSuffix(run);
         out.put("\n");
-        out.print(" %s, %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str(), values.at(3, r).c_str());
-        if (!values.at(4, r).empty() || !values.at(5, r).empty() || !values.at(6, r).empty() ||
-            !values.at(7, r).empty())
-            out.print(" %s, %s, %s, %s\n", values.at(4, r).c_str(), values.at(5, r).c_str(),
-                      values.at(6, r).c_str(), values.at(7, r).c_str());
+        out.print(" %s, %s, %s\n", values.at(historyColumn::kWaveDirection, r).c_str(),
+                  values.at(historyColumn::kYOffset, r).c_str(),
+                  values.at(historyColumn::kZOffset, r).c_str());
+        if (!values.at(historyColumn::kTimeStep, r).empty() ||
+            !values.at(historyColumn::kStartTime, r).empty() ||
+            !values.at(historyColumn::kLowerCutOffFrequency, r).empty() ||
+            !values.at(historyColumn::kUpperCutOffFrequency, r).empty())
+            out.print(" %s, %s, %s, %s\n", values.at(historyColumn::kTimeStep, r).c_str(),
+                      values.at(historyColumn::kStartTime, r).c_str(),
+                      values.at(historyColumn::kLowerCutOffFrequency, r).c_str(),
+                      values.at(historyColumn::kUpperCutOffFrequency, r).c_str());
     }
     return true;
 }

@@ -54,6 +54,21 @@ bool printStiffenerSets(Conversion& conversion, TextFile& out, const Menu& menu)
 
 // Buoy properties of one kind (translational or rotational), looked up by buoy ID.
 struct BuoyProperties {
+    // The X, Y and Z lines: the columns of "Buoy Properties", the same in the rotational menu.
+    static constexpr std::size_t kLines[3][3] = {
+        {column::BuoyProperties::kXCdAd, column::BuoyProperties::kXCmVin, column::BuoyProperties::kXCaVin},
+        {column::BuoyProperties::kYCdAd, column::BuoyProperties::kYCmVin, column::BuoyProperties::kYCaVin},
+        {column::BuoyProperties::kZCdAd, column::BuoyProperties::kZCmVin, column::BuoyProperties::kZCaVin}};
+    static_assert(column::BuoyPropertiesRotational::kXCdDMA == kLines[0][0] &&
+                  column::BuoyPropertiesRotational::kXCmHI == kLines[0][1] &&
+                  column::BuoyPropertiesRotational::kXCaHI == kLines[0][2] &&
+                  column::BuoyPropertiesRotational::kYCdDMA == kLines[1][0] &&
+                  column::BuoyPropertiesRotational::kYCmHI == kLines[1][1] &&
+                  column::BuoyPropertiesRotational::kYCaHI == kLines[1][2] &&
+                  column::BuoyPropertiesRotational::kZCdDMA == kLines[2][0] &&
+                  column::BuoyPropertiesRotational::kZCmHI == kLines[2][1] &&
+                  column::BuoyPropertiesRotational::kZCaHI == kLines[2][2]);
+
     const Menu* menu = nullptr;
     bool present = false;  // the menu holds data
     MenuValues values;
@@ -85,9 +100,9 @@ struct BuoyProperties {
             return false;
         }
         const std::size_t r = static_cast<std::size_t>(found);
-        for (std::size_t c = 1; c <= 7; c += 3) {  // X, Y, Z: three values each
-            out.print(" %s, %s, %s\n", values.at(c, r).c_str(), values.at(c + 1, r).c_str(),
-                      values.at(c + 2, r).c_str());
+        for (const auto& line : kLines) {  // X, Y, Z: three values each
+            out.print(" %s, %s, %s\n", values.at(line[0], r).c_str(), values.at(line[1], r).c_str(),
+                      values.at(line[2], r).c_str());
         }
         return true;
     }
@@ -102,24 +117,28 @@ struct MomentAngleCurves {
     std::unordered_map<std::string, std::vector<std::size_t>> starts;  // name -> its named rows
 
     void load(Conversion& conversion) {
+        namespace curve = column::MomentAngleCurve;
         loaded = true;
         const Menu* menu = findMenu(conversion, menu::kMomentAngleCurve);
         if (!holdsData(conversion, menu) || !menuData(conversion, *menu, values)) return;
         ok = true;
         for (std::size_t r = 0; r < values.rows(); ++r) {
-            const std::string& name = values.at(0, r);
+            const std::string& name = values.at(curve::kCurveName, r);
             if (!name.empty()) starts[toUpper(name)].push_back(r);
         }
     }
 
     void print(Conversion& conversion, TextFile& out, std::string_view name) {
+        namespace curve = column::MomentAngleCurve;
         if (!loaded) load(conversion);
         if (!ok) return;
         const auto found = starts.find(toUpper(name));
         if (found == starts.end()) return;
         for (const std::size_t start : found->second) {
-            for (std::size_t r = start; r < values.rows() && (r == start || values.at(0, r).empty()); ++r)
-                out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+            for (std::size_t r = start;
+                 r < values.rows() && (r == start || values.at(curve::kCurveName, r).empty()); ++r)
+                out.print(" %s, %s\n", values.at(curve::kMoment, r).c_str(),
+                          values.at(curve::kAngle, r).c_str());
         }
     }
 };
@@ -142,6 +161,7 @@ bool writeStiffeners(BlockContext& context) {
 }
 
 bool writeLocalAxes(BlockContext& context) {
+    namespace axes = column::LocalAxesDefine;
     // Columns: name, X1, Y1, Z1, X2, Y2, Z2.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -151,14 +171,17 @@ bool writeLocalAxes(BlockContext& context) {
     if (!menuData(conversion, *menu, values)) return false;
     out.print("\n*%s\n", "LOCAL AXIS SYSTEM");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" NAME=%s\n", values.at(0, r).c_str());
-        out.print(" %s, %s, %s", values.at(1, r).c_str(), values.at(2, r).c_str(), values.at(3, r).c_str());
-        out.print(", %s, %s, %s\n", values.at(4, r).c_str(), values.at(5, r).c_str(), values.at(6, r).c_str());
+        out.print(" NAME=%s\n", values.at(axes::kName, r).c_str());
+        out.print(" %s, %s, %s", values.at(axes::kX1, r).c_str(), values.at(axes::kY1, r).c_str(),
+                  values.at(axes::kZ1, r).c_str());
+        out.print(", %s, %s, %s\n", values.at(axes::kX2, r).c_str(), values.at(axes::kY2, r).c_str(),
+                  values.at(axes::kZ2, r).c_str());
     }
     return true;
 }
 
 bool writePointBuoys(BlockContext& context) {
+    namespace buoy = column::PointBuoys;
     // Columns: node, total buoyancy, total weight, buoy ID, axis, Ixx, Iyy, Izz.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -175,17 +198,18 @@ bool writePointBuoys(BlockContext& context) {
     bool result = true;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        const std::string& axis = values.at(4, r);
+        const std::string& axis = values.at(buoy::kAxis, r);
         if (!axis.empty()) out.print(" AXIS=%s\n", axis.c_str());
-        out.print(" %s, %s, %s", values.at(0, r).c_str(), values.at(1, r).c_str(), values.at(2, r).c_str());
-        const std::string& ixx = values.at(5, r);
-        const std::string& iyy = values.at(6, r);
-        const std::string& izz = values.at(7, r);
+        out.print(" %s, %s, %s", values.at(buoy::kNode, r).c_str(),
+                  values.at(buoy::kTotalBuoyancy, r).c_str(), values.at(buoy::kTotalWeight, r).c_str());
+        const std::string& ixx = values.at(buoy::kIxx, r);
+        const std::string& iyy = values.at(buoy::kIyy, r);
+        const std::string& izz = values.at(buoy::kIzz, r);
         const bool rotates = !(ixx == "0.0" && iyy == "0.0" && izz == "0.0");
         if (rotates) out.print(", %s, %s, %s\n", ixx.c_str(), iyy.c_str(), izz.c_str());
         else out.put("\n");
 
-        const std::string id = toUpper(values.at(3, r));
+        const std::string id = toUpper(values.at(buoy::kBuoyID, r));
         result = translational.print(conversion, out, id, *buoys, row, "Buoy Properties") && result;
         if (rotates && rotational.menu) {
             result = rotational.print(conversion, out, id, *rotational.menu, row, "Rotational Properties") &&
@@ -196,6 +220,7 @@ bool writePointBuoys(BlockContext& context) {
 }
 
 bool writeSpringElements(BlockContext& context) {
+    namespace nonlinearColumn = column::NonLinearSprings;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* linear = context.menu(menu::kLinearSprings);
@@ -210,20 +235,23 @@ bool writeSpringElements(BlockContext& context) {
         MenuValues values;
         if (!menuData(conversion, *linear, values)) return false;
         for (std::size_t r = 0; r < values.rows(); ++r)
-            out.print(" SET=%s\n TYPE=LINEAR\n %s\n", values.at(0, r).c_str(), values.at(1, r).c_str());
+            out.print(" SET=%s\n TYPE=LINEAR\n %s\n",
+                      values.at(column::LinearSprings::kElementSet, r).c_str(),
+                      values.at(column::LinearSprings::kStiffness, r).c_str());
     }
     if (hasNonlinear) {
         // Columns: element set (an empty one adds a point to the curve above), displacement, force.
         MenuValues values;
         if (!menuData(conversion, *nonlinear, values)) return false;
-        if (values.at(0, 0).empty()) {
+        if (values.at(nonlinearColumn::kElementSet, 0).empty()) {
             conversion.log.error(*nonlinear, "You must specify an element set in row 1.");
             return false;
         }
         for (std::size_t r = 0; r < values.rows(); ++r) {
-            const std::string& set = values.at(0, r);
+            const std::string& set = values.at(nonlinearColumn::kElementSet, r);
             if (!set.empty()) out.print(" SET=%s\n TYPE=NONLINEAR\n", set.c_str());
-            out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+            out.print(" %s, %s\n", values.at(nonlinearColumn::kDisplacement, r).c_str(),
+                      values.at(nonlinearColumn::kForce, r).c_str());
         }
     }
     return true;
@@ -248,6 +276,7 @@ bool writeNonlinearStiffeners(BlockContext& context) {
 }
 
 bool writeDampers(BlockContext& context) {
+    namespace damper = column::DamperElements;
     // Columns: element number, C0, C1, C2; written in the order C1, C0, C2. A
     // coefficient that is a number (or empty) is printed bare, any other text as
     // the name of a damper curve.
@@ -261,9 +290,9 @@ bool writeDampers(BlockContext& context) {
     const struct {
         std::size_t column;
         const char* name;
-    } order[] = {{2, "C1"}, {1, "C0"}, {3, "C2"}};
+    } order[] = {{damper::kC1, "C1"}, {damper::kC0, "C0"}, {damper::kC2, "C2"}};
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" %s", values.at(0, r).c_str());
+        out.print(" %s", values.at(damper::kElementNumber, r).c_str());
         for (const auto& coefficient : order) {
             const std::string& text = values.at(coefficient.column, r);
             if (text.empty() || isDecimalNumber(text)) out.print(", %s", text.c_str());
@@ -280,6 +309,7 @@ bool writeDamperData(BlockContext& context) {
 }
 
 bool writeFlexJoints(BlockContext& context) {
+    namespace joint = column::DefineFlexJoints;
     // Columns: element set or number, weight in water, weight in air, rotational stiffness.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -291,7 +321,7 @@ bool writeFlexJoints(BlockContext& context) {
     MomentAngleCurves curves;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        const std::string& element = values.at(0, r);
+        const std::string& element = values.at(joint::kElementSetNumber, r);
         if (!element.empty() && !isPositiveInteger(element)) {
             if (!setDefined(conversion, element, *menu, row)) {
                 conversion.log.error(*menu, row,
@@ -303,9 +333,10 @@ bool writeFlexJoints(BlockContext& context) {
         } else {
             out.print(" ELEMENT=%s\n", element.c_str());
         }
-        out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+        out.print(" %s, %s\n", values.at(joint::kWeightInWater, r).c_str(),
+                  values.at(joint::kWeightInAir, r).c_str());
 
-        const std::string& stiffness = values.at(3, r);
+        const std::string& stiffness = values.at(joint::kRotationalStiffness, r);
         if (isMomentAngleCurve(conversion, stiffness)) {
             out.put(" TYPE=NONLINEAR\n");
             curves.print(conversion, out, stiffness);

@@ -17,7 +17,8 @@ bool writePoisson(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *poisson, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r)
-        context.out.print(" SET=%s\n %s\n", values.at(0, r).c_str(), values.at(1, r).c_str());
+        context.out.print(" SET=%s\n %s\n", values.at(column::PoissonSRatio_1098::kElementSet, r).c_str(),
+                          values.at(column::PoissonSRatio_1098::kPoissonSRatio, r).c_str());
     return true;
 }
 

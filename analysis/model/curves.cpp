@@ -100,6 +100,34 @@ bool isVesselName(Conversion& conversion, std::string_view text) {
     return namedIn(conversion, menu::kVesselInitialPosition, text);
 }
 
+// The curve tables: a name (a depth or a node for the p-y curves) and the two
+// values of a point, in the columns of "Stiffener Curves" in every table.
+namespace curve = column::StiffenerCurves;
+static_assert(column::DamperData::kCurveName == curve::kCurveName &&
+              column::DamperData::kTime == curve::kStress &&
+              column::DamperData::kCoefficient == curve::kStrain &&
+              column::DirectStressStrainCurves::kCurveName == curve::kCurveName &&
+              column::DirectStressStrainCurves::kStress == curve::kStress &&
+              column::DirectStressStrainCurves::kStrain == curve::kStrain &&
+              column::GeneralisedStressStrainCurves::kCurveName == curve::kCurveName &&
+              column::GeneralisedStressStrainCurves::kGeneralisedStress == curve::kStress &&
+              column::GeneralisedStressStrainCurves::kGeneralisedStrain == curve::kStrain &&
+              column::HysteresisMomentCurvatureCurves::kCurveName == curve::kCurveName &&
+              column::HysteresisMomentCurvatureCurves::kMomentM == curve::kStress &&
+              column::HysteresisMomentCurvatureCurves::kCurvatureK == curve::kStrain &&
+              column::NonLinearDragLift::kCurveName == curve::kCurveName &&
+              column::NonLinearDragLift::kRatio == curve::kStress &&
+              column::NonLinearDragLift::kDragLiftCoefficient == curve::kStrain &&
+              column::PYCurvesDefinedByDepth::kDepth == curve::kCurveName &&
+              column::PYCurvesDefinedByDepth::kSoilResistanceP == curve::kStress &&
+              column::PYCurvesDefinedByDepth::kDeflectionY == curve::kStrain &&
+              column::PYCurvesDefinedByNode::kNodeNumber == curve::kCurveName &&
+              column::PYCurvesDefinedByNode::kSoilResistanceP == curve::kStress &&
+              column::PYCurvesDefinedByNode::kDeflectionY == curve::kStrain &&
+              column::PipeInPipeStiffness::kCurveName == curve::kCurveName &&
+              column::PipeInPipeStiffness::kDeflection == curve::kStress &&
+              column::PipeInPipeStiffness::kForce == curve::kStrain);
+
 bool writeCurveTable(BlockContext& context, const CurveTable& table) {
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -109,15 +137,15 @@ bool writeCurveTable(BlockContext& context, const CurveTable& table) {
     if (!menuData(conversion, *menu, values)) return false;
 
     out.print("\n*%s\n", table.keyword);
-    if (table.firstRowRule && values.at(0, 0).empty()) {
+    if (table.firstRowRule && values.at(curve::kCurveName, 0).empty()) {
         conversion.log.error(*menu, "The first row must have a curve name supplied");
         return false;
     }
     if (table.optionLine) out.put(table.optionLine);
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& name = values.at(0, r);
+        const std::string& name = values.at(curve::kCurveName, r);
         if (!name.empty()) out.print(" %s=%s\n", table.nameKeyword, name.c_str());
-        out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+        out.print(" %s, %s\n", values.at(curve::kStress, r).c_str(), values.at(curve::kStrain, r).c_str());
     }
     return true;
 }

@@ -97,11 +97,16 @@ void checkTypes(Conversion& conversion, int firstId, int secondId, bool couples)
     std::string failure;
     if (!menuDataQuiet(conversion, *first, a, failure) || !menuDataQuiet(conversion, *second, b, failure))
         return;
-    const std::size_t type = couples ? 2 : 1;
+    // The body file menus (checked below to agree with the radiation damping ones)
+    // or the coupling file menus.
+    namespace single = column::AddedMassAddedMassFile_1214;
+    namespace couple = column::CouplingAddedMassCouplingFile_1221;
+    static_assert(couple::kFloatingBody1 == single::kFloatingBody);
+    const std::size_t type = couples ? couple::kType : single::kType;
     const BodyRows rows(b, couples);
     for (std::size_t r = 0; r < a.rows(); ++r) {
-        const std::string& body1 = a.at(0, r);
-        const std::string& body2 = couples ? a.at(1, r) : std::string();
+        const std::string& body1 = a.at(single::kFloatingBody, r);
+        const std::string& body2 = couples ? a.at(couple::kFloatingBody2, r) : std::string();
         const int match = rows.find(body1, body2);
         if (match < 0 || equalsNoCase(a.at(type, r), b.at(type, static_cast<std::size_t>(match))))
             continue;

@@ -224,6 +224,7 @@ bool writeStressStrainDirect(BlockContext& context) {
 }
 
 bool writeStressRecoveryProperties(BlockContext& context) {
+    namespace stress = column::PropertiesStress;
     // Columns: set name, Do, Di, A, Iyy, Izz ("Iyy" takes the Iyy value), wall thickness.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -233,19 +234,19 @@ bool writeStressRecoveryProperties(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& name = values.at(0, r);
+        const std::string& name = values.at(stress::kSetName, r);
         if (!setDefined(conversion, name, *menu, static_cast<int>(r) + 1)) {
             conversion.log.error(*menu,
                                  "All sets for which data are specified must also\n"
                                  "appear in the Define Element Sets menu");
             return false;
         }
-        const std::string& iyy = values.at(4, r);
-        const std::string& izz = values.at(5, r);
-        const std::string& thickness = values.at(6, r);
+        const std::string& iyy = values.at(stress::kIyy, r);
+        const std::string& izz = values.at(stress::kIzz, r);
+        const std::string& thickness = values.at(stress::kMinWallThickness, r);
         out.print(" SET=%s\n", name.c_str());
-        out.print(" %s, %s, %s, %s,", values.at(1, r).c_str(), values.at(2, r).c_str(),
-                  values.at(3, r).c_str(), iyy.c_str());
+        out.print(" %s, %s, %s, %s,", values.at(stress::kDo, r).c_str(), values.at(stress::kDi, r).c_str(),
+                  values.at(stress::kA, r).c_str(), iyy.c_str());
         out.print(" %s", equalsNoCase(izz, "Iyy") ? iyy.c_str() : izz.c_str());
         if (thickness.empty()) out.put("\n");
         else out.print(", %s\n", thickness.c_str());

@@ -37,13 +37,19 @@ bool guideSetDefined(Conversion& conversion, const std::string& name, const Menu
 // unknown vessel. Columns: set name, vessel name, the corner coordinates, then
 // flat: height, width, muLong, muTran, stiffness; zero-gap: height, muLong, preload.
 bool printGuides(Conversion& conversion, TextFile& out, const Menu& menu, GuideKind kind) {
+    namespace flatColumn = column::GuideSurfacesProperties;
+    namespace zeroGapColumn = column::ZeroGapGuideSurfacesProperties;
+    static_assert(zeroGapColumn::kSetName == flatColumn::kSetName &&
+                  zeroGapColumn::kVesselName == flatColumn::kVesselName &&
+                  zeroGapColumn::kX0 == flatColumn::kX0 && zeroGapColumn::kY0 == flatColumn::kY0 &&
+                  zeroGapColumn::kZ0 == flatColumn::kZ0);
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        const std::string& set = values.at(0, r);
+        const std::string& set = values.at(flatColumn::kSetName, r);
         if (!guideSetDefined(conversion, set, menu, row)) return false;
-        const std::string& vessel = values.at(1, r);
+        const std::string& vessel = values.at(flatColumn::kVesselName, r);
         if (!vessel.empty() && !isVesselName(conversion, vessel)) {
             conversion.log.error(menu, row,
                                  format("Vessel name %s, does not exist. Please specify a valid vessel name",
@@ -53,15 +59,17 @@ bool printGuides(Conversion& conversion, TextFile& out, const Menu& menu, GuideK
         auto v = [&](std::size_t c) { return values.at(c, r).c_str(); };
         out.put(kind == GuideKind::Flat ? " TYPE=FLAT\n" : " TYPE=ZEROGAP\n");
         out.print(" VESSEL=%s, SET=%s\n", vessel.empty() ? "NONE" : vessel.c_str(), set.c_str());
-        out.print(" %s, %s, %s\n", v(2), v(3), v(4));
+        out.print(" %s, %s, %s\n", v(flatColumn::kX0), v(flatColumn::kY0), v(flatColumn::kZ0));
         if (kind == GuideKind::Flat) {
-            out.print(" %s, %s, %s, %s, %s, %s\n", v(5), v(6), v(7), v(8), v(9), v(10));
-            out.print(" %s, %s\n", v(11), v(12));
-            out.print(" %s, %s, %s\n", v(13), v(14), v(15));
+            out.print(" %s, %s, %s, %s, %s, %s\n", v(flatColumn::kX1), v(flatColumn::kY1), v(flatColumn::kZ1),
+                      v(flatColumn::kX2), v(flatColumn::kY2), v(flatColumn::kZ2));
+            out.print(" %s, %s\n", v(flatColumn::kHeight), v(flatColumn::kWidth));
+            out.print(" %s, %s, %s\n", v(flatColumn::kMuLong), v(flatColumn::kMuTran),
+                      v(flatColumn::kStiffness));
         } else {
-            out.print(" %s, %s, %s\n", v(5), v(6), v(7));
-            out.print(" %s\n", v(8));
-            out.print(" %s, %s\n", v(9), v(10));
+            out.print(" %s, %s, %s\n", v(zeroGapColumn::kX1), v(zeroGapColumn::kY1), v(zeroGapColumn::kZ1));
+            out.print(" %s\n", v(zeroGapColumn::kHeight));
+            out.print(" %s, %s\n", v(zeroGapColumn::kMuLong), v(zeroGapColumn::kPreload));
         }
     }
     return true;
@@ -71,9 +79,11 @@ bool printGuides(Conversion& conversion, TextFile& out, const Menu& menu, GuideK
 // generated (outer start, end, increment, inner start, end, increment); the
 // stiffness, in the last column, is a curve name or a non-zero number.
 bool printPipConnections(Conversion& conversion, TextFile& out, const Menu& menu, bool generated) {
+    namespace directColumn = column::DefinePipeInPipeConnections;
+    namespace generatedColumn = column::GeneratePipeInPipeConnections;
     MenuValues values;
     if (!menuData(conversion, menu, values)) return false;
-    const std::size_t stiffnessColumn = generated ? 6 : 2;
+    const std::size_t stiffnessColumn = generated ? generatedColumn::kStiffness : directColumn::kStiffness;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         const std::string& stiffness = values.at(stiffnessColumn, r);
         const bool curve = isPipStiffnessCurve(conversion, stiffness);
@@ -84,10 +94,13 @@ bool printPipConnections(Conversion& conversion, TextFile& out, const Menu& menu
         const char* form = curve ? "CURVE" : "STIFFNESS";
         auto v = [&](std::size_t c) { return values.at(c, r).c_str(); };
         if (generated) {
-            out.print(" GEN=%s, %s, %s, GEN=%s, %s, %s, %s=%s\n", v(0), v(1), v(2), v(3), v(4), v(5), form,
-                      stiffness.c_str());
+            out.print(" GEN=%s, %s, %s, GEN=%s, %s, %s, %s=%s\n", v(generatedColumn::kOuterStartNode),
+                      v(generatedColumn::kOuterEndNode), v(generatedColumn::kOuterIncrement),
+                      v(generatedColumn::kInnerStartNode), v(generatedColumn::kInnerEndNode),
+                      v(generatedColumn::kInnerIncrement), form, stiffness.c_str());
         } else {
-            out.print(" %s, %s, %s=%s\n", v(0), v(1), form, stiffness.c_str());
+            out.print(" %s, %s, %s=%s\n", v(directColumn::kOuterNode), v(directColumn::kInnerNode), form,
+                      stiffness.c_str());
         }
     }
     return true;
@@ -118,7 +131,8 @@ bool writePipInPipeSections(BlockContext& context) {
     if (!menuData(conversion, *menu, values)) return false;
     out.print("\n*%s\n", "PIP SECTION");
     for (std::size_t r = 0; r < values.rows(); ++r)
-        out.print(" OUTER=%s, INNER=%s\n", values.at(0, r).c_str(), values.at(1, r).c_str());
+        out.print(" OUTER=%s, INNER=%s\n", values.at(column::PipeInPipeSections::kOuterElementSet, r).c_str(),
+                  values.at(column::PipeInPipeSections::kInnerElementSet, r).c_str());
     return true;
 }
 
@@ -142,6 +156,7 @@ bool writePipInPipeStiffness(BlockContext& context) {
 }
 
 bool writeClashing(BlockContext& context) {
+    namespace clash = column::ClashingRegions;
     // Columns: first set, second set, contact stiffness, contact damping.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -151,15 +166,17 @@ bool writeClashing(BlockContext& context) {
     if (!menuData(conversion, *menu, values)) return false;
     out.print("\n*%s\n", "CLASHING");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" FIRST=%s, SECOND=%s, STIFFNESS=%s", values.at(0, r).c_str(), values.at(1, r).c_str(),
-                  values.at(2, r).c_str());
-        out.print(" , DAMPING=%s", values.at(3, r).c_str());
+        out.print(" FIRST=%s, SECOND=%s, STIFFNESS=%s", values.at(clash::kFirstElementSet, r).c_str(),
+                  values.at(clash::kSecondElementSet, r).c_str(),
+                  values.at(clash::kContactStiffness, r).c_str());
+        out.print(" , DAMPING=%s", values.at(clash::kContactDamping, r).c_str());
         out.put("\n");
     }
     return true;
 }
 
 bool writeEmbedment(BlockContext& context) {
+    namespace embedment = column::Embedment;
     // Columns: set name (an empty one adds a point to the set above), embedment
     // ratio, seabed force. The curves act only on an elastic seabed.
     Conversion& conversion = context.conversion;
@@ -176,16 +193,17 @@ bool writeEmbedment(BlockContext& context) {
     }
     MenuValues surface;
     if (!menuData(conversion, *seabed, surface)) return false;
-    if (!surface.at(0, 0).empty()) {  // "Seabed Stiffness"
+    if (!surface.at(column::ElasticSurface_1095::kSeabedStiffness, 0).empty()) {
         conversion.log.warning(*seabed,
                                "Both a linear stiffness and embedment curves have been specified. Where seabed "
                                "contact occurs, the embedment curves will take priority.");
     }
     out.print("\n*%s\n", "EMBEDMENT");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& set = values.at(0, r);
+        const std::string& set = values.at(embedment::kSetName, r);
         if (!set.empty()) out.print(" SET=%s\n", set.c_str());
-        out.print(" %s, %s\n", values.at(1, r).c_str(), values.at(2, r).c_str());
+        out.print(" %s, %s\n", values.at(embedment::kEmbedmentRatio, r).c_str(),
+                  values.at(embedment::kSeabedForce, r).c_str());
     }
     return true;
 }

@@ -30,16 +30,19 @@ void printValues(TextFile& out, const MenuValues& values, std::size_t r, std::si
 // added mass, normal added mass, drag lift.
 bool printConstantSet(Conversion& conversion, TextFile& out, const Menu& menu,
                       const MenuValues& values, std::size_t r) {
+    namespace constantColumn = column::HydrodynamicProperties;
     out.put(", TYPE=CONSTANT\n");
-    for (std::size_t c = 1; c <= 5; ++c) out.print(" %s%s", values.at(c, r).c_str(), ",");
-    const std::string& dragLift = values.at(6, r);
+    for (std::size_t c = constantColumn::kNormalDrag; c <= constantColumn::kNormalAddedMass; ++c)
+        out.print(" %s%s", values.at(c, r).c_str(), ",");
+    const std::string& dragLift = values.at(constantColumn::kDragLift, r);
     if (!dragLift.empty()) {
         if (isDragLiftCurve(conversion, dragLift)) out.print(" %s%s", "CURVE=", dragLift.c_str());
         else out.print(" %s", dragLift.c_str());
     }
     out.put("\n");
-    const std::string& inertia = values.at(3, r);
-    if (values.at(5, r).empty() && !inertia.empty() && std::atof(inertia.c_str()) < 1.0) {
+    const std::string& inertia = values.at(constantColumn::kNormalInertia, r);
+    if (values.at(constantColumn::kNormalAddedMass, r).empty() && !inertia.empty() &&
+        std::atof(inertia.c_str()) < 1.0) {
         conversion.log.error(menu, static_cast<int>(r) + 1,
                              "Normal Inertia must be equal to or greater than 1.0 when Normal Added "
                              "Mass is not specified.");
@@ -50,10 +53,14 @@ bool printConstantSet(Conversion& conversion, TextFile& out, const Menu& menu,
 
 // Columns: set name, axis, then CdAd, CmVin and CaVin for X, Y and Z.
 void printBuoySet(TextFile& out, const MenuValues& values, std::size_t r) {
-    out.print(",TYPE=BUOY,%s\n", values.at(1, r).c_str());
-    out.print(" %s, %s, %s\n", values.at(2, r).c_str(), values.at(3, r).c_str(), values.at(4, r).c_str());
-    out.print(" %s, %s, %s\n", values.at(5, r).c_str(), values.at(6, r).c_str(), values.at(7, r).c_str());
-    out.print(" %s, %s, %s", values.at(8, r).c_str(), values.at(9, r).c_str(), values.at(10, r).c_str());
+    namespace buoyColumn = column::BuoyStructureHydrodynamicProperties;
+    out.print(",TYPE=BUOY,%s\n", values.at(buoyColumn::kAxis, r).c_str());
+    out.print(" %s, %s, %s\n", values.at(buoyColumn::kXCdAd, r).c_str(),
+              values.at(buoyColumn::kXCmVin, r).c_str(), values.at(buoyColumn::kXCaVin, r).c_str());
+    out.print(" %s, %s, %s\n", values.at(buoyColumn::kYCdAd, r).c_str(),
+              values.at(buoyColumn::kYCmVin, r).c_str(), values.at(buoyColumn::kYCaVin, r).c_str());
+    out.print(" %s, %s, %s", values.at(buoyColumn::kZCdAd, r).c_str(),
+              values.at(buoyColumn::kZCmVin, r).c_str(), values.at(buoyColumn::kZCaVin, r).c_str());
     out.put("\n");
 }
 
@@ -61,13 +68,18 @@ void printBuoySet(TextFile& out, const MenuValues& values, std::size_t r) {
 // name is reported and skipped, except that a Reynolds row continues the set
 // above it; the other rows are still printed.
 bool printHydrodynamicSets(Conversion& conversion, TextFile& out, const Menu* menu, SetKind kind) {
+    namespace reynoldsColumn = column::HydrodynamicPropertiesAsAFunctionOfReynoldsNo;
+    // The three menus name their sets in the same column.
+    constexpr std::size_t kSetNameColumn = column::HydrodynamicProperties::kSetName;
+    static_assert(reynoldsColumn::kSetName == kSetNameColumn &&
+                  column::BuoyStructureHydrodynamicProperties::kSetName == kSetNameColumn);
     if (!holdsData(conversion, menu)) return true;
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     bool result = true;
     bool named = false;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& name = values.at(0, r);
+        const std::string& name = values.at(kSetNameColumn, r);
         if (!name.empty()) {
             named = true;
             out.print(" SET=%s", name.c_str());
@@ -78,7 +90,7 @@ bool printHydrodynamicSets(Conversion& conversion, TextFile& out, const Menu* me
                 case SetKind::Reynolds:
                     // Reynolds No., Cd Normal, Cd Tangential, Cm Normal, Ca Tangential, Ca Normal.
                     out.put(", TYPE=REYNOLDS\n");
-                    printValues(out, values, r, 1, 6);
+                    printValues(out, values, r, reynoldsColumn::kReynoldsNo, reynoldsColumn::kCaNormal);
                     out.put("\n");
                     break;
                 case SetKind::Buoy:
@@ -86,7 +98,7 @@ bool printHydrodynamicSets(Conversion& conversion, TextFile& out, const Menu* me
                     break;
             }
         } else if (kind == SetKind::Reynolds && named) {
-            printValues(out, values, r, 1, 6);
+            printValues(out, values, r, reynoldsColumn::kReynoldsNo, reynoldsColumn::kCaNormal);
             out.put("\n");
         } else {
             conversion.log.error(*menu, static_cast<int>(r) + 1, kNoSetName);
@@ -98,12 +110,13 @@ bool printHydrodynamicSets(Conversion& conversion, TextFile& out, const Menu* me
 
 // Columns: set name, Cd Normal, Cd Tangential, Cm Normal, Ca Tangential, Ca Normal.
 bool printMoonpoolSets(Conversion& conversion, TextFile& out, const Menu* menu) {
+    namespace moonpoolColumn = column::MoonpoolHydrodynamicProperties;
     if (!holdsData(conversion, menu)) return true;
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
     bool result = true;
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& name = values.at(0, r);
+        const std::string& name = values.at(moonpoolColumn::kSetName, r);
         if (name.empty()) {
             conversion.log.error(*menu, static_cast<int>(r) + 1, kNoSetName);
             result = false;
@@ -111,7 +124,7 @@ bool printMoonpoolSets(Conversion& conversion, TextFile& out, const Menu* menu) 
         }
         out.print(" SET=%s", name.c_str());
         out.put(",TYPE=MOONPOOL\n");
-        printValues(out, values, r, 1, 5);
+        printValues(out, values, r, moonpoolColumn::kCdNormal, moonpoolColumn::kCaNormal);
         out.put("\n");
     }
     return result;
@@ -147,6 +160,7 @@ bool writeDragLift(BlockContext& context) {
 }
 
 bool writeMoonpools(BlockContext& context) {
+    namespace moonpool = column::MoonpoolProperties;
     // Columns: vessel name, X0, Y0, Z0, theta, width.
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
@@ -156,9 +170,10 @@ bool writeMoonpools(BlockContext& context) {
     if (!menuData(conversion, *menu, values)) return false;
     out.print("\n*%s\n", "MOONPOOL");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s\n %s, %s, %s, %s, %s\n", values.at(0, r).c_str(), values.at(1, r).c_str(),
-                  values.at(2, r).c_str(), values.at(3, r).c_str(), values.at(4, r).c_str(),
-                  values.at(5, r).c_str());
+        out.print(" VESSEL=%s\n %s, %s, %s, %s, %s\n", values.at(moonpool::kVesselName, r).c_str(),
+                  values.at(moonpool::kX0, r).c_str(), values.at(moonpool::kY0, r).c_str(),
+                  values.at(moonpool::kZ0, r).c_str(), values.at(moonpool::kTheta, r).c_str(),
+                  values.at(moonpool::kWidth, r).c_str());
     }
     return true;
 }

@@ -32,6 +32,12 @@ bool contains(std::string_view text, std::string_view part) {
 
 // A convention menu of the RAO conversion, resolved once for the block.
 struct Convention {
+    // Every convention menu names its rows in the same column.
+    static constexpr std::size_t kNameColumn = column::RAOConversionZeroDegreeHeading::kName;
+    static_assert(column::RAOConversionUnitConvention::kName == kNameColumn &&
+                  column::RAOConversionSignConvention::kName == kNameColumn &&
+                  column::RAOConversionDirectionConvention::kName == kNameColumn);
+
     const Menu* menu = nullptr;
     MenuValues values;  // empty when the menu holds no data
 
@@ -44,7 +50,7 @@ struct Convention {
     // The first row whose name occurs in `text` (letter case significant); -1 when none.
     int find(std::string_view text) const {
         for (std::size_t r = 0; r < values.rows(); ++r)
-            if (contains(text, values.at(0, r))) return static_cast<int>(r);
+            if (contains(text, values.at(kNameColumn, r))) return static_cast<int>(r);
         return -1;
     }
     const char* at(std::size_t column, int row) const {
@@ -88,6 +94,7 @@ bool writeElementSets(BlockContext& context) {
 }
 
 bool writeVessels(BlockContext& context) {
+    namespace position = column::VesselInitialPosition;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* vessels = context.menu(menu::kVesselInitialPosition);
@@ -107,9 +114,10 @@ bool writeVessels(BlockContext& context) {
                                "Moonpool or Guide Surface data must use the Large Angles option");
     out.print(" ANGLES=%s\n", large || needsLarge ? "LARGE" : "SMALL");
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s\n", values.at(0, r).c_str());
-        out.print(" INITIAL POSITION=%s, %s, %s, %s\n", values.at(1, r).c_str(),
-                  values.at(2, r).c_str(), values.at(3, r).c_str(), values.at(4, r).c_str());
+        out.print(" VESSEL=%s\n", values.at(position::kVessel, r).c_str());
+        out.print(" INITIAL POSITION=%s, %s, %s, %s\n", values.at(position::kX, r).c_str(),
+                  values.at(position::kY, r).c_str(), values.at(position::kZ, r).c_str(),
+                  values.at(position::kTheta, r).c_str());
     }
     return true;
 }
@@ -122,9 +130,9 @@ bool writeCalmModel(BlockContext& context) {
     MenuValues values;
     if (!menuData(conversion, *calm, values)) return false;
     out.print("\n*%s\n", "CALM MODEL");
-    out.print(" %s\n", values.at(0, 0).c_str());
+    out.print(" %s\n", values.at(column::CalmBuoyPropertiesDefine::kNodeAtBuoyCOG, 0).c_str());
 
-    const std::string& name = values.at(1, 0);
+    const std::string& name = values.at(column::CalmBuoyPropertiesDefine::kMatrixDataFileName, 0);
     DataFile file;
     if (!file.open(conversion, dataFilePath(context.folder, name))) {
         conversion.log.error(*calm, format("Cannot open the matrix data file \"%s\".\nPlease specify "
@@ -171,6 +179,11 @@ bool writeMooredVessel(BlockContext& context) {
 }
 
 bool writeRaoFormat(BlockContext& context) {
+    namespace defineColumn = column::RAOConversionDefine;
+    namespace zeroColumn = column::RAOConversionZeroDegreeHeading;
+    namespace unitColumn = column::RAOConversionUnitConvention;
+    namespace signColumn = column::RAOConversionSignConvention;
+    namespace directionColumn = column::RAOConversionDirectionConvention;
     Conversion& conversion = context.conversion;
     TextFile& out = context.out;
     const Menu* define = context.menu(menu::kRAOConversionDefine);
@@ -201,50 +214,59 @@ bool writeRaoFormat(BlockContext& context) {
 
     constexpr std::string_view kStandard = "Standard";
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& vessel = values.at(0, r);
-        const char* mirror = values.at(1, r).c_str();
+        const std::string& vessel = values.at(defineColumn::kVesselName, r);
+        const char* mirror = values.at(defineColumn::kMirroredRAOs, r).c_str();
         if (!vessel.empty()) out.print(" FORMAT=%s\n", vessel.c_str());
 
-        const std::string& zeroText = values.at(2, r);
+        const std::string& zeroText = values.at(defineColumn::kZeroDegreeHeading, r);
         if (contains(zeroText, kStandard)) {
             out.print(" ZERO=0, MIRROR=%s\n", mirror);
         } else if (const int row = zero.find(zeroText); row >= 0) {
-            const bool custom = contains(zero.at(1, row), "CUSTOM");
-            out.print(" ZERO=%s, MIRROR=%s\n", custom ? zero.at(2, row) : zero.at(1, row), mirror);
+            const bool custom = contains(zero.at(zeroColumn::kIncidentOn, row), "CUSTOM");
+            out.print(
+                " ZERO=%s, MIRROR=%s\n",
+                custom ? zero.at(zeroColumn::kCustomZeroValue, row) : zero.at(zeroColumn::kIncidentOn, row),
+                mirror);
         } else {
             conventionMissing(conversion, zero.menu, "Zero Degree");
         }
 
-        const std::string& unitText = values.at(3, r);
+        const std::string& unitText = values.at(defineColumn::kUnitConvention, r);
         if (contains(unitText, kStandard)) {
             out.print(" HEADING=DEGREES, WAVE=HZ, PHASE=DEGREES, ROT=DEGREES\n");
         } else if (const int row = units.find(unitText); row >= 0) {
-            out.print(" HEADING=%s, WAVE=%s, PHASE=%s, ROT=%s\n", units.at(3, row), units.at(1, row),
-                      units.at(2, row), units.at(4, row));
+            out.print(" HEADING=%s, WAVE=%s, PHASE=%s, ROT=%s\n", units.at(unitColumn::kHeadingUnits, row),
+                      units.at(unitColumn::kWaveUnits, row), units.at(unitColumn::kPhaseAngleUnits, row),
+                      units.at(unitColumn::kRAOAngularUnits, row));
         } else {
             conventionMissing(conversion, units.menu, "Units");
         }
 
         // The signs and the directions share one line.
         bool lineOpen = true;
-        const std::string& signText = values.at(4, r);
+        const std::string& signText = values.at(defineColumn::kSignConvention, r);
         if (contains(signText, kStandard)) {
             out.print(" HEADING=ACW, ELEV=UP, PHASE=LAGGING,");
         } else if (const int row = signs.find(signText); row >= 0) {
-            out.print(" HEADING=%s, ELEV=%s, PHASE=%s,", signs.at(3, row), signs.at(2, row),
-                      signs.at(1, row));
+            out.print(" HEADING=%s, ELEV=%s, PHASE=%s,", signs.at(signColumn::kWaveHeadingSign, row),
+                      signs.at(signColumn::kWaveElevationSign, row),
+                      signs.at(signColumn::kResponseSign, row));
         } else {
             conventionMissing(conversion, signs.menu, "Sign");
             lineOpen = false;
         }
 
-        const std::string& directionText = values.at(5, r);
+        const std::string& directionText = values.at(defineColumn::kDirectionConvention, r);
         if (contains(directionText, kStandard)) {
             out.print(" HEAVE=UP, SURGE=FORWARD, SWAY=PORT, YAW=RH, ROLL=RH, PITCH=RH\n");
         } else if (const int row = directions.find(directionText); row >= 0) {
-            out.print(" HEAVE=%s, SURGE=%s, SWAY=%s, YAW=%s, ROLL=%s, PITCH=%s\n", directions.at(1, row),
-                      directions.at(2, row), directions.at(3, row), directions.at(4, row),
-                      directions.at(5, row), directions.at(6, row));
+            out.print(" HEAVE=%s, SURGE=%s, SWAY=%s, YAW=%s, ROLL=%s, PITCH=%s\n",
+                      directions.at(directionColumn::kPositiveHeave, row),
+                      directions.at(directionColumn::kPositiveSurge, row),
+                      directions.at(directionColumn::kPositiveSway, row),
+                      directions.at(directionColumn::kPositiveYaw, row),
+                      directions.at(directionColumn::kPositiveRoll, row),
+                      directions.at(directionColumn::kPositivePitch, row));
         } else {
             conventionMissing(conversion, directions.menu, "Direction");
             // The sign text is left without its line end otherwise, and the next

@@ -119,6 +119,9 @@ struct ConvertOptions {
     // A conversion makes the input's folder the current directory (the C function
     // leaves it so); with this set, the caller's current directory is restored.
     bool restoreCurrentDirectory = false;
+    // An analysis job's Result carries the summary of its model (Result::model):
+    // a linear pass over its nodes and elements, asked for by callers that draw it.
+    bool modelSummary = false;
 };
 
 KV3D_CXX_API Result convert(const std::string& inputPath, const ConvertOptions& options = {});

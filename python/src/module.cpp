@@ -45,7 +45,7 @@ py::tuple convertPath(const py::bytes& path) {
     kv3d::Result result;
     {
         py::gil_scoped_release release;  // other threads run while a file converts
-        result = kv3d::convert(input, kv3d::ConvertOptions{.restoreCurrentDirectory = true});
+        result = kv3d::convert(input, kv3d::ConvertOptions{.restoreCurrentDirectory = true, .modelSummary = true});
     }
     py::list outputs;
     for (const kv3d::Output& output : result.outputs) {
