@@ -158,8 +158,9 @@ bool writeLifetimeFatigueData(BlockContext& context) {
         conversion.log.error(data, messages::kDataMustBeSpecified);
         return false;
     }
-    MenuValues values;
-    if (!menuData(conversion, *data, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows values(conversion, *data);
+    if (!values.ok()) return false;
     context.out.print("\n*%s\n", "FATIGUE DATA");
 
     const std::unordered_set<std::string> sets = hotSpotSets(conversion);
@@ -174,27 +175,39 @@ bool writeLifetimeFatigueData(BlockContext& context) {
     }
 
     bool ok = true;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& name = values.at(fatigue::kSetName, r);
+    TextFile& out = context.out;
+    for (std::size_t r = 0; values.next(); ++r) {
+        const std::string_view name = values.at(fatigue::kSetName);
         if (sets.count(toUpper(name))) {
-            context.out.print(" SET=%s\n", name.c_str());
+            out.put(" SET=");
+            out.put(name);
+            out.put('\n');
         } else {
             conversion.log.error(*data, static_cast<int>(r) + 1,
                                  "All sets for which data are specified must also appear inthe "
                                  "'Hot Spots - Define' menu");
             ok = false;
         }
-        const std::string& curve = values.at(fatigue::kSNCurve, r);
+        const std::string_view curve = values.at(fatigue::kSNCurve);
         if (!curves.count(toUpper(curve))) {
-            conversion.log.error(*data, format("The SN-Curve name '%s' is not defined.\n", curve.c_str()));
+            conversion.log.error(*data, format("The SN-Curve name '%s' is not defined.\n",
+                                               std::string(curve).c_str()));
             ok = false;
         }
-        context.out.print(" CURVE=%s, SCF=%s, STRESS=%s", curve.c_str(), values.at(fatigue::kSCF, r).c_str(),
-                          values.at(fatigue::kStressType, r).c_str());
-        const std::string& thickness = values.at(fatigue::kThresholdThickness, r);
-        if (numberOf(thickness) > 1e-10)
-            context.out.print(", TB=%s, EXPONENT=%s", thickness.c_str(), values.at(fatigue::kExponent, r).c_str());
-        context.out.put("\n");
+        out.put(" CURVE=");
+        out.put(curve);
+        out.put(", SCF=");
+        out.put(values.at(fatigue::kSCF));
+        out.put(", STRESS=");
+        out.put(values.at(fatigue::kStressType));
+        const std::string_view thickness = values.at(fatigue::kThresholdThickness);
+        if (numberOf(thickness) > 1e-10) {
+            out.put(", TB=");
+            out.put(thickness);
+            out.put(", EXPONENT=");
+            out.put(values.at(fatigue::kExponent));
+        }
+        out.put("\n");
     }
     return ok;
 }
