@@ -97,17 +97,21 @@ bool writeBodyList(BlockContext& context, int menuId, const char* keyword, ListF
     MenuValues values;
     if (!menuData(conversion, *menu, values)) return false;
 
+    // Both body menus: the body's name, its elements (or panels), then the panel colour.
+    namespace Bodies = column::AuxiliaryBodiesDefine;
+    namespace Panels = column::AuxiliaryPanelBodiesDefine;
+    static_assert(Bodies::kBodyName == Panels::kVesselName && Bodies::kElements == Panels::kPanels);
     out.print("\n*%s\n", keyword);
     for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& name = values.at(0, r);
+        const std::string& name = values.at(Bodies::kBodyName, r);
         if (!name.empty()) {  // an unnamed row continues the body above
             const std::string upper = toUpper(name);
             if (form == ListForm::Panel)
-                out.print(" BODY=%s, COLOUR=%d\n", upper.c_str(), colourValue(values.at(2, r)));
+                out.print(" BODY=%s, COLOUR=%d\n", upper.c_str(), colourValue(values.at(Panels::kPanelColour, r)));
             else
                 out.print(" BODY=%s\n", upper.c_str());
         }
-        printElementList(out, values.at(1, r), form);
+        printElementList(out, values.at(Bodies::kElements, r), form);
     }
     return true;
 }
@@ -151,13 +155,14 @@ bool writeCables(BlockContext& context) {
 
     MenuValues values;
     if (!menuData(conversion, *generated, values)) return false;
-    // Columns: start node, end node, cable number, node increment; the cable comes last.
+    // The cable number is printed last.
+    namespace Generated = column::CableGenerateNodes;
     for (std::size_t r = 0; r < values.rows(); ++r) {
         out.put(" CURV=");
-        out.print(" %s %s", values.at(0, r).c_str(), values.at(1, r).c_str());
-        const std::string& increment = values.at(3, r);
+        out.print(" %s %s", values.at(Generated::kStartNode, r).c_str(), values.at(Generated::kEndNode, r).c_str());
+        const std::string& increment = values.at(Generated::kNodeIncrement, r);
         if (!increment.empty()) out.print(" %s", increment.c_str());
-        out.print(" CABLE=%s\n", values.at(2, r).c_str());
+        out.print(" CABLE=%s\n", values.at(Generated::kCableNumber, r).c_str());
     }
     return true;
 }
