@@ -161,12 +161,12 @@ def _latin1(data: bytes) -> str:
     return data.decode("latin-1")
 
 
-def _convert(path: PathLike) -> Result:
+def _convert(path: PathLike, model: bool = False) -> Result:
     raw = os.fsencode(path)
     if b"\0" in raw:
         raise ValueError("embedded null byte")  # as os functions say
     with _lock:
-        opened, outputs, problem, findings, model = _kv3d.convert(raw)
+        opened, outputs, problem, findings, model = _kv3d.convert(raw, model)
     return Result(
         input=os.fsdecode(raw),
         opened=opened,
@@ -196,13 +196,15 @@ def _convert(path: PathLike) -> Result:
     )
 
 
-def convert(path: PathLike) -> Result:
-    """Converts one GUI input file; its outputs are written next to it.
+def convert(path: PathLike, model: bool = False) -> Result:
+    """Converts one GUI input file; its outputs are written next to it. With
+    `model`, an analysis job's result carries the summary of its model
+    (Result.model), which kv3d.report draws.
 
     Raises ConversionError when the input cannot be opened (with the system's
     reason) and ValueError for a path holding a NUL. The caller's current folder is
     the same after the call as before it."""
-    result = _convert(path)
+    result = _convert(path, model)
     if not result.opened:
         raise ConversionError(result.problem or "cannot open %r" % result.input, result.input)
     return result
@@ -234,9 +236,9 @@ def catalogue(module: Optional[int] = None) -> str:
     return _latin1(_kv3d.catalogue(0 if module is None else module))
 
 
-def _convert_quietly(path: PathLike) -> Result:
+def _convert_quietly(path: PathLike, model: bool = False) -> Result:
     try:
-        result = _convert(path)
+        result = _convert(path, model)
     except Exception as exc:  # a failure comes back as a result, never loses the others
         return Result(input=os.fsdecode(os.fsencode(path)), opened=False, error=repr(exc))
     if not result.opened:
@@ -245,12 +247,12 @@ def _convert_quietly(path: PathLike) -> Result:
     return result
 
 
-def _convert_share(paths: Sequence[str]) -> List[Result]:
-    return [_convert_quietly(p) for p in paths]
+def _convert_share(paths: Sequence[str], model: bool = False) -> List[Result]:
+    return [_convert_quietly(p, model) for p in paths]
 
 
 def convert_many(paths: Iterable[PathLike], client=None, processes: Optional[int] = None,
-                 chunk: int = 16) -> List[Result]:
+                 chunk: int = 16, model: bool = False) -> List[Result]:
     """Converts many files in worker processes and returns their results in order.
 
     With a Dask client (dask.distributed), the files are converted on its workers:
@@ -264,14 +266,14 @@ def convert_many(paths: Iterable[PathLike], client=None, processes: Optional[int
     names = [os.fsdecode(os.fsencode(p)) for p in paths]
     shares = [names[i:i + chunk] for i in range(0, len(names), chunk)]
     if client is not None:
-        return _gather(shares, client.map(_convert_share, shares, pure=False))
+        return _gather(shares, client.map(_convert_share, shares, [model] * len(shares), pure=False))
     if not names:
         return []
     from concurrent.futures import ProcessPoolExecutor
 
     pool = ProcessPoolExecutor(max_workers=processes, initializer=_start_pool_worker)
     try:
-        results = _gather(shares, [pool.submit(_convert_share, share) for share in shares])
+        results = _gather(shares, [pool.submit(_convert_share, share, model) for share in shares])
         pool.shutdown(wait=True)
     except KeyboardInterrupt:
         _stop_pool(pool, names)
@@ -346,7 +348,8 @@ def report(results: Iterable[Result], path: PathLike, seconds: float = 0.0) -> N
     """Writes the conversion report of `results` (from convert or convert_many) to
     `path`: one self-contained HTML page, as `kv3d-convert --report` writes, with
     links to the outputs relative to the page's folder. `seconds` is the time the
-    batch took, shown on the page. Raises OSError when the page cannot be written."""
+    batch took, shown on the page. The models are drawn for results converted
+    with model=True. Raises OSError when the page cannot be written."""
     def latin1(text: str) -> bytes:
         return text.encode("latin-1", "replace")
 

@@ -39,13 +39,13 @@ void refuseNul(const std::string& path) {
 //  why the input could not be opened,
 //  [(is_error, menu, row, text, file, line, hint)]: what the reader found,
 //  the model summary or None)
-py::tuple convertPath(const py::bytes& path) {
+py::tuple convertPath(const py::bytes& path, bool model) {
     const std::string input = path;
     refuseNul(input);
     kv3d::Result result;
     {
         py::gil_scoped_release release;  // other threads run while a file converts
-        result = kv3d::convert(input, kv3d::ConvertOptions{.restoreCurrentDirectory = true, .modelSummary = true});
+        result = kv3d::convert(input, kv3d::ConvertOptions{.restoreCurrentDirectory = true, .modelSummary = model});
     }
     py::list outputs;
     for (const kv3d::Output& output : result.outputs) {
@@ -165,7 +165,7 @@ py::bytes catalogue(int id) {
 
 PYBIND11_MODULE(_kv3d, m) {
     m.doc() = "kv3d conversion of GUI input files (use the kv3d package)";
-    m.def("convert", &convertPath, py::arg("path"));
+    m.def("convert", &convertPath, py::arg("path"), py::arg("model") = false);
     m.def("report", &writeReportPage, py::arg("path"), py::arg("inputs"), py::arg("seconds"));
     m.def("inspect", &inspectPath, py::arg("path"), py::arg("verbose") = false, py::arg("json") = false);
     m.def("catalogue", &catalogue, py::arg("module"));

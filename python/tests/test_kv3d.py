@@ -369,7 +369,8 @@ def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_tempo
 
 def test_an_analysis_result_carries_its_model_and_the_readers_findings(jobs):
     job = EXAMPLE.replace(b"***** MENU *****\nOcean - Properties", b"***** MENU *****\nOcean - Propertys", 1)
-    result = kv3d.convert(jobs("riser.kv3", job))
+    assert kv3d.convert(jobs("riser.kv3", job)).model is None, "made only when asked for"
+    result = kv3d.convert(jobs("riser.kv3", job), model=True)
     model = result.model
     # 2 nodes defined directly, 59 generated between them; 1 element defined directly.
     assert len(model.nodes) == 61 and model.nodes[:2] == ((1, 0.0, 0.0, 0.0, False), (61, 600.0, 0.0, 340.0, False))
@@ -380,14 +381,14 @@ def test_an_analysis_result_carries_its_model_and_the_readers_findings(jobs):
     finding = result.input_diagnostics[0]
     assert (finding.severity, finding.line, finding.file) == ("warning", 32, str(jobs("riser.kv3", job)))
     assert "Ocean - Propertys" in finding.text and "Ocean - Properties" in finding.hint
-    extraction = kv3d.convert(jobs("riser.ps3", (ROOT / "examples" / "riser.ps3").read_bytes()))
+    extraction = kv3d.convert(jobs("riser.ps3", (ROOT / "examples" / "riser.ps3").read_bytes()), model=True)
     assert extraction.model is None
 
 
 def test_report_writes_the_page_of_a_batch(jobs, tmp_path):
     hostile = EXAMPLE.replace(b"Steel catenary riser - static installation check", b"</script><img src=x>\xe9")
     paths = [jobs("a/riser.kv3", EXAMPLE), jobs("a/hostile.kv3", hostile), tmp_path / "missing.kv3"]
-    results = kv3d.convert_many(paths, processes=2)
+    results = kv3d.convert_many(paths, processes=2, model=True)
     (tmp_path / "pages").mkdir()
     kv3d.report(results, tmp_path / "pages" / "report.html", seconds=1.5)
     page = (tmp_path / "pages" / "report.html").read_text(encoding="ascii")
