@@ -402,3 +402,24 @@ def test_report_writes_the_page_of_a_batch(jobs, tmp_path):
     assert missing["opened"] is False and "missing.kv3" in missing["problem"]
     with pytest.raises(OSError):
         kv3d.report(results, tmp_path / "no such folder" / "report.html")
+
+
+def test_inspect_views_every_example_and_writes_nothing(tmp_path):
+    import shutil
+    shutil.copytree(ROOT / "examples", tmp_path / "examples")
+    before = sorted(p.relative_to(tmp_path) for p in tmp_path.rglob("*"))
+    inputs = kv3d.find_inputs(tmp_path / "examples")
+    assert len(inputs) >= 11
+    for path in inputs:
+        text = kv3d.inspect(path)
+        facts = json.loads(kv3d.inspect(path, json=True))
+        # The same facts in both forms: the menus, the options, the findings, the outputs.
+        assert "\n%d menu%s read\n" % (len(facts["menus"]), "" if len(facts["menus"]) == 1 else "s") in text, path
+        assert "\n%d option%s\n" % (len(facts["options"]), "" if len(facts["options"]) == 1 else "s") in text, path
+        assert "\n%d finding" % len(facts["findings"]) in text, path
+        for menu in facts["menus"]:
+            assert '  %d "%s", version %d, ' % (menu["id"], menu["name"], menu["version"]) in text, path
+        for output in facts["outputs"]:
+            assert output in text, path
+        assert facts["file"] == str(path)
+    assert sorted(p.relative_to(tmp_path) for p in tmp_path.rglob("*")) == before, "inspect wrote a file"
