@@ -45,9 +45,13 @@ TEST(QuickFormat, TextsAndIntegersInFields) {
     EXPECT_EQ(quick("[%8s|%-8s|%2s]", "ab", "cd", "long text"), "[      ab|cd      |long text]");
     EXPECT_EQ(quick("[%.3s|%-6.2s]", "abcdef", "xyz"), "[abc|xy    ]");
     EXPECT_EQ(quick("%d %i %5d %-5d|", 0, -17, 42, -3), "0 -17    42 -3   |");
-    EXPECT_EQ(quick("%ld %lld %u %lu %zu", -2147483649L, -9223372036854775807LL - 1, 4294967295U,
-                    18446744073709551615UL, static_cast<std::size_t>(12)),
-              "-2147483649 -9223372036854775808 4294967295 18446744073709551615 12");
+    EXPECT_EQ(quick("%lld %u %zu", -9223372036854775807LL - 1, 4294967295U, static_cast<std::size_t>(12)),
+              "-9223372036854775808 4294967295 12");
+    // long is 64 bits on Linux, 32 on Windows.
+    if constexpr (sizeof(long) == 8)
+        EXPECT_EQ(quick("%ld %lu", -2147483649L, 18446744073709551615UL), "-2147483649 18446744073709551615");
+    else
+        EXPECT_EQ(quick("%ld %lu", -2147483647L - 1, 4294967295UL), "-2147483648 4294967295");
     EXPECT_EQ(quick("%c%3c%-2c|", 'a', 'b', 'c'), "a  bc |");
 }
 
