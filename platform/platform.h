@@ -103,6 +103,8 @@ void abandonOutput(OutputFile& file);
 namespace testing {
 void failOutputWritesAfter(long long bytes);
 void setMayWrite(bool (*mayWrite)(const std::string& path));
+// The test installed by setMayWrite, null when none (the system layers ask it).
+bool (*mayWriteSeam())(const std::string& path);
 }  // namespace testing
 // Writes `size` bytes to an output stream (honouring the write seam).
 bool writeOutput(std::FILE* stream, const char* data, std::size_t size);

@@ -181,11 +181,9 @@ FileId fileId(const std::string& path) {
 
 namespace {
 
-long long gFailAfter = -1;  // test seam: bytes of output still written before a write fails
-bool (*gMayWrite)(const std::string&) = nullptr;
 
 bool mayWrite(const std::string& path) {
-    return gMayWrite ? gMayWrite(path) : ::access(path.c_str(), W_OK) == 0;
+    return testing::mayWriteSeam() ? testing::mayWriteSeam()(path) : ::access(path.c_str(), W_OK) == 0;
 }
 
 std::string reason(int error) { return std::strerror(error); }
@@ -342,24 +340,6 @@ void abandonOutput(OutputFile& file) {
     file.stream = nullptr;
     if (!file.temporary.empty()) ::unlink(file.temporary.c_str());
     file.temporary.clear();
-}
-
-namespace testing {
-void failOutputWritesAfter(long long bytes) { gFailAfter = bytes; }
-void setMayWrite(bool (*mayWriteTest)(const std::string&)) { gMayWrite = mayWriteTest; }
-}  // namespace testing
-
-bool writeOutput(std::FILE* stream, const char* data, std::size_t size) {
-    if (gFailAfter >= 0) {
-        if (static_cast<unsigned long long>(gFailAfter) < size) {
-            std::fwrite(data, 1, static_cast<std::size_t>(gFailAfter), stream);
-            gFailAfter = 0;
-            errno = ENOSPC;
-            return false;
-        }
-        gFailAfter -= static_cast<long long>(size);
-    }
-    return std::fwrite(data, 1, size, stream) == size;
 }
 
 TempFile createTempFile(const char* prefix) {

@@ -216,13 +216,11 @@ FileId fileId(const std::string& path) {
 
 namespace {
 
-long long gFailAfter = -1;  // test seam: bytes of output still written before a write fails
-bool (*gMayWrite)(const std::string&) = nullptr;
 
 // A file marked read-only is not replaced, also where the system would let this
 // user write it (Wine run by root, for one).
 bool mayWrite(const std::string& path, DWORD attributes) {
-    if (gMayWrite) return gMayWrite(path);
+    if (testing::mayWriteSeam()) return testing::mayWriteSeam()(path);
     return !(attributes & FILE_ATTRIBUTE_READONLY);
 }
 
@@ -347,24 +345,6 @@ void abandonOutput(OutputFile& file) {
     file.stream = nullptr;
     if (!file.temporary.empty()) ::DeleteFileW(systemPath(file.temporary).c_str());
     file.temporary.clear();
-}
-
-namespace testing {
-void failOutputWritesAfter(long long bytes) { gFailAfter = bytes; }
-void setMayWrite(bool (*mayWriteTest)(const std::string&)) { gMayWrite = mayWriteTest; }
-}  // namespace testing
-
-bool writeOutput(std::FILE* stream, const char* data, std::size_t size) {
-    if (gFailAfter >= 0) {
-        if (static_cast<unsigned long long>(gFailAfter) < size) {
-            std::fwrite(data, 1, static_cast<std::size_t>(gFailAfter), stream);
-            gFailAfter = 0;
-            errno = ENOSPC;
-            return false;
-        }
-        gFailAfter -= static_cast<long long>(size);
-    }
-    return std::fwrite(data, 1, size, stream) == size;
 }
 
 namespace {
