@@ -9,6 +9,7 @@
 #include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
+#include "fatigue/first_row_texts.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -139,21 +140,13 @@ bool writeFatigueHotSpots(BlockContext& context) {
     MenuRows data(conversion, *fatigueData);
     if (!data.ok()) return false;
     if (hotSpots.rows() == 0) return true;
-    // The texts of the first fatigue-data row of each set (the match is case-sensitive).
-    struct Properties {
-        std::string stress;
-        std::string tb;
-        bool allOutput;
-    };
-    TextMap<Properties> dataOf;
+    // The stress, TB and output texts of the first fatigue-data row of each set
+    // (the match is case-sensitive).
+    FirstRowTexts<false, 3> dataOf;
     dataOf.reserve(data.rows());
-    while (data.next()) {
-        const std::string_view name = data.at(fatigue::kSetName);
-        if (dataOf.find(name) != dataOf.end()) continue;
-        dataOf.emplace(std::string(name), Properties{std::string(data.at(fatigue::kStress)),
-                                                     std::string(data.at(fatigue::kTb)),
-                                                     data.at(fatigue::kOutput) == "ALL"});
-    }
+    while (data.next())
+        dataOf.add(data.at(fatigue::kSetName),
+                   {data.at(fatigue::kStress), data.at(fatigue::kTb), data.at(fatigue::kOutput)});
     TextFile& out = context.out;
     for (std::size_t r = 0; hotSpots.next(); ++r) {
         const std::string_view name = hotSpots.at(hot_spot::kSetName);
@@ -169,18 +162,18 @@ bool writeFatigueHotSpots(BlockContext& context) {
             out.put(" SET=");
             out.put(name);
             const auto found = dataOf.find(name);
-            if (found == dataOf.end()) {
+            if (!found) {
                 // The line is ended, so the next block's opening blank line stays its own.
                 out.put("\n");
                 conversion.log.error(*sets, format("No properties given for set %s", std::string(name).c_str()));
                 return false;
             }
-            const Properties& d = found->second;
+            const auto [stress, tb, output] = *found;
             out.put(", STRESS=");
-            out.put(d.stress);
+            out.put(stress);
             out.put(", TB=");
-            out.put(d.tb);
-            if (d.allOutput) out.put(", OUTPUT=ALL");
+            out.put(tb);
+            if (output == "ALL") out.put(", OUTPUT=ALL");
             out.put("\n");
         }
         printElementList(out, hotSpots.at(hot_spot::kElementS), hotSpots.at(hot_spot::kLocalNode),

@@ -11,6 +11,7 @@
 #include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
+#include "fatigue/first_row_texts.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -316,22 +317,15 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
         if (!histograms->ok()) return false;
     }
     if (hotSpots.rows() == 0) return true;
-    // The histogram texts of the first histogram row of each set, matched without
-    // regard to case.
-    struct Histogram {
-        std::string histogram;
-        std::string point;
-    };
-    NoCaseMap<Histogram> histogramOf;
+    // The histogram and point texts of the first histogram row of each set,
+    // matched without regard to case.
+    FirstRowTexts<true, 2> histogramOf;
     if (histograms) {
         histogramOf.reserve(histograms->rows());
-        while (histograms->next()) {
-            const std::string_view name = histograms->at(histogram_data::kSetName);
-            if (histogramOf.find(name) != histogramOf.end()) continue;
-            histogramOf.emplace(std::string(name),
-                                Histogram{std::string(histograms->at(histogram_data::kStressHistogram)),
-                                          std::string(histograms->at(histogram_data::kStressPoint))});
-        }
+        while (histograms->next())
+            histogramOf.add(histograms->at(histogram_data::kSetName),
+                            {histograms->at(histogram_data::kStressHistogram),
+                             histograms->at(histogram_data::kStressPoint)});
     }
 
     bool failed = false;
@@ -349,13 +343,13 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
             }
             out.put(" SET=");
             out.put(name);
-            if (const auto found = histogramOf.find(name); found != histogramOf.end()) {
-                const Histogram& h = found->second;
+            if (const auto found = histogramOf.find(name)) {
+                const auto [histogram, point] = *found;
                 out.put(", HISTOGRAM=");
-                out.put(h.histogram);
-                if (h.histogram == "YES" && !h.point.empty()) {
+                out.put(histogram);
+                if (histogram == "YES" && !point.empty()) {
                     out.put(", LOCATION=");
-                    out.put(h.point);
+                    out.put(point);
                 }
             }
             out.put("\n");
