@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,12 @@ constexpr Lookup kLookups[] = {
     {"[x]", "{X}", false, false},   // '[' and '{' differ by the case bit but are no letters
     {"@A", "`a", false, false},     // nor are '@' and '`'
     {"\xC4", "\xE4", false, false},  // nor bytes past ASCII
+    {"Hot Spot Riser Top", "hOT sPOT rISER tOP", true, false},  // past one word of eight bytes
+    {"Hot Spot Riser Top", "Hot Spot Riser Tap", false, false},  // differs in the last word
+    {"Hot Spot", "hot spot", true, false},                        // exactly one word
+    {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz", true, false},
+    {"Z[Z@A`a{", "z[z@a`A{", true, false},  // letters next to the non-letters that border A-Z and a-z
+    {"Z[Z@A`a{", "z{z`a@A[", false, false},
     {"", "", true, true},
     {"", " ", false, false},
 };
@@ -41,6 +49,23 @@ TEST(TextKeys, NoCaseAndExactLookupsByView) {
         EXPECT_EQ(exact.find(lookup.probe) != exact.end(), lookup.exact);
         if (lookup.noCase) {
             EXPECT_EQ(NoCaseHash()(lookup.key), NoCaseHash()(lookup.probe));
+        }
+    }
+}
+
+// Every byte value, in every place of a word, folds as lowerCase folds it alone.
+TEST(TextKeys, WordFoldingIsByteFolding) {
+    for (int value = 0; value < 256; ++value) {
+        for (int place = 0; place < 8; ++place) {
+            char bytes[8] = {'M', 'm', '@', '[', '`', '{', 'Z', 'a'};
+            bytes[place] = static_cast<char>(value);
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes, 8);
+            word = lowerCaseWord(word);
+            char folded[8];
+            std::memcpy(folded, &word, 8);
+            for (int i = 0; i < 8; ++i)
+                ASSERT_EQ(static_cast<unsigned char>(folded[i]), lowerCase(bytes[i])) << value << " at " << place;
         }
     }
 }
