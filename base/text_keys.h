@@ -38,10 +38,11 @@ inline std::uint64_t wordAt(std::string_view text, std::size_t at) {
 }
 
 // A hash that gives texts equal under equalsNoCase the same value: their
-// lower-cased bytes, eight at a time, mixed with the length.
+// lower-cased bytes, eight at a time, mixed with the length. (Not noexcept: so the
+// tables keep each key's hash beside it and walk a bucket without hashing again.)
 struct NoCaseHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
+    std::size_t operator()(std::string_view text) const {
         std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
         for (std::size_t at = 0; at < text.size(); at += 8) {
             h = (h ^ lowerCaseWord(wordAt(text, at))) * 0xFF51AFD7ED558CCDull;
@@ -54,7 +55,7 @@ struct NoCaseHash {
 // equalsNoCase, eight bytes at a time.
 struct NoCaseEqual {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept {
+    bool operator()(std::string_view a, std::string_view b) const {
         if (a.size() != b.size()) return false;
         for (std::size_t at = 0; at < a.size(); at += 8)
             if (lowerCaseWord(wordAt(a, at)) != lowerCaseWord(wordAt(b, at))) return false;

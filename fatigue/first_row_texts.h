@@ -77,12 +77,13 @@ private:
     using TextHashing = std::conditional_t<noCase, NoCaseHash, TextHash>;
     using TextEquality = std::conditional_t<noCase, NoCaseEqual, std::equal_to<>>;
 
-    // A name is held as the offset of its entry in the buffer.
+    // A name is held as the offset of its entry in the buffer. (The hash is not
+    // noexcept, so the set keeps each name's hash beside its offset.)
     struct Hash {
         using is_transparent = void;
         const std::string* buffer;
-        std::size_t operator()(std::string_view name) const noexcept { return TextHashing()(name); }
-        std::size_t operator()(std::size_t at) const noexcept { return TextHashing()(nameAt(*buffer, at)); }
+        std::size_t operator()(std::string_view name) const { return TextHashing()(name); }
+        std::size_t operator()(std::size_t at) const { return TextHashing()(nameAt(*buffer, at)); }
     };
     struct Equal {
         using is_transparent = void;
