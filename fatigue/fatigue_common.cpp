@@ -20,16 +20,18 @@ constexpr int kPositiveInteger = 11;  // value type: a positive integer
 
 bool printElementList(TextFile& out, std::string_view elements, std::string_view node,
                       ElementTokens tokens) {
-    const std::string nodeText(node);
     std::size_t pos = 0;
     std::string_view token;
     while (nextItem(elements, pos, token)) {
-        const std::string text(token);
         if (token.find('-') == std::string_view::npos) {
             if (tokens == ElementTokens::PositiveIntegers &&
-                valueCheck("Elements", text, kPositiveInteger))
+                valueCheck("Elements", token, kPositiveInteger))
                 continue;  // not an element number: left out
-            out.print(" %s, NODE=%s\n", text.c_str(), nodeText.c_str());
+            out.put(' ');
+            out.put(token);
+            out.put(", NODE=");
+            out.put(node);
+            out.put('\n');
             continue;
         }
         out.put(" GEN=");
@@ -43,7 +45,9 @@ bool printElementList(TextFile& out, std::string_view elements, std::string_view
             }
         }
         if (dashes == 1) out.put(", 1");
-        out.print(", NODE=%s\n", nodeText.c_str());
+        out.put(", NODE=");
+        out.put(node);
+        out.put('\n');
     }
     return true;
 }
@@ -69,7 +73,8 @@ static_assert(ids::life_frequency::column::PreRunAnalyses_9013::kKelvaneAnalysis
               ids::life_frequency::column::PreRunAnalyses_9013::kAnnualOccurence == kPercentageColumn);
 
 void reportMissingPercentage(Conversion& conversion, const Menu& menu, AnalysisList kind,
-                             const std::string& analysis) {
+                             std::string_view analysisText) {
+    const std::string analysis(analysisText);
     if (kind == AnalysisList::LifeFrequency)
         conversion.log.error(menu, format("You must specify a %% Annual Occurence for Life Frequency "
                                           "Analysis %s.",
@@ -80,7 +85,8 @@ void reportMissingPercentage(Conversion& conversion, const Menu& menu, AnalysisL
 }
 
 void reportMissingAnalysis(Conversion& conversion, const Menu& menu, AnalysisList kind,
-                           const std::string& percentage) {
+                           std::string_view percentageText) {
+    const std::string percentage(percentageText);
     if (kind == AnalysisList::LifeFrequency)
         conversion.log.error(menu, format("You must specify a Kelvane Analysis for %s%% Annual Occurence.",
                                           percentage.c_str()));
@@ -99,21 +105,26 @@ bool writeAnalysisList(BlockContext& context, int menuId, AnalysisList kind) {
         conversion.log.error(menu, "You must specify Kelvane Analyses.");
         return false;
     }
-    MenuValues values;
-    if (!menuData(conversion, *menu, values)) return false;
+    MenuRows rows(conversion, *menu);
+    if (!rows.ok()) return false;
 
     float total = 0.0f;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        const std::string& analysis = values.at(kAnalysisColumn, r);
-        const std::string& percentage = values.at(kPercentageColumn, r);
+    TextFile& out = context.out;
+    while (rows.next()) {
+        const std::string_view analysis = rows.at(kAnalysisColumn);
+        const std::string_view percentage = rows.at(kPercentageColumn);
         float value = 0.0f;
         const bool number = readsAsNumber(percentage, value);
         if (!analysis.empty() && number) {
             total += value;
-            if (kind == AnalysisList::LifeFrequency)
-                context.out.print("\"%s\"\n%s\n", analysis.c_str(), percentage.c_str());
-            else
-                context.out.print("%s\n%s\n", analysis.c_str(), percentage.c_str());
+            // Life frequency: the name in quotes.
+            const std::string_view quote = kind == AnalysisList::LifeFrequency ? "\"" : "";
+            out.put(quote);
+            out.put(analysis);
+            out.put(quote);
+            out.put('\n');
+            out.put(percentage);
+            out.put('\n');
         } else if (!analysis.empty()) {
             reportMissingPercentage(conversion, *menu, kind, analysis);
         } else if (number) {

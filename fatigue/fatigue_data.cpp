@@ -1,13 +1,15 @@
 #include "fatigue/fatigue_data.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 
 #include "base/text.h"
+#include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
+#include "fatigue/first_row_texts.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -34,8 +36,8 @@ static_assert(piecewise::kSNCurve == kCurveName && pairs::kSNCurve == kCurveName
 const char* const kNoSetProperties = "No Set Properties defined.";
 
 // The first row of each name of column `column` (names compared exactly).
-std::unordered_map<std::string, std::size_t> firstRows(const MenuValues& values, std::size_t column) {
-    std::unordered_map<std::string, std::size_t> rows;
+TextMap<std::size_t> firstRows(const MenuValues& values, std::size_t column) {
+    TextMap<std::size_t> rows;
     for (std::size_t r = 0; r < values.rows(); ++r) rows.emplace(values.at(column, r), r);
     return rows;
 }
@@ -48,7 +50,7 @@ public:
 
     // The first row of the curve, none when the menu cannot be read or lacks it.
     // An empty name names no curve: unnamed rows continue the curve above them.
-    std::optional<std::size_t> find(const std::string& name) {
+    std::optional<std::size_t> find(std::string_view name) {
         if (name.empty()) return std::nullopt;
         if (!resolved_) {
             resolved_ = true;
@@ -68,8 +70,28 @@ private:
     bool resolved_ = false;
     bool ok_ = false;
     MenuValues values_;
-    std::unordered_map<std::string, std::size_t> rows_;
+    TextMap<std::size_t> rows_;
 };
+
+// The set names of menu "Hot Spot Sets - Define" into `names`: none when the menu
+// holds no data; none and false, after the ERROR of its check, when it fails that.
+// The menu is checked whole, as the menu-data check does, and logs its ERROR as
+// that check logs it; only the name column is resolved.
+// (The names are the first column, which gives the menu its rows.)
+static_assert(hot_spot::kSetName == 0);
+template <class Set>
+bool readHotSpotNames(Conversion& conversion, const Menu* sets, Set& names) {
+    if (!holdsData(conversion, sets)) return true;
+    ValueList values;
+    std::string failure;
+    if (!menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
+        conversion.log.error(*sets, failure);
+        return false;
+    }
+    names.reserve(values.size());
+    for (std::string& name : values) names.insert(std::move(name));
+    return true;
+}
 
 // Rows of a curve from its first row up to the next row that has a name.
 template <class PrintRow>
@@ -112,39 +134,50 @@ bool writeFatigueHotSpots(BlockContext& context) {
         return false;
     }
     context.out.print("\n*%s\n", "HOT SPOTS");
-    MenuValues hotSpots;
-    MenuValues data;
-    if (!menuData(conversion, *sets, hotSpots) || !menuData(conversion, *fatigueData, data)) return false;
+    // Both menus read row by row from the cells, without a copy.
+    MenuRows hotSpots(conversion, *sets);
+    if (!hotSpots.ok()) return false;
+    MenuRows data(conversion, *fatigueData);
+    if (!data.ok()) return false;
     if (hotSpots.rows() == 0) return true;
-    if (hotSpots.at(hot_spot::kSetName, 0).empty()) {
-        conversion.log.error(*sets, "You must specify an element set in row 1.");
-        return false;
-    }
-    const auto dataRow = firstRows(data, fatigue::kSetName);  // the match is case-sensitive
-    for (std::size_t r = 0; r < hotSpots.rows(); ++r) {
-        const std::string& name = hotSpots.at(hot_spot::kSetName, r);
+    // The stress, TB and output texts of the first fatigue-data row of each set
+    // (the match is case-sensitive).
+    FirstRowTexts<false, 3> dataOf;
+    dataOf.reserve(data.rows());
+    while (data.next())
+        dataOf.add(data.at(fatigue::kSetName),
+                   {data.at(fatigue::kStress), data.at(fatigue::kTb), data.at(fatigue::kOutput)});
+    TextFile& out = context.out;
+    for (std::size_t r = 0; hotSpots.next(); ++r) {
+        const std::string_view name = hotSpots.at(hot_spot::kSetName);
+        if (r == 0 && name.empty()) {
+            conversion.log.error(*sets, "You must specify an element set in row 1.");
+            return false;
+        }
         if (!name.empty()) {
             if (equalsNoCase(name, "ALL")) {
                 conversion.log.error(*sets, "You may not redefine set \"All\"");
                 return false;
             }
-            context.out.print(" SET=%s", name.c_str());
-            const auto found = dataRow.find(name);
-            if (found == dataRow.end()) {
+            out.put(" SET=");
+            out.put(name);
+            const auto found = dataOf.find(name);
+            if (!found) {
                 // The line is ended, so the next block's opening blank line stays its own.
-                context.out.put("\n");
-                conversion.log.error(*sets, format("No properties given for set %s", name.c_str()));
+                out.put("\n");
+                conversion.log.error(*sets, format("No properties given for set %s", std::string(name).c_str()));
                 return false;
             }
-            const std::size_t d = found->second;
-            context.out.print(", STRESS=%s", data.at(fatigue::kStress, d).c_str());
-            context.out.print(", TB=%s", data.at(fatigue::kTb, d).c_str());
-            if (data.at(fatigue::kOutput, d) == "ALL")
-                context.out.print(", OUTPUT=%s", data.at(fatigue::kOutput, d).c_str());
-            context.out.put("\n");
+            const auto [stress, tb, output] = *found;
+            out.put(", STRESS=");
+            out.put(stress);
+            out.put(", TB=");
+            out.put(tb);
+            if (output == "ALL") out.put(", OUTPUT=ALL");
+            out.put("\n");
         }
-        printElementList(context.out, hotSpots.at(hot_spot::kElementS, r),
-                         hotSpots.at(hot_spot::kLocalNode, r), ElementTokens::All);
+        printElementList(out, hotSpots.at(hot_spot::kElementS), hotSpots.at(hot_spot::kLocalNode),
+                         ElementTokens::All);
     }
     return true;
 }
@@ -157,24 +190,26 @@ bool writeFatigueScf(BlockContext& context) {
         return false;
     }
     context.out.print("\n*%s\n", "SCF");
-    MenuValues data;
-    if (!menuData(conversion, *fatigueData, data)) return false;
+    MenuRows data(conversion, *fatigueData);
+    if (!data.ok()) return false;
 
     // The hot-spot set names; a menu without data or failing its check holds none.
-    std::unordered_set<std::string> names;
-    const Menu* sets = context.menu(menu::kHotSpotSetsDefine);
-    MenuValues hotSpots;
-    if (holdsData(conversion, sets) && menuData(conversion, *sets, hotSpots))
-        for (std::size_t r = 0; r < hotSpots.rows(); ++r) names.insert(hotSpots.at(hot_spot::kSetName, r));
+    TextSet names;
+    readHotSpotNames(conversion, context.menu(menu::kHotSpotSetsDefine), names);
 
-    for (std::size_t r = 0; r < data.rows(); ++r) {
-        const std::string& name = data.at(fatigue::kSetName, r);
-        if (!names.count(name)) {
-            conversion.log.error(*fatigueData,
-                                 format("Set \"%s\" is not defined in Hot Spot Sets.", name.c_str()));
+    TextFile& out = context.out;
+    while (data.next()) {
+        const std::string_view name = data.at(fatigue::kSetName);
+        if (!names.contains(name)) {
+            conversion.log.error(*fatigueData, format("Set \"%s\" is not defined in Hot Spot Sets.",
+                                                      std::string(name).c_str()));
             return false;
         }
-        context.out.print(" SET=%s\n %s\n", name.c_str(), data.at(fatigue::kSCF, r).c_str());
+        out.put(" SET=");
+        out.put(name);
+        out.put("\n ");
+        out.put(data.at(fatigue::kSCF));
+        out.put('\n');
     }
     return true;
 }
@@ -186,17 +221,19 @@ bool writeFatigueSnCurves(BlockContext& context) {
         conversion.log.error(fatigueData, kNoSetProperties);
         return false;
     }
-    MenuValues data;
-    if (!menuData(conversion, *fatigueData, data)) return false;
+    MenuRows data(conversion, *fatigueData);
+    if (!data.ok()) return false;
     context.out.print("\n*%s\n", "S-N CURVE");
 
     CurveMenu logLinear(conversion, menu::kLogLinearSNCurveDefine);
     CurveMenu piecewise(conversion, menu::kPiecewiseLogLinearSNCurveDefine);
     CurveMenu pairs(conversion, menu::kDataPairsForSNCurveDefine);
     TextFile& out = context.out;
-    for (std::size_t r = 0; r < data.rows(); ++r) {
-        out.print(" SET=%s\n", data.at(fatigue::kSetName, r).c_str());
-        const std::string& curve = data.at(fatigue::kSNCurve, r);
+    while (data.next()) {
+        out.put(" SET=");
+        out.put(data.at(fatigue::kSetName));
+        out.put('\n');
+        const std::string_view curve = data.at(fatigue::kSNCurve);
         if (const auto row = logLinear.find(curve)) {
             const MenuValues& v = logLinear.values();
             out.print(" TYPE=LOG-LINEAR\n %s, %s, %s\n", v.at(log_linear::kM, *row).c_str(),
@@ -218,7 +255,7 @@ bool writeFatigueSnCurves(BlockContext& context) {
             });
         } else {
             conversion.log.error(*fatigueData,
-                                 format("SN Curve \"%s\" not defined correctly.", curve.c_str()));
+                                 format("SN Curve \"%s\" not defined correctly.", std::string(curve).c_str()));
             return false;
         }
     }
@@ -230,21 +267,17 @@ bool writeFatigueProperties(BlockContext& context) {
     const Menu* stress = context.menu(menu::kPropertiesStress);
     if (!holdsData(conversion, stress)) return true;
     context.out.print("\n*%s\n", "PROPERTIES");
-    MenuValues rows;
-    if (!menuData(conversion, *stress, rows)) return false;
-    // The hot-spot set names, upper-cased: this block matches them without regard to case.
-    std::unordered_set<std::string> names;
-    const Menu* sets = context.menu(menu::kHotSpotSetsDefine);
-    if (holdsData(conversion, sets)) {
-        MenuValues hotSpots;
-        if (!menuData(conversion, *sets, hotSpots)) return false;
-        for (std::size_t r = 0; r < hotSpots.rows(); ++r) names.insert(toUpper(hotSpots.at(hot_spot::kSetName, r)));
-    }
+    MenuRows rows(conversion, *stress);
+    if (!rows.ok()) return false;
+    // The hot-spot set names: this block matches them without regard to case.
+    NoCaseSet names;
+    if (!readHotSpotNames(conversion, context.menu(menu::kHotSpotSetsDefine), names)) return false;
 
     bool ok = true;
     bool firstIsAll = false;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        const std::string& name = rows.at(properties::kSetName, r);
+    TextFile& out = context.out;
+    for (std::size_t r = 0; rows.next(); ++r) {
+        const std::string_view name = rows.at(properties::kSetName);
         const bool all = equalsNoCase(name, "ALL");
         if (r == 0) firstIsAll = all;
         if (r > 0 && (all || firstIsAll)) {
@@ -253,21 +286,28 @@ bool writeFatigueProperties(BlockContext& context) {
                                  "specified for other sets.");
             return false;
         }
-        if (!all && !names.count(toUpper(name))) {
+        if (!all && !names.contains(name)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also\nappear in the Hot "
                                  "Spot Sets - Define menu");
             ok = false;
             continue;
         }
-        const std::string& iyy = rows.at(properties::kIyy, r);
-        const std::string& izz = rows.at(properties::kIzz, r);
-        context.out.print(" SET=%s\n", name.c_str());
-        if (rows.at(properties::kRecalculate, r) == "NO") context.out.put(" RECALCULATE=NO\n");
-        context.out.print(" %s, %s, %s, %s,", rows.at(properties::kDo, r).c_str(),
-                          rows.at(properties::kDi, r).c_str(), rows.at(properties::kA, r).c_str(),
-                          iyy.c_str());
-        context.out.print(" %s\n", equalsNoCase(izz, "Iyy") ? iyy.c_str() : izz.c_str());
+        const std::string_view iyy = rows.at(properties::kIyy);
+        const std::string_view izz = rows.at(properties::kIzz);
+        out.put(" SET=");
+        out.put(name);
+        out.put('\n');
+        if (rows.at(properties::kRecalculate) == "NO") out.put(" RECALCULATE=NO\n");
+        for (const std::string_view value : {rows.at(properties::kDo), rows.at(properties::kDi),
+                                             rows.at(properties::kA), iyy}) {
+            out.put(' ');
+            out.put(value);
+            out.put(',');
+        }
+        out.put(' ');
+        out.put(equalsNoCase(izz, "Iyy") ? iyy : izz);
+        out.put('\n');
     }
     return ok;
 }

@@ -99,17 +99,18 @@ bool writeHistogramBins(BlockContext& context) {
     // The option's value is the id of the bins menu to use.
     const int binsMenu = context.option(option::kBins);
     const Menu* bins = context.menu(binsMenu == value::Bins::kMaxMin ? menu::kBinsMaxMin : menu::kBinsDirect);
-    MenuValues v;
-    if (!menuData(context.conversion, *bins, v)) return false;
-    context.out.print("\n*%s\n", "BINS");
+    MenuRows v(context.conversion, *bins);
+    if (!v.ok()) return false;
+    TextFile& out = context.out;
+    out.print("\n*%s\n", "BINS");
     if (bins->id == menu::kBinsMaxMin) {
-        context.out.put(" TYPE=MAX/MIN\n");
-        context.out.print(" %s, %s, %s\n", v.at(max_min::kMinimum, 0).c_str(), v.at(max_min::kMaximum, 0).c_str(),
-                          v.at(max_min::kNoOfBins, 0).c_str());
+        out.put(" TYPE=MAX/MIN\n");
+        // The first row; a menu without rows gives empty texts.
+        v.next();
+        putLine(out, {v.at(max_min::kMinimum), v.at(max_min::kMaximum), v.at(max_min::kNoOfBins)});
     } else {
-        context.out.put(" TYPE=DIRECT\n");
-        for (std::size_t r = 0; r < v.rows(); ++r)
-            context.out.print(" %s\n", v.at(column::BinsDirect::kDivisionsForHistogramOutput, r).c_str());
+        out.put(" TYPE=DIRECT\n");
+        while (v.next()) putLine(out, {v.at(column::BinsDirect::kDivisionsForHistogramOutput)});
     }
     return true;
 }

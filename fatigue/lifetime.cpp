@@ -1,14 +1,17 @@
 #include "fatigue/lifetime.h"
 
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 #include "base/text.h"
+#include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
+#include "fatigue/first_row_texts.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -41,18 +44,29 @@ constexpr std::size_t kCurveNameColumn = column::SNCurvesLinear::kCurveName;
 static_assert(column::SNCurvesPiecewiseLinear::kCurveName == kCurveNameColumn &&
               column::SNCurvesDataPairs::kCurveName == kCurveNameColumn);
 
-// The hot-spot set names of "Hot Spots - Define", upper-cased: the set membership
-// test. None when the menu holds no data or fails its check (reported by the
-// hot-spot data block, not here).
-std::unordered_set<std::string> hotSpotSets(Conversion& conversion) {
-    std::unordered_set<std::string> names;
-    const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
-    ValueList values;
-    std::string failure;
-    if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure))
-        for (const std::string& name : values) names.insert(toUpper(name));
-    return names;
-}
+// The hot-spot set names of "Hot Spots - Define", matched without regard to case:
+// the set membership test. None when the menu holds no data or fails its check
+// (reported by the hot-spot data block, not here). Read on first use, once for
+// the blocks of a keyword file that test membership.
+class HotSpotSets {
+public:
+    const NoCaseSet& names(Conversion& conversion) {
+        if (read_) return names_;
+        read_ = true;
+        const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
+        ValueList values;
+        std::string failure;
+        if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
+            names_.reserve(values.size());
+            for (std::string& name : values) names_.insert(std::move(name));
+        }
+        return names_;
+    }
+
+private:
+    bool read_ = false;
+    NoCaseSet names_;
+};
 
 // Menu "Stress Spectra - Define" resolved for one block; false after its ERROR.
 bool stressSpectra(BlockContext& context, const Menu*& spectraMenu, MenuValues& values) {
@@ -66,18 +80,54 @@ bool stressSpectra(BlockContext& context, const Menu*& spectraMenu, MenuValues& 
 
 long integerOf(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
-// Rows grouped by their bin set (compared exactly), groups in the order of their
-// first rows.
-std::vector<std::vector<std::size_t>> groupByBinSet(const MenuValues& values) {
-    std::vector<std::vector<std::size_t>> groups;
-    std::unordered_map<std::string, std::size_t> groupOf;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        const auto [it, added] = groupOf.emplace(values.at(binned::kBinSet, r), groups.size());
-        if (added) groups.emplace_back();
-        groups[it->second].push_back(r);
+// One output line: the lead, the values separated by ", ", the tail, then "\n".
+void putLine(TextFile& out, std::string_view lead, std::initializer_list<std::string_view> values,
+             std::string_view tail) {
+    out.put(lead);
+    const char* separator = "";
+    for (const std::string_view value : values) {
+        out.put(separator);
+        out.put(value);
+        separator = ", ";
     }
-    return groups;
+    out.put(tail);
+    out.put('\n');
 }
+
+// The values of a binned menu grouped by their bin set (compared exactly), groups
+// in the order of their first rows, each printed as a head line with the set's
+// name and a line per value.
+class BinGroups {
+public:
+    void add(std::string_view set, std::string value) {
+        auto found = groupOf_.find(set);
+        if (found == groupOf_.end()) {
+            found = groupOf_.emplace(std::string(set), groups_.size()).first;
+            groups_.push_back(Group{std::string(set), {}});
+        }
+        groups_[found->second].values.push_back(std::move(value));
+    }
+    void print(TextFile& out, std::string_view head) const {
+        for (const Group& group : groups_) {
+            out.put(head);
+            out.put(group.name);
+            out.put('\n');
+            for (const std::string& value : group.values) {
+                out.put(' ');
+                out.put(value);
+                out.put('\n');
+            }
+        }
+    }
+
+private:
+    struct Group {
+        std::string name;
+        std::vector<std::string> values;
+    };
+    std::vector<Group> groups_;
+    TextMap<std::size_t> groupOf_;
+};
 
 }  // namespace
 
@@ -87,11 +137,16 @@ bool writeLifetimeSeastates(BlockContext& context) {
         context.log().error(files, messages::kDataMustBeSpecified);
         return false;
     }
-    MenuValues values;
-    if (!menuData(context.conversion, *files, values)) return false;
-    for (std::size_t r = 0; r < values.rows(); ++r)
-        context.out.print(" %s\n %s\n", values.at(seastate::kFileName, r).c_str(),
-                          values.at(seastate::kPercentageOccurance, r).c_str());
+    MenuRows rows(context.conversion, *files);
+    if (!rows.ok()) return false;
+    TextFile& out = context.out;
+    while (rows.next()) {
+        out.put(' ');
+        out.put(rows.at(seastate::kFileName));
+        out.put("\n ");
+        out.put(rows.at(seastate::kPercentageOccurance));
+        out.put('\n');
+    }
     return true;
 }
 
@@ -110,48 +165,40 @@ bool writeLifetimeSnCurves(BlockContext& context) {
     TextFile& out = context.out;
     out.print("\n*%s\n", "S-N CURVE");
     bool ok = true;
-    MenuValues values;
+    // Each menu printed row by row from its cells, without a copy.
     if (const Menu* linear = context.menu(menu::kSNCurvesLinear); holdsData(conversion, linear)) {
-        if (menuData(conversion, *linear, values)) {
-            for (std::size_t r = 0; r < values.rows(); ++r) {
-                using namespace column::SNCurvesLinear;
-                out.print(" CURVE=%s, TYPE=%s\n", values.at(kCurveName, r).c_str(), "LOG-LINEAR");
-                out.print(" %s, %s, %s\n", values.at(kM, r).c_str(), values.at(kK, r).c_str(),
-                          values.at(kEnduranceLimit, r).c_str());
-            }
-        } else {
-            ok = false;
+        MenuRows rows(conversion, *linear);
+        ok = rows.ok() && ok;
+        while (rows.next()) {
+            using namespace column::SNCurvesLinear;
+            putLine(out, " CURVE=", {rows.at(kCurveName)}, ", TYPE=LOG-LINEAR");
+            putLine(out, " ", {rows.at(kM), rows.at(kK), rows.at(kEnduranceLimit)}, "");
         }
     }
     if (const Menu* piecewise = context.menu(menu::kSNCurvesPiecewiseLinear); holdsData(conversion, piecewise)) {
-        if (menuData(conversion, *piecewise, values)) {
-            for (std::size_t r = 0; r < values.rows(); ++r) {
-                using namespace column::SNCurvesPiecewiseLinear;
-                if (!values.at(kCurveName, r).empty())
-                    out.print(" CURVE=%s, TYPE=%s\n", values.at(kCurveName, r).c_str(), "LOG-LINEAR");
-                out.print(" %s, %s, %s, %s\n", values.at(kM, r).c_str(), values.at(kK, r).c_str(),
-                          values.at(kN1, r).c_str(), values.at(kN2, r).c_str());
-            }
-        } else {
-            ok = false;
+        MenuRows rows(conversion, *piecewise);
+        ok = rows.ok() && ok;
+        while (rows.next()) {
+            using namespace column::SNCurvesPiecewiseLinear;
+            if (!rows.at(kCurveName).empty()) putLine(out, " CURVE=", {rows.at(kCurveName)}, ", TYPE=LOG-LINEAR");
+            putLine(out, " ", {rows.at(kM), rows.at(kK), rows.at(kN1), rows.at(kN2)}, "");
         }
     }
     if (const Menu* pairs = context.menu(menu::kSNCurvesDataPairs); holdsData(conversion, pairs)) {
-        if (menuData(conversion, *pairs, values)) {
-            for (std::size_t r = 0; r < values.rows(); ++r) {
-                using namespace column::SNCurvesDataPairs;
-                if (!values.at(kCurveName, r).empty())
-                    out.print(" CURVE=%s, TYPE=%s\n", values.at(kCurveName, r).c_str(), "DATA PAIRS");
-                out.print(" %s, %s\n", values.at(kS, r).c_str(), values.at(kN, r).c_str());
-            }
-        } else {
-            ok = false;
+        MenuRows rows(conversion, *pairs);
+        ok = rows.ok() && ok;
+        while (rows.next()) {
+            using namespace column::SNCurvesDataPairs;
+            if (!rows.at(kCurveName).empty()) putLine(out, " CURVE=", {rows.at(kCurveName)}, ", TYPE=DATA PAIRS");
+            putLine(out, " ", {rows.at(kS), rows.at(kN)}, "");
         }
     }
     return ok;
 }
 
-bool writeLifetimeFatigueData(BlockContext& context) {
+namespace {
+
+bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
     Conversion& conversion = context.conversion;
     const Menu* data = context.menu(menu::kHotSpotsFatigueData);
     if (!holdsData(conversion, data)) {
@@ -163,22 +210,22 @@ bool writeLifetimeFatigueData(BlockContext& context) {
     if (!values.ok()) return false;
     context.out.print("\n*%s\n", "FATIGUE DATA");
 
-    const std::unordered_set<std::string> sets = hotSpotSets(conversion);
-    // The curve names of the three curve menus, upper-cased (the key row lookup
-    // matches without regard to case), each menu's name column resolved once.
-    std::unordered_set<std::string> curves;
+    const NoCaseSet& sets = hotSpots.names(conversion);
+    // The curve names of the three curve menus, matched without regard to case (as
+    // the key row lookup matches), each menu's name column resolved once.
+    NoCaseSet curves;
     for (int curveMenu : {menu::kSNCurvesLinear, menu::kSNCurvesPiecewiseLinear, menu::kSNCurvesDataPairs}) {
         const Menu* m = context.menu(curveMenu);
         if (!holdsData(conversion, m)) continue;
-        if (const std::optional<ValueList> names = resolveColumn(conversion, *m, kCurveNameColumn))
-            for (const std::string& name : *names) curves.insert(toUpper(name));
+        if (std::optional<ValueList> names = resolveColumn(conversion, *m, kCurveNameColumn))
+            for (std::string& name : *names) curves.insert(std::move(name));
     }
 
     bool ok = true;
     TextFile& out = context.out;
     for (std::size_t r = 0; values.next(); ++r) {
         const std::string_view name = values.at(fatigue::kSetName);
-        if (sets.count(toUpper(name))) {
+        if (sets.contains(name)) {
             out.put(" SET=");
             out.put(name);
             out.put('\n');
@@ -189,7 +236,7 @@ bool writeLifetimeFatigueData(BlockContext& context) {
             ok = false;
         }
         const std::string_view curve = values.at(fatigue::kSNCurve);
-        if (!curves.count(toUpper(curve))) {
+        if (!curves.contains(curve)) {
             conversion.log.error(*data, format("The SN-Curve name '%s' is not defined.\n",
                                                std::string(curve).c_str()));
             ok = false;
@@ -210,6 +257,13 @@ bool writeLifetimeFatigueData(BlockContext& context) {
         out.put("\n");
     }
     return ok;
+}
+
+}  // namespace
+
+bool writeLifetimeFatigueData(BlockContext& context) {
+    HotSpotSets hotSpots;
+    return fatigueData(context, hotSpots);
 }
 
 bool writeLifetimeTdOptions(BlockContext& context) {
@@ -253,39 +307,54 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
         return false;
     }
     context.out.print("\n*%s\n", "HOT SPOT DATA");
-    MenuValues hotSpots;
-    if (!menuData(conversion, *sets, hotSpots)) return false;
-    MenuValues histograms;
+    // The hot spots printed row by row from the cells, without a copy of the menu.
+    MenuRows hotSpots(conversion, *sets);
+    if (!hotSpots.ok()) return false;
     const Menu* histogramMenu = context.menu(menu::kHotSpotsHistogramData);
-    if (holdsData(conversion, histogramMenu) && !menuData(conversion, *histogramMenu, histograms)) return false;
-    if (hotSpots.rows() == 0) return true;
-    if (hotSpots.at(hot_spot::kSetName, 0).empty()) {
-        conversion.log.error(*sets, "You must specify an element set in row 1.");
-        return false;
+    std::optional<MenuRows> histograms;
+    if (holdsData(conversion, histogramMenu)) {
+        histograms.emplace(conversion, *histogramMenu);
+        if (!histograms->ok()) return false;
     }
-    // First histogram row of each set, by upper-cased name.
-    std::unordered_map<std::string, std::size_t> histogramRow;
-    for (std::size_t r = 0; r < histograms.rows(); ++r)
-        histogramRow.emplace(toUpper(histograms.at(histogram_data::kSetName, r)), r);
+    if (hotSpots.rows() == 0) return true;
+    // The histogram and point texts of the first histogram row of each set,
+    // matched without regard to case.
+    FirstRowTexts<true, 2> histogramOf;
+    if (histograms) {
+        histogramOf.reserve(histograms->rows());
+        while (histograms->next())
+            histogramOf.add(histograms->at(histogram_data::kSetName),
+                            {histograms->at(histogram_data::kStressHistogram),
+                             histograms->at(histogram_data::kStressPoint)});
+    }
 
     bool failed = false;
-    for (std::size_t r = 0; r < hotSpots.rows() && !failed; ++r) {
-        const std::string& name = hotSpots.at(hot_spot::kSetName, r);
+    TextFile& out = context.out;
+    for (std::size_t r = 0; !failed && hotSpots.next(); ++r) {
+        const std::string_view name = hotSpots.at(hot_spot::kSetName);
+        if (r == 0 && name.empty()) {
+            conversion.log.error(*sets, "You must specify an element set in row 1.");
+            return false;
+        }
         if (!name.empty()) {
             if (equalsNoCase(name, "ALL")) {
                 conversion.log.error(*sets, "You may not redefine set \"All\"");
                 failed = true;  // this row is still completed
             }
-            context.out.print(" SET=%s", name.c_str());
-            if (const auto found = histogramRow.find(toUpper(name)); found != histogramRow.end()) {
-                const std::string& histogram = histograms.at(histogram_data::kStressHistogram, found->second);
-                const std::string& point = histograms.at(histogram_data::kStressPoint, found->second);
-                context.out.print(", HISTOGRAM=%s", histogram.c_str());
-                if (histogram == "YES" && !point.empty()) context.out.print(", LOCATION=%s", point.c_str());
+            out.put(" SET=");
+            out.put(name);
+            if (const auto found = histogramOf.find(name)) {
+                const auto [histogram, point] = *found;
+                out.put(", HISTOGRAM=");
+                out.put(histogram);
+                if (histogram == "YES" && !point.empty()) {
+                    out.put(", LOCATION=");
+                    out.put(point);
+                }
             }
-            context.out.put("\n");
+            out.put("\n");
         }
-        printElementList(context.out, hotSpots.at(hot_spot::kElements, r), hotSpots.at(hot_spot::kLocalNode, r),
+        printElementList(out, hotSpots.at(hot_spot::kElements), hotSpots.at(hot_spot::kLocalNode),
                          ElementTokens::PositiveIntegers);
     }
     return !failed;
@@ -294,15 +363,20 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
 bool writeLifetimeBins(BlockContext& context) {
     const Menu* bins = context.menu(menu::kBinsDefine);
     if (!holdsData(context.conversion, bins)) return true;
-    MenuValues values;
-    if (!menuData(context.conversion, *bins, values)) return false;
+    MenuRows rows(context.conversion, *bins);
+    if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "BINS");
-    for (std::size_t r = 0; r < values.rows(); ++r)
-        context.out.print(" %s\n", values.at(column::BinsDefine::kDivisionsForStressHistogramOutput, r).c_str());
+    while (rows.next()) {
+        context.out.put(' ');
+        context.out.put(rows.at(column::BinsDefine::kDivisionsForStressHistogramOutput));
+        context.out.put('\n');
+    }
     return true;
 }
 
-bool writeLifetimeProperties(BlockContext& context) {
+namespace {
+
+bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
     Conversion& conversion = context.conversion;
     const Menu* stress = context.menu(menu::kDefineStressProperties);
     if (!holdsData(conversion, stress)) return true;
@@ -310,7 +384,7 @@ bool writeLifetimeProperties(BlockContext& context) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "PROPERTIES");
-    const std::unordered_set<std::string> sets = hotSpotSets(conversion);
+    const NoCaseSet& sets = hotSpots.names(conversion);
 
     bool ok = true;
     bool allSeen = false;
@@ -324,7 +398,7 @@ bool writeLifetimeProperties(BlockContext& context) {
             return false;
         }
         allSeen = allSeen || all;
-        if (!all && !sets.count(toUpper(name))) {
+        if (!all && !sets.contains(name)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also appear in the 'Hot "
                                  "Spots - Define' menu");
@@ -346,6 +420,13 @@ bool writeLifetimeProperties(BlockContext& context) {
         out.put('\n');
     }
     return ok;
+}
+
+}  // namespace
+
+bool writeLifetimeProperties(BlockContext& context) {
+    HotSpotSets hotSpots;
+    return stressProperties(context, hotSpots);
 }
 
 bool writeLifetimeFileType(BlockContext& context) {
@@ -381,8 +462,8 @@ bool writeLifetimeChannels(BlockContext& context) {
         conversion.log.error(channels, messages::kDataMustBeSpecified);
         return false;
     }
-    MenuValues values;
-    if (!menuData(conversion, *channels, values)) return false;
+    MenuRows rows(conversion, *channels);
+    if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "CHANNELS");
 
     // The channel range: 1 to the number of channels; nothing is valid when that
@@ -393,45 +474,47 @@ bool writeLifetimeChannels(BlockContext& context) {
     std::string failure;
     if (holdsData(conversion, output) && menuDataQuiet(conversion, *output, outputValues, failure))
         count = integerOf(outputValues.at(histogram_output::kNumberOfChannels, 0));
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        const long channel = integerOf(values.at(binned::kValue, r));
+    // Every channel is checked before any is printed.
+    BinGroups groups;
+    while (rows.next()) {
+        std::string value(rows.at(binned::kValue));
+        const long channel = integerOf(value);
         if (channel < 1 || channel > count) {
             conversion.log.error(*channels,
                                  "Channels must be greater than 0 and less than or equal to the total "
                                  "number of channels defined in the menu \"Histogram Output - Specify\"");
             return false;
         }
+        groups.add(rows.at(binned::kBinSet), std::move(value));
     }
-    for (const std::vector<std::size_t>& group : groupByBinSet(values)) {
-        context.out.print(" SET=%s\n", values.at(binned::kBinSet, group.front()).c_str());
-        for (std::size_t r : group) context.out.print(" %s\n", values.at(binned::kValue, r).c_str());
-    }
+    groups.print(context.out, " SET=");
     return true;
 }
 
 bool writeLifetimeBinSets(BlockContext& context) {
     const Menu* bins = context.menu(menu::kBinsDefineMode2);
     if (!holdsData(context.conversion, bins)) return true;
-    MenuValues values;
-    if (!menuData(context.conversion, *bins, values)) return false;
+    MenuRows rows(context.conversion, *bins);
+    if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "BINS");
-    for (const std::vector<std::size_t>& group : groupByBinSet(values)) {
-        context.out.print(" BIN_SET=%s\n", values.at(binned::kBinSet, group.front()).c_str());
-        for (std::size_t r : group) context.out.print(" %s\n", values.at(binned::kValue, r).c_str());
-    }
+    BinGroups groups;
+    while (rows.next()) groups.add(rows.at(binned::kBinSet), std::string(rows.at(binned::kValue)));
+    groups.print(context.out, " BIN_SET=");
     return true;
 }
 
 bool writeLifetimeMode1File(BlockContext& context) {
-    return runBlocks(context, {writeLifetimeName,
-                               writeLifetimeSnCurves,
-                               writeLifetimeFatigueData,
-                               writeLifetimeTdOptions,
-                               writeLifetimePdf,
-                               writeLifetimeHistogram,
-                               writeLifetimeHotSpotData,
-                               writeLifetimeBins,
-                               writeLifetimeProperties});
+    // The hot-spot set names are read once for the two blocks that test them.
+    HotSpotSets hotSpots;
+    bool ok = runBlocks(context, {writeLifetimeName, writeLifetimeSnCurves});
+    ok = fatigueData(context, hotSpots) && ok;
+    ok = runBlocks(context, {writeLifetimeTdOptions,
+                             writeLifetimePdf,
+                             writeLifetimeHistogram,
+                             writeLifetimeHotSpotData,
+                             writeLifetimeBins}) && ok;
+    ok = stressProperties(context, hotSpots) && ok;
+    return ok;
 }
 
 bool writeLifetimeMode2File(BlockContext& context) {

@@ -57,7 +57,7 @@ bool raoMode(const Conversion& conversion) {
 }
 
 // Block kinds whose seastates count as data.
-bool dataBlock(const std::string& marker) {
+bool dataBlock(std::string_view marker) {
     return marker == "Ref" || marker == "NoRef" || marker == "Extra";
 }
 
@@ -71,7 +71,7 @@ public:
 
     // Prints ",DIRECTION=%s, FILE=%s" for the first row matching the reference
     // seastate and the direction; false (after an ERROR) when there is none.
-    bool print(TextFile& out, const std::string& hs, const std::string& tz, const std::string& keyword) {
+    bool print(TextFile& out, std::string_view hs, std::string_view tz, const std::string& keyword) {
         if (!resolve()) {
             if (!reported_) conversion_.log.error(menu_, messages::kDataMustBeSpecified);
             reported_ = true;
@@ -103,7 +103,7 @@ public:
         }
         conversion_.log.error(menu_, format("There was no Kelvane analysis specified for the reference seastate "
                                             "Hs=%s, Tz=%s, Direction=%s\n",
-                                            hs.c_str(), tz.c_str(), keyword.c_str()));
+                                            std::string(hs).c_str(), std::string(tz).c_str(), keyword.c_str()));
         return false;
     }
 
@@ -172,14 +172,15 @@ public:
     }
 
     // The REFERENCE line(s) of one block.
-    bool print(TextFile& out, const std::string& hs, const std::string& tz, const std::string& occurrences) {
+    bool print(TextFile& out, std::string_view hs, std::string_view tz, std::string_view occurrences) {
         if (directions_.empty()) {
-            out.print(" REFERENCE=%s %s %s\n", hs.c_str(), tz.c_str(), occurrences.c_str());
+            putReference(out, hs, tz, occurrences);
+            out.put('\n');
             return true;
         }
         bool ok = true;
         for (const std::string& keyword : directions_) {
-            out.print(" REFERENCE=%s %s %s", hs.c_str(), tz.c_str(), occurrences.c_str());
+            putReference(out, hs, tz, occurrences);
             ok = preRun_.print(out, hs, tz, keyword) && ok;
             out.put("\n");
         }
@@ -187,6 +188,15 @@ public:
     }
 
 private:
+    static void putReference(TextFile& out, std::string_view hs, std::string_view tz, std::string_view occurrences) {
+        out.put(" REFERENCE=");
+        out.put(hs);
+        out.put(' ');
+        out.put(tz);
+        out.put(' ');
+        out.put(occurrences);
+    }
+
     PreRunAnalyses preRun_;
     std::vector<std::string> directions_;  // RAO mode: keywords of the directions that have a percentage
 };
@@ -199,6 +209,28 @@ bool scatterDiagram(BlockContext& context, const Menu*& diagram, MenuValues& val
         return false;
     }
     return menuData(context.conversion, *diagram, values);
+}
+
+// The scatter diagram read row by row, or false after its ERROR.
+bool scatterRows(BlockContext& context, const Menu*& diagram, std::optional<MenuRows>& rows) {
+    diagram = context.menu(menu::kSeastateScatterDiagram);
+    if (!holdsData(context.conversion, diagram)) {
+        context.log().error(diagram, kNoSeastateInformation);
+        return false;
+    }
+    rows.emplace(context.conversion, *diagram);
+    return rows->ok();
+}
+
+// One seastate line: " hs tz occurrences\n".
+void putSeastate(TextFile& out, std::string_view hs, std::string_view tz, std::string_view occurrences) {
+    out.put(' ');
+    out.put(hs);
+    out.put(' ');
+    out.put(tz);
+    out.put(' ');
+    out.put(occurrences);
+    out.put('\n');
 }
 
 bool oneSeastate(BlockContext& context, ReferenceLines& references) {
@@ -238,26 +270,26 @@ bool oneSeastate(BlockContext& context, ReferenceLines& references) {
 
 bool selectedSeastates(BlockContext& context, ReferenceLines& references) {
     const Menu* diagram = nullptr;
-    MenuValues v;
-    if (!scatterDiagram(context, diagram, v)) return false;
+    std::optional<MenuRows> rows;
+    if (!scatterRows(context, diagram, rows)) return false;
+    MenuRows& v = *rows;
     bool ok = true;
     bool anyReference = false;
     bool anyData = false;
     bool inReference = false;
-    for (std::size_t r = 0; r < v.rows(); ++r) {
-        const std::string& marker = v.at(scatter::kNewBlock, r);
-        const std::string& occurrences = v.at(scatter::kOccurrences, r);
+    while (v.next()) {
+        const std::string_view marker = v.at(scatter::kNewBlock);
+        const std::string_view occurrences = v.at(scatter::kOccurrences);
         if (marker == "Ref") {
             inReference = anyReference = true;
             context.out.print("\n*%s\n", "BLOCK");
-            ok = references.print(context.out, v.at(scatter::kHs, r), v.at(scatter::kTz, r), occurrences) && ok;
+            ok = references.print(context.out, v.at(scatter::kHs), v.at(scatter::kTz), occurrences) && ok;
             if (!occurrences.empty()) anyData = true;
         } else if (!marker.empty()) {
             inReference = false;
         } else if (inReference && !occurrences.empty()) {
             anyData = true;
-            context.out.print(" %s %s %s\n", v.at(scatter::kHs, r).c_str(), v.at(scatter::kTz, r).c_str(),
-                              occurrences.c_str());
+            putSeastate(context.out, v.at(scatter::kHs), v.at(scatter::kTz), occurrences);
         }
     }
     if (!anyReference || !anyData) {
@@ -269,18 +301,19 @@ bool selectedSeastates(BlockContext& context, ReferenceLines& references) {
 
 bool allSeastates(BlockContext& context, ReferenceLines& references) {
     const Menu* diagram = nullptr;
-    MenuValues v;
-    if (!scatterDiagram(context, diagram, v)) return false;
+    std::optional<MenuRows> rows;
+    if (!scatterRows(context, diagram, rows)) return false;
+    MenuRows& v = *rows;
     bool ok = true;
     bool printed = false;
     bool inData = false;
-    for (std::size_t r = 0; r < v.rows(); ++r) {
-        const std::string& marker = v.at(scatter::kNewBlock, r);
+    while (v.next()) {
+        const std::string_view marker = v.at(scatter::kNewBlock);
         if (!marker.empty()) inData = dataBlock(marker);
-        const std::string& occurrences = v.at(scatter::kOccurrences, r);
+        const std::string_view occurrences = v.at(scatter::kOccurrences);
         if (!inData || occurrences.empty()) continue;
         context.out.print("\n*%s\n", "BLOCK");
-        ok = references.print(context.out, v.at(scatter::kHs, r), v.at(scatter::kTz, r), occurrences) && ok;
+        ok = references.print(context.out, v.at(scatter::kHs), v.at(scatter::kTz), occurrences) && ok;
         printed = true;
     }
     if (!printed) {
@@ -333,31 +366,39 @@ bool writeDirections(BlockContext& context) {
         conversion.log.error(directions, "No directional data defined.");
         return false;
     }
-    MenuValues v;
-    if (!menuData(conversion, *directions, v)) return false;
+    MenuRows v(conversion, *directions);
+    if (!v.ok()) return false;
     context.out.print("\n*%s\n", "DIRECTION");
 
     float total = 0.0f;
-    for (std::size_t r = 0; r < v.rows() && r < kDirectionCount; ++r) {
-        const std::string& percentage = v.at(direction::kPercentage, r);
+    TextFile& out = context.out;
+    for (std::size_t r = 0; v.next(); ++r) {
+        const std::string_view percentage = v.at(direction::kPercentage);
+        if (r >= kDirectionCount) {
+            // Rows after the eighth stand for no direction: they are read nowhere.
+            if (percentage.empty()) continue;
+            conversion.log.warning(*directions,
+                                   "Only eight directions are read: the rows after the eighth were ignored.");
+            break;
+        }
         float share = 0.0f;
         if (!readsAsNumber(percentage, share)) continue;
         total += share;
         const Direction& d = kDirections[r];
-        if (rao) {
-            context.out.print(" %s=%s\n", d.keyword, percentage.c_str());
-        } else if (const std::string& file = v.at(direction::kRaoFile, r); !file.empty()) {
-            context.out.print(" %s=%s RAO=%s\n", d.keyword, percentage.c_str(), file.c_str());
-        } else {
+        const std::string_view file = v.at(direction::kRaoFile);
+        if (!rao && file.empty()) {
             conversion.log.error(*directions, format("You must specify an RAO file for direction %s.", d.name));
+            continue;
         }
-    }
-    // Rows after the eighth stand for no direction: they are read nowhere.
-    for (std::size_t r = kDirectionCount; r < v.rows(); ++r) {
-        if (v.at(direction::kPercentage, r).empty()) continue;
-        conversion.log.warning(*directions,
-                               "Only eight directions are read: the rows after the eighth were ignored.");
-        break;
+        out.put(' ');
+        out.put(d.keyword);
+        out.put('=');
+        out.put(percentage);
+        if (!rao) {
+            out.put(" RAO=");
+            out.put(file);
+        }
+        out.put('\n');
     }
     if (total <= 99.0f || total >= 101.0f) {
         conversion.log.error(*directions, "The total of all percentages must be 100%.");

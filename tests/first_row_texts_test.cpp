@@ -1,0 +1,88 @@
+// The first-row texts of the fatigue writers: which row's texts a name finds, with
+// and without regard to letter case.
+#include "fatigue/first_row_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace kv3d {
+namespace {
+
+struct Row {
+    std::string_view name;
+    std::string_view first;
+    std::string_view second;
+};
+
+// Rows as a menu gives them: a later row of a name already met is ignored.
+constexpr Row kRows[] = {
+    {"Riser", "YES", "2"},
+    {"Tendon", "NO", ""},
+    {"RISER", "NO", "7"},     // the same set as "Riser" when case is ignored
+    {"Riser", "NO", "9"},     // the same set in any case
+    {"", "YES", "1"},         // an empty name is a name too
+    {"Hot Spot Riser Top", "YES", "3"},
+};
+
+struct Probe {
+    std::string_view name;
+    bool foundNoCase;
+    std::string_view firstNoCase;
+    std::string_view secondNoCase;
+    bool foundExact;
+    std::string_view firstExact;
+    std::string_view secondExact;
+};
+
+constexpr Probe kProbes[] = {
+    {"Riser", true, "YES", "2", true, "YES", "2"},
+    {"riser", true, "YES", "2", false, "", ""},
+    {"RISER", true, "YES", "2", true, "NO", "7"},
+    {"tendon", true, "NO", "", false, "", ""},
+    {"", true, "YES", "1", true, "YES", "1"},
+    {"hot spot riser top", true, "YES", "3", false, "", ""},
+    {"Hot Spot Riser To", false, "", "", false, "", ""},
+    {"Mooring", false, "", "", false, "", ""},
+};
+
+TEST(FirstRowTexts, EachNameFindsItsFirstRow) {
+    FirstRowTexts<true, 2> noCase;
+    FirstRowTexts<false, 2> exact;
+    noCase.reserve(std::size(kRows));
+    for (const Row& row : kRows) {
+        noCase.add(row.name, {row.first, row.second});
+        exact.add(row.name, {row.first, row.second});
+    }
+    for (const Probe& probe : kProbes) {
+        SCOPED_TRACE(std::string(probe.name));
+        const auto a = noCase.find(probe.name);
+        ASSERT_EQ(a.has_value(), probe.foundNoCase);
+        if (a) {
+            EXPECT_EQ((*a)[0], probe.firstNoCase);
+            EXPECT_EQ((*a)[1], probe.secondNoCase);
+        }
+        const auto b = exact.find(probe.name);
+        ASSERT_EQ(b.has_value(), probe.foundExact);
+        if (b) {
+            EXPECT_EQ((*b)[0], probe.firstExact);
+            EXPECT_EQ((*b)[1], probe.secondExact);
+        }
+    }
+}
+
+// Many names: the table grows past its first buckets and still finds each one.
+TEST(FirstRowTexts, ManyNames) {
+    FirstRowTexts<true, 1> table;
+    for (int i = 0; i < 5000; ++i) table.add("Set" + std::to_string(i), {std::to_string(i * 2)});
+    for (int i = 0; i < 5000; i += 7) {
+        const auto found = table.find("SET" + std::to_string(i));
+        ASSERT_TRUE(found.has_value()) << i;
+        EXPECT_EQ((*found)[0], std::to_string(i * 2));
+    }
+    EXPECT_FALSE(table.find("Set5000").has_value());
+}
+
+}  // namespace
+}  // namespace kv3d
