@@ -79,7 +79,7 @@ TEST_F(ImportTargetTest, StoresEachValueAsTheSetterDoes) {
         conversion.catalogue.empty();
         ImportTarget target(conversion, 9112, c.column);
         EXPECT_EQ(target.valueType(), kTableColumns[c.index].valueType) << c.column;
-        target.reserve(conversion, 4);
+        target.reserve(4);
         if (c.passedKind != 0) target.setPassed(conversion, c.value, c.passedKind);
         else target.set(conversion, c.value);
         EXPECT_EQ(cells(9112, c.index), Texts{c.stored}) << c.column << " <- \"" << c.value << "\"";
@@ -93,7 +93,7 @@ TEST_F(ImportTargetTest, StoresEachValueAsTheSetterDoes) {
 TEST_F(ImportTargetTest, AppendsRowsAfterThoseThereAndOverwritesATablesLastRow) {
     fill(9112, 0, {"a", "b"});
     ImportTarget name(conversion, 9112, "Name");
-    name.reserve(conversion, 2);
+    name.reserve(2);
     name.set(conversion, "c");
     name.set(conversion, "d", ImportFlag::Overwrite);
     name.set(conversion, "e");
@@ -119,7 +119,7 @@ TEST_F(ImportTargetTest, AbsentMenuOrColumnTakesNothing) {
     ImportTarget lost(conversion, 9112, "name");  // column names are exact
     ImportTarget none(conversion, 9999, "Name");
     EXPECT_EQ(lost.valueType(), 0);
-    lost.reserve(conversion, 3);
+    lost.reserve(3);
     lost.set(conversion, "x");
     none.set(conversion, "x");
     lost.leaveEmpty(conversion);

@@ -434,7 +434,7 @@ bool runDirect(Conversion& conversion, const DirectConversion& entry) {
     targets.reserve(entry.moves.size());
     for (const Move& move : entry.moves) {
         targets.emplace_back(conversion, move.menu, move.column);
-        targets.back().reserve(conversion, rows);
+        targets.back().reserve(rows);
     }
 
     for (std::size_t r = 0; r < rows && row.next(); ++r) {
@@ -534,12 +534,12 @@ bool convertGeometricProperties(Conversion& conversion) {
     MenuRows& row = *source.rows;
     ImportTarget setName(conversion, menu::kGeometricProperties_1008, "Set Name");
     ImportTarget kind(conversion, menu::kGeometricProperties_1008, "Bending Stiffness");
-    setName.reserve(conversion, row.rows());
+    setName.reserve(row.rows());
     std::vector<ImportTarget> copied;
     copied.reserve(std::size(kCopied));
     for (const char* name : kCopied) {
         copied.emplace_back(conversion, menu::kGeometricProperties_1008, name);
-        copied.back().reserve(conversion, row.rows());
+        copied.back().reserve(row.rows());
     }
     bool passed[2] = {};  // EIyy and EIzz, the first two copied, as the kind found them
     while (row.next()) {
@@ -583,13 +583,13 @@ bool convertWinches(Conversion& conversion) {
     MenuRows& row = *source.rows;
     ImportTarget setName(conversion, menu::kWinchElements_1036, "Set Name");
     ImportTarget added(conversion, menu::kWinchElements_1036, "Added Length");
-    setName.reserve(conversion, row.rows());
-    added.reserve(conversion, row.rows());
+    setName.reserve(row.rows());
+    added.reserve(row.rows());
     std::vector<ImportTarget> ramps;
     ramps.reserve(std::size(kRamps));
     for (const char* name : kRamps) {
         ramps.emplace_back(conversion, menu::kWinchElements_1036, name);
-        ramps.back().reserve(conversion, row.rows());
+        ramps.back().reserve(row.rows());
     }
     std::string number;
     std::string length;
@@ -633,7 +633,7 @@ bool convertDrift(Conversion& conversion) {
     ImportTarget amplitude(conversion, target, "Amplitude");
     ImportTarget phase(conversion, target, "Phase");
     ImportTarget period(conversion, target, "Period");
-    for (ImportTarget* column : {&vessel, &dof, &amplitude, &phase, &period}) column->reserve(conversion, row.rows());
+    for (ImportTarget* column : {&vessel, &dof, &amplitude, &phase, &period}) column->reserve(row.rows());
     // The DOF of the row before, as its digit; none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
     std::string_view previous;

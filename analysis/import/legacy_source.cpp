@@ -28,25 +28,26 @@ void finishLegacySource(Conversion& conversion, const LegacySource& source) {
     if (source.menu) emptyMenu(conversion, *source.menu);
 }
 
-ImportTarget::ImportTarget(const Conversion& conversion, int menuId, std::string_view columnName)
+ImportTarget::ImportTarget(Conversion& conversion, int menuId, std::string_view columnName)
     : column_(importColumn(conversion, menuId, columnName)) {
-    // importColumn finds only menus of the installed catalogue, which a conversion
-    // routine never changes.
+    // importColumn finds only menus of the installed catalogue, whose tables and
+    // cell lists a conversion routine never replaces.
     if (!column_ || column_.column >= column_.menu->columns.size()) return;
     const Column& column = column_.menu->columns[column_.column];
-    direct_ = column_.menu->kind == kTableMenu && column.valueType != kChoiceType;
-    if (direct_) check_.emplace(column);
+    if (column_.menu->kind != kTableMenu || column.valueType == kChoiceType) return;
+    cells_ = &conversion.catalogue.cells(*column_.menu, column_.column);
+    check_.emplace(column);
 }
 
-void ImportTarget::reserve(Conversion& conversion, std::size_t rows) {
-    if (direct_) conversion.catalogue.cells(*column_.menu, column_.column).reserve(rows, 0);
+void ImportTarget::reserve(std::size_t rows) {
+    if (cells_) cells_->reserve(rows, 0);
 }
 
 void ImportTarget::store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind) {
     std::string_view text = value;
     if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     // No data takes the column's fill, and the other cases their own rules: the setter's.
-    if (!direct_ || flag != ImportFlag::Add || text.empty() || (text.size() == 1 && text[0] == kBel)) {
+    if (!cells_ || flag != ImportFlag::Add || text.empty() || (text.size() == 1 && text[0] == kBel)) {
         setImportCell(conversion, column_, value, flag);
         return;
     }
@@ -64,7 +65,7 @@ void ImportTarget::store(Conversion& conversion, std::string_view value, ImportF
         conversion.log.error(
             format("During import of menu '%s': %s", column_.menu->name, message_.c_str()));
     }
-    conversion.catalogue.cells(*column_.menu, column_.column).append(text);
+    cells_->append(text);
 }
 
 void ImportTarget::leaveEmpty(Conversion& conversion) const { leaveImportCellEmpty(conversion, column_); }

@@ -44,10 +44,10 @@ void finishLegacySource(Conversion& conversion, const LegacySource& source);
 // that setter.
 class ImportTarget {
 public:
-    ImportTarget(const Conversion& conversion, int menuId, std::string_view columnName);
+    ImportTarget(Conversion& conversion, int menuId, std::string_view columnName);
 
     // Room for `rows` more rows in the column's cell list.
-    void reserve(Conversion& conversion, std::size_t rows);
+    void reserve(std::size_t rows);
     void set(Conversion& conversion, std::string_view value, ImportFlag flag = ImportFlag::Add) {
         store(conversion, value, flag, 0);
     }
@@ -66,7 +66,7 @@ private:
     void store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind);
 
     ImportColumn column_;
-    bool direct_ = false;  // a plain column of a table: new rows are appended here
+    CellList* cells_ = nullptr;  // a plain column of a table: new rows are appended here
     std::optional<ColumnCheck> check_;
     std::string text_;     // the stored text of a value holding BELs
     std::string message_;

@@ -139,16 +139,16 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     copied.reserve(wave.copied.size());
     for (int c : wave.copied) {
         copied.emplace_back(conversion, wave.target, source.menu->columns[static_cast<std::size_t>(c)].name);
-        copied.back().reserve(conversion, row.rows());
+        copied.back().reserve(row.rows());
     }
     ImportTarget harmonicsColumn(conversion, wave.target, "Number of Harmonics");
     ImportTarget directionsColumn(conversion, wave.target, "Wave Directions");
     ImportTarget dominantColumn(conversion, wave.target, "Dominant Direction");
     ImportTarget exponentColumn(conversion, wave.target, "Wave Spreading Exponent");
-    if (wave.harmonics1 != kNone) harmonicsColumn.reserve(conversion, row.rows());
-    if (wave.directionsA != kNone) directionsColumn.reserve(conversion, row.rows());
-    dominantColumn.reserve(conversion, row.rows());
-    exponentColumn.reserve(conversion, row.rows());
+    if (wave.harmonics1 != kNone) harmonicsColumn.reserve(row.rows());
+    if (wave.directionsA != kNone) directionsColumn.reserve(row.rows());
+    dominantColumn.reserve(row.rows());
+    exponentColumn.reserve(row.rows());
 
     std::string number;
     while (row.next()) {
