@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -546,8 +547,9 @@ bool convertGeometricProperties(Conversion& conversion) {
         setName.set(conversion, row.at(legacy::kSetName));
         kind.set(conversion, bendingStiffnessKind(row, passed));
         for (std::size_t c = 0; c < copied.size(); ++c) {
-            if (c < 2 && passed[c]) copied[c].setPassed(conversion, row.at(legacy::kEIyy + c), kStiffnessKind);
-            else copied[c].set(conversion, row.at(legacy::kEIyy + c));
+            const std::string_view text = row.at(legacy::kEIyy + c);
+            if (c < 2 && passed[c]) copied[c].setPassed(conversion, text, kStiffnessKind);
+            else copied[c].set(conversion, text);
         }
     }
     finishLegacySource(conversion, source);
@@ -597,7 +599,8 @@ bool convertWinches(Conversion& conversion) {
         setName.set(conversion, row.at(legacy::kSetName));
         addedLength(row, number, length);
         added.set(conversion, length);
-        for (std::size_t c = 0; c < ramps.size(); ++c) ramps[c].set(conversion, row.at(legacy::kVelocity + c));
+        for (std::size_t c = 0; c < ramps.size(); ++c)
+            ramps[c].set(conversion, row.at(legacy::kVelocity + c));
     }
     finishLegacySource(conversion, source);
     return true;
@@ -634,13 +637,15 @@ bool convertDrift(Conversion& conversion) {
     ImportTarget phase(conversion, target, "Phase");
     ImportTarget period(conversion, target, "Period");
     for (ImportTarget* column : {&vessel, &dof, &amplitude, &phase, &period}) column->reserve(row.rows());
-    // The DOF of the row before, as its digit; none before the first row.
+    // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
+    // DOF of the row before, none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
     std::string_view previous;
     std::string frequency;
     while (row.next()) {
         const int number = driftDof(row.at(drift::kDof));
-        const std::string_view text = number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
+        const std::string_view text =
+            number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
         frequency.assign(row.at(drift::kDriftMotionFrequency));
         const double f = leadingReal(frequency);
         vessel.set(conversion, row.at(drift::kVessel));
