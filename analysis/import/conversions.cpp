@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,8 +36,9 @@ namespace column = ids::analysis::column;
 
 enum class Rows { First, All };
 
-using RowTest = bool (*)(const Conversion&, const MenuValues&, std::size_t row);
-using RowHook = void (*)(Conversion&, const MenuValues&, std::size_t row);
+// A test or a hook on the source's current row.
+using RowTest = bool (*)(const Conversion&, const MenuRows& row);
+using RowHook = void (*)(Conversion&, const MenuRows& row);
 using ConversionTest = bool (*)(const Conversion&);
 
 // One target cell of a row: from a source column, or a constant text.
@@ -72,12 +74,12 @@ struct DirectConversion {
 };
 
 template <int Column>
-bool notEmpty(const Conversion&, const MenuValues& values, std::size_t row) {
-    return !values.at(Column, row).empty();
+bool notEmpty(const Conversion&, const MenuRows& row) {
+    return !row.at(Column).empty();
 }
 
-bool modelledAsRegular(const Conversion&, const MenuValues& values, std::size_t row) {
-    return values.at(column::WaveEquivalentRegular_1506::kModelAsRegularWave, row) == "YES";
+bool modelledAsRegular(const Conversion&, const MenuRows& row) {
+    return row.at(column::WaveEquivalentRegular_1506::kModelAsRegularWave) == "YES";
 }
 
 bool staticAnalysis(const Conversion& conversion) {
@@ -86,8 +88,8 @@ bool staticAnalysis(const Conversion& conversion) {
 
 // 1501's Hilber-Hughes coefficient, when given and menu 1180 holds none yet: the
 // updated damping formulation and Hilber-Hughes time stepping with it.
-void hilberHughesFromDamping(Conversion& conversion, const MenuValues& values, std::size_t row) {
-    const std::string& coefficient = values.at(column::Damping_1501::kHilberHughesDampingCoefficient, row);
+void hilberHughesFromDamping(Conversion& conversion, const MenuRows& row) {
+    const std::string_view coefficient = row.at(column::Damping_1501::kHilberHughesDampingCoefficient);
     const Menu* hilberHughes = conversion.catalogue.findMenu(menu::kTimeSteppingHilberHughes);
     if (coefficient.empty() || (hilberHughes && conversion.catalogue.holdsData(*hilberHughes))) return;
     setImportCell(conversion, menu::kDampingFormulation, "Damping Formulation", "UPDATED");
@@ -426,25 +428,26 @@ bool runDirect(Conversion& conversion, const DirectConversion& entry) {
     case SourceState::Failed: return false;
     case SourceState::Resolved: break;
     }
+    MenuRows& row = *source.rows;
+    const std::size_t rows = entry.rows == Rows::First ? std::min<std::size_t>(1, row.rows()) : row.rows();
     // Target columns are found once for the whole menu.
-    std::vector<ImportColumn> targets;
+    std::vector<ImportTarget> targets;
     targets.reserve(entry.moves.size());
-    for (const Move& move : entry.moves) targets.push_back(importColumn(conversion, move.menu, move.column));
+    for (const Move& move : entry.moves) {
+        targets.emplace_back(conversion, move.menu, move.column);
+        targets.back().reserve(rows);
+    }
 
-    const MenuValues& values = source.values;
-    const std::size_t rows = entry.rows == Rows::First ? std::min<std::size_t>(1, values.rows())
-                                                       : values.rows();
-    for (std::size_t r = 0; r < rows; ++r) {
-        if (entry.rowWhen && !entry.rowWhen(conversion, values, r)) continue;
+    for (std::size_t r = 0; r < rows && row.next(); ++r) {
+        if (entry.rowWhen && !entry.rowWhen(conversion, row)) continue;
         for (std::size_t m = 0; m < entry.moves.size(); ++m) {
             const Move& move = entry.moves[m];
-            if (move.only && !move.only(conversion, values, r)) continue;
-            const std::string_view text =
-                move.source >= 0 ? std::string_view(values.at(static_cast<std::size_t>(move.source), r))
-                                 : std::string_view(move.constant);
-            setImportCell(conversion, targets[m], text, entry.flag);
+            if (move.only && !move.only(conversion, row)) continue;
+            const std::string_view text = move.source >= 0 ? row.at(static_cast<std::size_t>(move.source))
+                                                           : std::string_view(move.constant);
+            targets[m].set(conversion, text, entry.flag);
         }
-        if (entry.after) entry.after(conversion, values, r);
+        if (entry.after) entry.after(conversion, row);
     }
     finishLegacySource(conversion, source);
     if (entry.option.option != 0) setImportOption(conversion, entry.option.option, entry.option.value);
@@ -459,16 +462,18 @@ bool convertArticulations(Conversion& conversion) {
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kDefineArticulations, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
-    const ImportColumn hinge = importColumn(conversion, menu::kDefineHinges, "Element Number");
-    const ImportColumn joint = importColumn(conversion, menu::kDefineFlexJoints, "Element Set/Number");
-    const ImportColumn stiffness = importColumn(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
-    const MenuValues& values = source.values;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        if (std::fabs(leadingReal(values.at(articulation::kRotationalStiffness, r))) < 1e-9) {
-            setImportCell(conversion, hinge, values.at(articulation::kElementNumber, r));
+    ImportTarget hinge(conversion, menu::kDefineHinges, "Element Number");
+    ImportTarget joint(conversion, menu::kDefineFlexJoints, "Element Set/Number");
+    ImportTarget stiffness(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
+    MenuRows& row = *source.rows;
+    std::string number;  // the stiffness text, for the number reader
+    while (row.next()) {
+        number.assign(row.at(articulation::kRotationalStiffness));
+        if (std::fabs(leadingReal(number)) < 1e-9) {
+            hinge.set(conversion, row.at(articulation::kElementNumber));
         } else {
-            setImportCell(conversion, joint, values.at(articulation::kElementNumber, r));
-            setImportCell(conversion, stiffness, values.at(articulation::kRotationalStiffness, r));
+            joint.set(conversion, row.at(articulation::kElementNumber));
+            stiffness.set(conversion, row.at(articulation::kRotationalStiffness));
         }
     }
     finishLegacySource(conversion, source);
@@ -482,20 +487,21 @@ bool convertStokesV(Conversion& conversion) {
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kWaveStokesV_1503, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
-    const MenuValues& values = source.values;
-    std::string amplitude = values.at(stokes::kEquivalentAiryWaveAmplitude, 0);
-    std::string period = values.at(stokes::kEquivalentAiryWavePeriod, 0);
-    if (amplitude == "0.0") amplitude.clear();
-    if (period == "0.0") period.clear();
+    MenuRows& row = *source.rows;
+    row.next();
+    std::string_view amplitude = row.at(stokes::kEquivalentAiryWaveAmplitude);
+    std::string_view period = row.at(stokes::kEquivalentAiryWavePeriod);
+    if (amplitude == "0.0") amplitude = std::string_view();
+    if (period == "0.0") period = std::string_view();
     const bool equivalent = !amplitude.empty() || !period.empty();
     const int target = equivalent ? menu::kWaveStokesVEquivalentAiry : menu::kWaveStokesV_1074;
     if (equivalent) {
         setImportCell(conversion, target, "Equivalent Airy Wave Amplitude", amplitude);
         setImportCell(conversion, target, "Equivalent Airy Wave Period", period);
     }
-    setImportCell(conversion, target, "Height", values.at(stokes::kHeight, 0));
-    setImportCell(conversion, target, "Wave Period", values.at(stokes::kWavePeriod, 0));
-    setImportCell(conversion, target, "Direction", values.at(stokes::kDirection, 0));
+    setImportCell(conversion, target, "Height", row.at(stokes::kHeight));
+    setImportCell(conversion, target, "Wave Period", row.at(stokes::kWavePeriod));
+    setImportCell(conversion, target, "Direction", row.at(stokes::kDirection));
     finishLegacySource(conversion, source);
     setImportOption(conversion, option::kStokesVWaveTypeOptions,
                     equivalent ? value::StokesVWaveTypeOptions::kEquivalentAiryWave
@@ -503,16 +509,20 @@ bool convertStokesV(Conversion& conversion) {
     return true;
 }
 
+// The value check a stiffness is read by: a real number.
+constexpr int kStiffnessKind = 14;
+
 // The kind of bending stiffness of a legacy geometric property: linear when both
 // stiffnesses are numbers (or empty), otherwise non-linear of the symmetry that the
-// legacy "Bending Stiffness" column gives.
-const char* bendingStiffnessKind(const MenuValues& values, std::size_t row) {
+// legacy "Bending Stiffness" column gives. `passed` tells which stiffnesses were
+// found to be numbers (the second is not looked at when the first is not).
+const char* bendingStiffnessKind(const MenuRows& row, bool (&passed)[2]) {
     namespace legacy = column::GeometricProperties_1510;
-    const bool linear = !valueCheck("EIyy", values.at(legacy::kEIyy, row), 14) &&
-                        !valueCheck("EIzz", values.at(legacy::kEIzz, row), 14);
-    if (linear) return "LINEAR";
-    return values.at(legacy::kBendingStiffness, row) == "ASYMMETRIC" ? "ASYMMETRIC NON-LINEAR"
-                                                                     : "SYMMETRIC NON-LINEAR";
+    passed[0] = !valueCheck("EIyy", row.at(legacy::kEIyy), kStiffnessKind);
+    passed[1] = passed[0] && !valueCheck("EIzz", row.at(legacy::kEIzz), kStiffnessKind);
+    if (passed[1]) return "LINEAR";
+    return row.at(legacy::kBendingStiffness) == "ASYMMETRIC" ? "ASYMMETRIC NON-LINEAR"
+                                                            : "SYMMETRIC NON-LINEAR";
 }
 
 bool convertGeometricProperties(Conversion& conversion) {
@@ -522,32 +532,47 @@ bool convertGeometricProperties(Conversion& conversion) {
     if (state != SourceState::Resolved) return state == SourceState::NoData;
     static constexpr const char* kCopied[] = {"EIyy", "EIzz", "GJ", "EA", "m",  "p",
                                               "Di",   "Dd",   "Db", "Do", "Dc", "Buoyancy"};  // from EIyy on
-    const ImportColumn setName = importColumn(conversion, menu::kGeometricProperties_1008, "Set Name");
-    const ImportColumn kind = importColumn(conversion, menu::kGeometricProperties_1008, "Bending Stiffness");
-    std::vector<ImportColumn> copied;
-    for (const char* name : kCopied) copied.push_back(importColumn(conversion, menu::kGeometricProperties_1008, name));
-    const MenuValues& values = source.values;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        setImportCell(conversion, setName, values.at(legacy::kSetName, r));
-        setImportCell(conversion, kind, bendingStiffnessKind(values, r));
-        for (std::size_t c = 0; c < copied.size(); ++c)
-            setImportCell(conversion, copied[c], values.at(legacy::kEIyy + c, r));
+    MenuRows& row = *source.rows;
+    ImportTarget setName(conversion, menu::kGeometricProperties_1008, "Set Name");
+    ImportTarget kind(conversion, menu::kGeometricProperties_1008, "Bending Stiffness");
+    setName.reserve(row.rows());
+    std::vector<ImportTarget> copied;
+    copied.reserve(std::size(kCopied));
+    for (const char* name : kCopied) {
+        copied.emplace_back(conversion, menu::kGeometricProperties_1008, name);
+        copied.back().reserve(row.rows());
+    }
+    bool passed[2] = {};  // EIyy and EIzz, the first two copied, as the kind found them
+    while (row.next()) {
+        setName.set(conversion, row.at(legacy::kSetName));
+        kind.set(conversion, bendingStiffnessKind(row, passed));
+        for (std::size_t c = 0; c < copied.size(); ++c) {
+            const std::string_view text = row.at(legacy::kEIyy + c);
+            if (c < 2 && passed[c]) copied[c].setPassed(conversion, text, kStiffnessKind);
+            else copied[c].set(conversion, text);
+        }
     }
     finishLegacySource(conversion, source);
     return true;
 }
 
-// Winches: the length the winch adds over its ramps, when all of them are given.
-std::string addedLength(const MenuValues& values, std::size_t row) {
+// Winches: the length the winch adds over its ramps, when all of them are given,
+// in `length`; empty otherwise. `number` is room for the number reader.
+void addedLength(const MenuRows& row, std::string& number, std::string& length) {
     namespace legacy = column::WinchElements_1516;
+    length.clear();
     for (std::size_t c = legacy::kVelocity; c <= legacy::kRampDownEnd; ++c)
-        if (values.at(c, row).empty()) return std::string();
-    const double v = leadingReal(values.at(legacy::kVelocity, row));
-    const double t1 = leadingReal(values.at(legacy::kRampUpStart, row));
-    const double t2 = leadingReal(values.at(legacy::kRampUpEnd, row));
-    const double t3 = leadingReal(values.at(legacy::kRampDownStart, row));
-    const double t4 = leadingReal(values.at(legacy::kRampDownEnd, row));
-    return format("%lf", v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)));
+        if (row.at(c).empty()) return;
+    auto real = [&](std::size_t c) {
+        number.assign(row.at(c));
+        return leadingReal(number);
+    };
+    const double v = real(legacy::kVelocity);
+    const double t1 = real(legacy::kRampUpStart);
+    const double t2 = real(legacy::kRampUpEnd);
+    const double t3 = real(legacy::kRampDownStart);
+    const double t4 = real(legacy::kRampDownEnd);
+    length = format("%lf", v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)));
 }
 
 bool convertWinches(Conversion& conversion) {
@@ -557,16 +582,25 @@ bool convertWinches(Conversion& conversion) {
     if (state != SourceState::Resolved) return state == SourceState::NoData;
     static constexpr const char* kRamps[] = {"Velocity", "Ramp-up Start", "Ramp-up End", "Ramp-down Start",
                                              "Ramp-down End"};  // from Velocity on
-    const ImportColumn setName = importColumn(conversion, menu::kWinchElements_1036, "Set Name");
-    const ImportColumn added = importColumn(conversion, menu::kWinchElements_1036, "Added Length");
-    std::vector<ImportColumn> ramps;
-    for (const char* name : kRamps) ramps.push_back(importColumn(conversion, menu::kWinchElements_1036, name));
-    const MenuValues& values = source.values;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        setImportCell(conversion, setName, values.at(legacy::kSetName, r));
-        setImportCell(conversion, added, addedLength(values, r));
+    MenuRows& row = *source.rows;
+    ImportTarget setName(conversion, menu::kWinchElements_1036, "Set Name");
+    ImportTarget added(conversion, menu::kWinchElements_1036, "Added Length");
+    setName.reserve(row.rows());
+    added.reserve(row.rows());
+    std::vector<ImportTarget> ramps;
+    ramps.reserve(std::size(kRamps));
+    for (const char* name : kRamps) {
+        ramps.emplace_back(conversion, menu::kWinchElements_1036, name);
+        ramps.back().reserve(row.rows());
+    }
+    std::string number;
+    std::string length;
+    while (row.next()) {
+        setName.set(conversion, row.at(legacy::kSetName));
+        addedLength(row, number, length);
+        added.set(conversion, length);
         for (std::size_t c = 0; c < ramps.size(); ++c)
-            setImportCell(conversion, ramps[c], values.at(legacy::kVelocity + c, r));
+            ramps[c].set(conversion, row.at(legacy::kVelocity + c));
     }
     finishLegacySource(conversion, source);
     return true;
@@ -574,12 +608,12 @@ bool convertWinches(Conversion& conversion) {
 
 // The DOF number a legacy drift "dof" text stands for: the motion it names, or the
 // integer 1 to 6 it is written as (blanks aside); 0 for neither.
-int driftDof(const std::string& text) {
+int driftDof(std::string_view text) {
     static constexpr const char* kMotions[] = {"Heave", "Surge", "Sway", "Yaw", "Roll", "Pitch"};
     for (int i = 0; i < 6; ++i)
         if (text == kMotions[i]) return i + 1;
     std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return 0;
+    if (begin == std::string_view::npos) return 0;
     const std::size_t end = text.find_last_not_of(' ') + 1;
     int number = 0;
     for (std::size_t i = begin; i < end; ++i) {
@@ -596,22 +630,29 @@ bool convertDrift(Conversion& conversion) {
     const SourceState state = readLegacySource(conversion, menu::kVesselDrift, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
     const int target = menu::kVesselMotionSinusoidalDriftDefine;
-    const ImportColumn vessel = importColumn(conversion, target, "Vessel");
-    const ImportColumn dof = importColumn(conversion, target, "DOF");
-    const ImportColumn amplitude = importColumn(conversion, target, "Amplitude");
-    const ImportColumn phase = importColumn(conversion, target, "Phase");
-    const ImportColumn period = importColumn(conversion, target, "Period");
-    const MenuValues& values = source.values;
-    std::string previous;  // the DOF of the row before; none before the first row
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        const int number = driftDof(values.at(drift::kDof, r));
-        const std::string text = number != 0 ? format("%d", number) : previous;
-        const double f = leadingReal(values.at(drift::kDriftMotionFrequency, r));
-        setImportCell(conversion, vessel, values.at(drift::kVessel, r));
-        setImportCell(conversion, dof, text);
-        setImportCell(conversion, amplitude, values.at(drift::kAmplitude, r));
-        setImportCell(conversion, phase, values.at(drift::kPhaseLag, r));
-        setImportCell(conversion, period, format("%.3f", f == 0.0 ? 0.0 : 1.0 / f));
+    MenuRows& row = *source.rows;
+    ImportTarget vessel(conversion, target, "Vessel");
+    ImportTarget dof(conversion, target, "DOF");
+    ImportTarget amplitude(conversion, target, "Amplitude");
+    ImportTarget phase(conversion, target, "Phase");
+    ImportTarget period(conversion, target, "Period");
+    for (ImportTarget* column : {&vessel, &dof, &amplitude, &phase, &period}) column->reserve(row.rows());
+    // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
+    // DOF of the row before, none before the first row.
+    static constexpr std::string_view kDigits = "0123456789";
+    std::string_view previous;
+    std::string frequency;
+    while (row.next()) {
+        const int number = driftDof(row.at(drift::kDof));
+        const std::string_view text =
+            number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
+        frequency.assign(row.at(drift::kDriftMotionFrequency));
+        const double f = leadingReal(frequency);
+        vessel.set(conversion, row.at(drift::kVessel));
+        dof.set(conversion, text);
+        amplitude.set(conversion, row.at(drift::kAmplitude));
+        phase.set(conversion, row.at(drift::kPhaseLag));
+        period.set(conversion, format("%.3f", f == 0.0 ? 0.0 : 1.0 / f));
         previous = text;
     }
     finishLegacySource(conversion, source);
@@ -624,16 +665,20 @@ bool convertManyRegular(Conversion& conversion) {
     LegacySource source;
     const SourceState state = readLegacySource(conversion, menu::kWaveManyRegular, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
-    const MenuValues& values = source.values;
-    auto period = [](double f) { return f == 0.0 ? 0.0 : 1.0 / f; };
-    const double p1 = period(leadingReal(values.at(waves::kLowerFrequency, 0)));
-    const double p2 = period(leadingReal(values.at(waves::kUpperFrequency, 0)));
+    MenuRows& row = *source.rows;
+    row.next();
+    auto period = [&row](std::size_t column) {
+        const double f = leadingReal(std::string(row.at(column)));
+        return f == 0.0 ? 0.0 : 1.0 / f;
+    };
+    const double p1 = period(waves::kLowerFrequency);
+    const double p2 = period(waves::kUpperFrequency);
     const int target = menu::kFrequencyDomainWaveMultipleRegularAiry;
-    setImportCell(conversion, target, "Amplitude", values.at(waves::kAmplitude, 0));
-    setImportCell(conversion, target, "Direction", values.at(waves::kDirection, 0));
+    setImportCell(conversion, target, "Amplitude", row.at(waves::kAmplitude));
+    setImportCell(conversion, target, "Direction", row.at(waves::kDirection));
     setImportCell(conversion, target, "Lower Period", format("%.3f", std::min(p1, p2)));
     setImportCell(conversion, target, "Upper Period", format("%.3f", std::max(p1, p2)));
-    setImportCell(conversion, target, "No. of Periods", values.at(waves::kNoOfFrequencies, 0));
+    setImportCell(conversion, target, "No. of Periods", row.at(waves::kNoOfFrequencies));
     finishLegacySource(conversion, source);
     return true;
 }

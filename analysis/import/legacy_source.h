@@ -1,31 +1,76 @@
 // What every analysis import conversion shares: reading its legacy source menu
-// through the menu-data check, and reading numbers out of resolved texts.
+// through the menu-data check, row by row, writing values into the columns of
+// current menus, and reading numbers out of resolved texts.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "catalogue/reader/import_access.h"
 #include "conversion/writer_state.h"
 #include "validation/value_check.h"
+#include "writer_common/menu_access.h"
 
 namespace kv3d {
 
 struct Conversion;
+class CellList;
 struct Menu;
 
 enum class SourceState {
     NoData,    // the legacy menu holds no data: nothing to convert
     Failed,    // the menu-data check failed and logged its ERROR: the menu keeps its data
-    Resolved,  // `values` holds the resolved rows
+    Resolved,  // `rows` reads the resolved rows
 };
 
+// A legacy menu read row by row, without a copy of its cells: the values of a row
+// stay valid until the next row, and the menu's cells are not changed until
+// finishLegacySource() empties it.
 struct LegacySource {
     const Menu* menu = nullptr;
-    MenuValues values;
+    std::optional<MenuRows> rows;  // set once the menu holds data
 };
 
 SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& source);
 // Empties the source menu once its data has been moved.
 void finishLegacySource(Conversion& conversion, const LegacySource& source);
+
+// A column of a current menu that a conversion fills, found once for the whole
+// conversion, with its reading check built once. A value that becomes a new row of
+// a table is set here as the import-time cell setter sets it (trailing line end
+// dropped, every BEL a blank, the check's ERROR logged, the text appended); every
+// other case (a single-row menu, a choice column, an overwrite, no data) goes to
+// that setter.
+class ImportTarget {
+public:
+    ImportTarget(Conversion& conversion, int menuId, std::string_view columnName);
+
+    // Room for `rows` more rows in the column's cell list.
+    void reserve(std::size_t rows);
+    void set(Conversion& conversion, std::string_view value, ImportFlag flag = ImportFlag::Add) {
+        store(conversion, value, flag, 0);
+    }
+    // The same for a value the caller found passing the value check of kind
+    // `passedKind` (valueCheck): when this column checks by that kind and the
+    // value is stored as given, the check would pass again and is not run.
+    void setPassed(Conversion& conversion, std::string_view value, int passedKind) {
+        store(conversion, value, ImportFlag::Add, passedKind);
+    }
+    // A row whose cell receives no value (leaveImportCellEmpty).
+    void leaveEmpty(Conversion& conversion) const;
+    // The column's value type; 0 without a column.
+    int valueType() const;
+
+private:
+    void store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind);
+
+    ImportColumn column_;
+    CellList* cells_ = nullptr;  // a plain column of a table: new rows are appended here
+    std::optional<ColumnCheck> check_;
+    std::string text_;     // the stored text of a value holding BELs
+    std::string message_;
+};
 
 // A text read by its leading number as the C library reads it; 0 when it has none
 // (the real: leadingReal of validation/value_check.h).

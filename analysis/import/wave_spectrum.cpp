@@ -98,8 +98,14 @@ constexpr WaveConversion kWaves[] = {
      .exponent = 3, .test = ExponentTest::AtLeastTwo},
 };
 
-bool exponentMeaningful(const std::string& text, ExponentTest test) {
-    const long long exponent = leadingInteger(text);
+// The integer a resolved text leads with, read through `number`, a reused room
+// for the C library's reader.
+long long leadingIntegerOf(std::string_view text, std::string& number) {
+    number.assign(text);
+    return leadingInteger(number);
+}
+
+bool exponentMeaningful(long long exponent, ExponentTest test) {
     switch (test) {
     case ExponentTest::AtLeastZero: return exponent >= 0;
     case ExponentTest::AtLeastTwo: return exponent >= 2;
@@ -108,19 +114,19 @@ bool exponentMeaningful(const std::string& text, ExponentTest test) {
     return false;
 }
 
-const std::string& harmonics(const WaveConversion& wave, const MenuValues& values, std::size_t row) {
-    const std::string& first = values.at(static_cast<std::size_t>(wave.harmonics1), row);
-    const std::string& second = values.at(static_cast<std::size_t>(wave.harmonics2), row);
-    const long long a = leadingInteger(first);
-    const long long b = leadingInteger(second);
+std::string_view harmonics(const WaveConversion& wave, const MenuRows& row, std::string& number) {
+    const std::string_view first = row.at(static_cast<std::size_t>(wave.harmonics1));
+    const std::string_view second = row.at(static_cast<std::size_t>(wave.harmonics2));
+    const long long a = leadingIntegerOf(first, number);
+    const long long b = leadingIntegerOf(second, number);
     if (a != b) return a > b ? first : second;
     return wave.tie == Tie::First ? first : second;
 }
 
-const std::string& directions(const WaveConversion& wave, const MenuValues& values, std::size_t row) {
-    const std::string& a = values.at(static_cast<std::size_t>(wave.directionsA), row);
-    const std::string& b = values.at(static_cast<std::size_t>(wave.directionsB), row);
-    return leadingInteger(b) == 0 && leadingInteger(a) != 0 ? a : b;
+std::string_view directions(const WaveConversion& wave, const MenuRows& row, std::string& number) {
+    const std::string_view a = row.at(static_cast<std::size_t>(wave.directionsA));
+    const std::string_view b = row.at(static_cast<std::size_t>(wave.directionsB));
+    return leadingIntegerOf(b, number) == 0 && leadingIntegerOf(a, number) != 0 ? a : b;
 }
 
 bool runWave(Conversion& conversion, const WaveConversion& wave) {
@@ -128,27 +134,36 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     const SourceState state = readLegacySource(conversion, wave.source, source);
     if (state != SourceState::Resolved) return state == SourceState::NoData;
 
-    std::vector<ImportColumn> copied;
+    MenuRows& row = *source.rows;
+    std::vector<ImportTarget> copied;
     copied.reserve(wave.copied.size());
-    for (int c : wave.copied)
-        copied.push_back(importColumn(conversion, wave.target, source.menu->columns[static_cast<std::size_t>(c)].name));
-    const ImportColumn harmonicsColumn = importColumn(conversion, wave.target, "Number of Harmonics");
-    const ImportColumn directionsColumn = importColumn(conversion, wave.target, "Wave Directions");
-    const ImportColumn dominantColumn = importColumn(conversion, wave.target, "Dominant Direction");
-    const ImportColumn exponentColumn = importColumn(conversion, wave.target, "Wave Spreading Exponent");
+    for (int c : wave.copied) {
+        copied.emplace_back(conversion, wave.target, source.menu->columns[static_cast<std::size_t>(c)].name);
+        copied.back().reserve(row.rows());
+    }
+    ImportTarget harmonicsColumn(conversion, wave.target, "Number of Harmonics");
+    ImportTarget directionsColumn(conversion, wave.target, "Wave Directions");
+    ImportTarget dominantColumn(conversion, wave.target, "Dominant Direction");
+    ImportTarget exponentColumn(conversion, wave.target, "Wave Spreading Exponent");
+    if (wave.harmonics1 != kNone) harmonicsColumn.reserve(row.rows());
+    if (wave.directionsA != kNone) directionsColumn.reserve(row.rows());
+    dominantColumn.reserve(row.rows());
+    exponentColumn.reserve(row.rows());
 
-    const MenuValues& values = source.values;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
+    std::string number;
+    while (row.next()) {
         for (std::size_t i = 0; i < copied.size(); ++i)
-            setImportCell(conversion, copied[i], values.at(static_cast<std::size_t>(wave.copied[i]), r));
-        if (wave.harmonics1 != kNone) setImportCell(conversion, harmonicsColumn, harmonics(wave, values, r));
-        if (wave.directionsA != kNone) setImportCell(conversion, directionsColumn, directions(wave, values, r));
-        setImportCell(conversion, dominantColumn, values.at(static_cast<std::size_t>(wave.dominant), r));
-        const std::string& exponent = values.at(static_cast<std::size_t>(wave.exponent), r);
+            copied[i].set(conversion, row.at(static_cast<std::size_t>(wave.copied[i])));
+        if (wave.harmonics1 != kNone) harmonicsColumn.set(conversion, harmonics(wave, row, number));
+        if (wave.directionsA != kNone) directionsColumn.set(conversion, directions(wave, row, number));
+        dominantColumn.set(conversion, row.at(static_cast<std::size_t>(wave.dominant)));
+        const std::string_view exponent = row.at(static_cast<std::size_t>(wave.exponent));
         // An exponent that is not meaningful leaves this row's cell empty, so the
         // exponents of later rows stay on their own rows.
-        if (exponentMeaningful(exponent, wave.test)) setImportCell(conversion, exponentColumn, exponent);
-        else leaveImportCellEmpty(conversion, exponentColumn);
+        if (exponentMeaningful(leadingIntegerOf(exponent, number), wave.test))
+            exponentColumn.set(conversion, exponent);
+        else
+            exponentColumn.leaveEmpty(conversion);
     }
     finishLegacySource(conversion, source);
     if (wave.option != 0 &&
