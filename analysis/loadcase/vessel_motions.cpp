@@ -200,26 +200,32 @@ bool writeDrift(BlockContext& context) {
     static_assert(timetrace::kVessel == sine::kVessel);
     const bool sinusoidal = context.option(option::kVesselMotionDriftOptions) ==
                             value::VesselMotionDriftOptions::kSinusoidalDrift;
-    const Menu* menu = nullptr;
-    MenuValues values;
-    bool present = false;
-    if (!load(context,
-              sinusoidal ? menu::kVesselMotionSinusoidalDriftDefine : menu::kVesselMotionTimetraceDriftDefine,
-              menu, values, present))
-        return false;
-    if (!present) return true;
+    const Menu* menu = context.menu(sinusoidal ? menu::kVesselMotionSinusoidalDriftDefine
+                                               : menu::kVesselMotionTimetraceDriftDefine);
+    if (!holdsData(context.conversion, menu)) return true;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows rows(context.conversion, *menu);
+    if (!rows.ok()) return false;
     TextFile& out = context.out;
     const char* axis = axisWord(context);
     out.print("\n*%s\n", "DRIFT");
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" VESSEL=%s, TYPE=%s, OPTION=%s\n", values.at(sine::kVessel, r).c_str(),
-                  sinusoidal ? "SINUSOIDAL" : "FILE", axis);
-        if (sinusoidal)
-            out.print(" %s, %s, %s, %s\n", values.at(sine::kDOF, r).c_str(),
-                      values.at(sine::kAmplitude, r).c_str(), values.at(sine::kPhase, r).c_str(),
-                      values.at(sine::kPeriod, r).c_str());
-        else
-            out.print(" FILE=%s\n", values.at(timetrace::kTimetraceFileName, r).c_str());
+    while (rows.next()) {
+        out.put(" VESSEL=");
+        out.put(rows.at(sine::kVessel));
+        out.put(sinusoidal ? ", TYPE=SINUSOIDAL, OPTION=" : ", TYPE=FILE, OPTION=");
+        out.put(axis);
+        if (sinusoidal) {
+            out.put("\n ");
+            out.put(rows.at(sine::kDOF));
+            for (const std::size_t column : {sine::kAmplitude, sine::kPhase, sine::kPeriod}) {
+                out.put(", ");
+                out.put(rows.at(column));
+            }
+        } else {
+            out.put("\n FILE=");
+            out.put(rows.at(timetrace::kTimetraceFileName));
+        }
+        out.put('\n');
     }
     return true;
 }

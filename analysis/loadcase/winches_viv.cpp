@@ -205,20 +205,23 @@ bool writeWinch(BlockContext& context) {
     if (isFrequencyDomain(conversion)) return true;
     const Menu* menu = context.menu(menu::kWinchElements_1036);
     if (!holdsData(conversion, menu)) return true;
-    MenuValues values;
-    if (!menuData(conversion, *menu, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows rows(conversion, *menu);
+    if (!rows.ok()) return false;
     const WinchMode mode = winchMode(context);
     TextFile& out = context.out;
     out.print("\n*%s\n", "WINCH");
 
     if (mode == WinchMode::Static) {
         bool dynamicData = false;
-        for (std::size_t r = 0; r < values.rows(); ++r) {
-            out.print(" SET=%s\n", values.at(winch::kSetName, r).c_str());
-            out.print(" LENGTH=%s\n", values.at(winch::kAddedLength, r).c_str());
-            if (!values.at(winch::kVelocity, r).empty() || !values.at(winch::kRampUpStart, r).empty() ||
-                !values.at(winch::kRampUpEnd, r).empty() ||
-                !values.at(winch::kRampDownStart, r).empty())
+        while (rows.next()) {
+            out.put(" SET=");
+            out.put(rows.at(winch::kSetName));
+            out.put("\n LENGTH=");
+            out.put(rows.at(winch::kAddedLength));
+            out.put('\n');
+            if (!rows.at(winch::kVelocity).empty() || !rows.at(winch::kRampUpStart).empty() ||
+                !rows.at(winch::kRampUpEnd).empty() || !rows.at(winch::kRampDownStart).empty())
                 dynamicData = true;
         }
         if (dynamicData)
@@ -229,19 +232,25 @@ bool writeWinch(BlockContext& context) {
     }
 
     bool addedLength = false;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" SET=%s\n", values.at(winch::kSetName, r).c_str());
-        if (decimal(values.at(winch::kRampUpStart, r)) > decimal(values.at(winch::kRampUpEnd, r))) {
+    for (std::size_t r = 0; rows.next(); ++r) {
+        out.put(" SET=");
+        out.put(rows.at(winch::kSetName));
+        out.put('\n');
+        if (decimal(std::string(rows.at(winch::kRampUpStart))) > decimal(std::string(rows.at(winch::kRampUpEnd)))) {
             conversion.log.error(*menu, static_cast<int>(r) + 1,
                                  "End Time of Ramp-up must be greater than or equal to Start Time "
                                  "of Ramp-Up");
             return false;
         }
-        out.print(" %s, %s, %s, %s, %s\n", values.at(winch::kVelocity, r).c_str(),
-                  values.at(winch::kRampUpStart, r).c_str(), values.at(winch::kRampUpEnd, r).c_str(),
-                  values.at(winch::kRampDownStart, r).c_str(),
-                  values.at(winch::kRampDownEnd, r).c_str());
-        if (!values.at(winch::kAddedLength, r).empty()) addedLength = true;
+        out.put(' ');
+        out.put(rows.at(winch::kVelocity));
+        for (const std::size_t column : {winch::kRampUpStart, winch::kRampUpEnd, winch::kRampDownStart,
+                                         winch::kRampDownEnd}) {
+            out.put(", ");
+            out.put(rows.at(column));
+        }
+        out.put('\n');
+        if (!rows.at(winch::kAddedLength).empty()) addedLength = true;
     }
     if (mode == WinchMode::DynamicMooring && addedLength)
         conversion.log.warning(*menu,

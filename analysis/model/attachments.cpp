@@ -315,28 +315,33 @@ bool writeFlexJoints(BlockContext& context) {
     TextFile& out = context.out;
     const Menu* menu = context.menu(menu::kDefineFlexJoints);
     if (!holdsData(conversion, menu)) return true;
-    MenuValues values;
-    if (!menuData(conversion, *menu, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows rows(conversion, *menu);
+    if (!rows.ok()) return false;
     out.print("\n*%s\n", "FLEX JOINT");
     MomentAngleCurves curves;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
+    for (std::size_t r = 0; rows.next(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        const std::string& element = values.at(joint::kElementSetNumber, r);
+        const std::string_view element = rows.at(joint::kElementSetNumber);
         if (!element.empty() && !isPositiveInteger(element)) {
             if (!setDefined(conversion, element, *menu, row)) {
                 conversion.log.error(*menu, row,
                                      format("\"%s\" is neither an element number nor a valid set name",
-                                            element.c_str()));
+                                            std::string(element).c_str()));
                 return false;
             }
-            out.print(" SET=%s\n", element.c_str());
+            out.put(" SET=");
         } else {
-            out.print(" ELEMENT=%s\n", element.c_str());
+            out.put(" ELEMENT=");
         }
-        out.print(" %s, %s\n", values.at(joint::kWeightInWater, r).c_str(),
-                  values.at(joint::kWeightInAir, r).c_str());
+        out.put(element);
+        out.put("\n ");
+        out.put(rows.at(joint::kWeightInWater));
+        out.put(", ");
+        out.put(rows.at(joint::kWeightInAir));
+        out.put('\n');
 
-        const std::string& stiffness = values.at(joint::kRotationalStiffness, r);
+        const std::string_view stiffness = rows.at(joint::kRotationalStiffness);
         if (isMomentAngleCurve(conversion, stiffness)) {
             out.put(" TYPE=NONLINEAR\n");
             curves.print(conversion, out, stiffness);
@@ -346,7 +351,9 @@ bool writeFlexJoints(BlockContext& context) {
                                  "positive number.");
             return false;
         } else {
-            out.print(" TYPE=LINEAR\n %s\n", stiffness.c_str());
+            out.put(" TYPE=LINEAR\n ");
+            out.put(stiffness);
+            out.put('\n');
         }
     }
     return true;
