@@ -52,7 +52,7 @@ void NameRows::build(Conversion& conversion, const Menu* menu) {
     if (!menu || !conversion.catalogue.holdsData(*menu) || menu->columns.empty()) return;
     names_.reserve(conversion.catalogue.cells(*menu, 0).size());
     if (visitResolvedColumn(conversion, *menu, 0,
-                            [&](std::string_view name) { names_.emplace(name); }))
+                            [&](std::string_view name) { names_.insert(name); }))
         return;
     // The column does not resolve: the lookup of KeyRows logs its ERROR on every call.
     names_.clear();
@@ -62,7 +62,7 @@ void NameRows::build(Conversion& conversion, const Menu* menu) {
 
 bool NameRows::holds(Conversion& conversion, std::string_view name) const {
     if (failed_) return failing_.find(conversion, name) >= 0;
-    return names_.find(name) != names_.end();
+    return names_.contains(name);
 }
 
 }  // namespace extraction

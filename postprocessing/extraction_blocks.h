@@ -78,7 +78,7 @@ public:
 private:
     bool failed_ = false;  // the first column did not resolve: `failing_` logs it
     KeyRows failing_;
-    NoCaseSet names_;
+    NoCaseNames names_;
 };
 
 // The independent-variable axis of a motion or force row and the header of its

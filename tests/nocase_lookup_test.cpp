@@ -91,5 +91,47 @@ TEST(NoCaseSetTest, HoldsEachNameOnce) {
     EXPECT_EQ(*names.find(std::string_view("VEC")), "Vec");
 }
 
+// The flat set answers as the node set does: the same insertions and lookups.
+TEST(NoCaseNamesTest, AddsEachNameOnceAndFindsItInAnyCase) {
+    struct Step {
+        std::string_view name;
+        bool added;  // insert() returns
+    };
+    const Step steps[] = {
+        {"Back", true}, {"BACK", false}, {"back", false}, {"Short", true}, {"", true},
+        {"", false},    {"Back ", true}, {"[", true},     {"{", true},     {"\xC4", true},
+        {"\xE4", true}, {std::string_view("a\0b", 3), true}, {std::string_view("A\0B", 3), false},
+    };
+    NoCaseNames names;
+    EXPECT_FALSE(names.contains("Back")) << "an empty set holds nothing";
+    for (const Step& step : steps) EXPECT_EQ(names.insert(step.name), step.added) << step.name;
+    EXPECT_EQ(names.size(), 9u);
+
+    const LookupCase lookups[] = {
+        {"bAcK", 1}, {"SHORT", 1}, {"", 1},  {"BACK ", 1}, {"Bac", -1},
+        {"\xe4", 1}, {"a", -1},    {std::string_view("a\0B", 3), 1}, {std::string_view("a\0", 2), -1},
+    };
+    for (const LookupCase& c : lookups) EXPECT_EQ(names.contains(c.name), c.row == 1) << c.name;
+}
+
+// Past its first table the set grows and keeps every name: 1000 names "N0" to
+// "N999", each found in lower case, and no name beyond them.
+TEST(NoCaseNamesTest, KeepsEveryNameAsItGrows) {
+    NoCaseNames names;
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(names.insert("N" + std::to_string(i)));
+    EXPECT_EQ(names.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) EXPECT_TRUE(names.contains("n" + std::to_string(i))) << i;
+    EXPECT_FALSE(names.contains("N1000"));
+    EXPECT_FALSE(names.contains("N-1"));
+    EXPECT_FALSE(names.insert("n999"));
+
+    names.clear();
+    EXPECT_EQ(names.size(), 0u);
+    EXPECT_FALSE(names.contains("N0"));
+    names.reserve(50);
+    EXPECT_TRUE(names.insert("n0"));
+    EXPECT_TRUE(names.contains("N0"));
+}
+
 }  // namespace
 }  // namespace kv3d
