@@ -1,7 +1,9 @@
 // The database extraction file writer and the helpers its block families share.
 #include "postprocessing/database_extraction.h"
 
+#include <charconv>
 #include <span>
+#include <string_view>
 
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
@@ -40,10 +42,15 @@ bool FigureRows::next() {
 }
 
 void printFigure(BlockContext& context, const FigureRows& figures) {
-    TextFile& out = context.out;
-    out.put(" FIG=");
-    putInt(out, state(context).figure++);
-    putTexts(out, " TITLE=", figures.title(), "\n");
+    // " FIG=", the number and " TITLE=" go out as one piece.
+    constexpr std::string_view kFigure = " FIG=";
+    constexpr std::string_view kTitle = " TITLE=";
+    char line[kFigure.size() + 11 + kTitle.size()];
+    kFigure.copy(line, kFigure.size());
+    char* end = std::to_chars(line + kFigure.size(), line + sizeof line, state(context).figure++).ptr;
+    end += kTitle.copy(end, kTitle.size());
+    putTexts(context.out, std::string_view(line, static_cast<std::size_t>(end - line)), figures.title(),
+             "\n");
 }
 
 void NameRows::build(Conversion& conversion, const Menu* menu) {
