@@ -95,8 +95,8 @@ constexpr RowFigure kForces = {menu::kTimetraceForce, " TYPE=FORCE\n", true, Row
 constexpr RowFigure kKinematics = {menu::kTimetraceKinematic, " TYPE=KINEMATIC\n", true,
                                    RowForm::Kinematic, "Node", "DOF", "Scale", "Parameter"};
 
-// The Start/End check of the menu-data check's menu (checkStartEnd) on the menu
-// already checked whole: only its two columns are read, the starts first.
+// The Start/End check of checkStartEnd for a menu already checked whole: only the
+// two columns are read (the starts first), not a copy of the menu.
 bool checkWindows(Conversion& conversion, const Menu& menu, std::size_t rows, std::size_t start,
                   std::size_t end) {
     struct Bound {
