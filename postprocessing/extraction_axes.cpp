@@ -8,6 +8,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "validation/value_check.h"
 #include "writer_common/menu_access.h"
 
@@ -27,29 +28,40 @@ struct Vector3 {
     double squared() const { return dot(*this); }
 };
 
-// Text to number; a text that is no number reads as 0.
-double number(const std::string& text) { return leadingReal(text); }
+// Text to number; a text that is no number reads as 0. `scratch` holds the text
+// for the reader, so that a row's numbers take no allocation.
+double number(std::string_view text, std::string& scratch) {
+    scratch.assign(text);
+    return leadingReal(scratch);
+}
 
-Vector3 readVector(const FigureMenu& rows, std::size_t r, std::size_t x, std::size_t y,
-                   std::size_t z) {
-    return {number(rows.at(x, r)), number(rows.at(y, r)), number(rows.at(z, r))};
+Vector3 readVector(const FigureRows& rows, std::size_t x, std::size_t y, std::size_t z,
+                   std::string& scratch) {
+    const double first = number(rows.at(x), scratch);
+    const double second = number(rows.at(y), scratch);
+    return {first, second, number(rows.at(z), scratch)};
 }
 
 // One pass over the axis systems (axis system true) or the vectors, with the other
 // menu's names looked up in `others`. False when the menu cannot be resolved.
-bool writeAxisMenu(BlockContext& context, const Menu& axes, const KeyRows& others,
+bool writeAxisMenu(BlockContext& context, const Menu& axes, const NameRows& others,
                    bool axisSystem) {
     Conversion& conversion = context.conversion;
-    FigureMenu rows(axes);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, axes);
+    if (!rows.ok()) return false;
 
+    // The first row named "Global" is reported before any row is written.
     const std::size_t name = rows.column("Name");
     const std::size_t origin = rows.column("Origin Node");
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        if (equalsNoCase(rows.at(name, r), "Global")) {
-            conversion.log.error(axes, static_cast<int>(r) + 1, "The name \"Global\" is not allowed.");
-            break;
-        }
+    if (name < axes.columns.size()) {
+        std::size_t r = 0;
+        std::size_t global = rows.rows();
+        visitResolvedColumn(conversion, axes, name, [&](std::string_view text) {
+            if (global == rows.rows() && r < rows.rows() && equalsNoCase(text, "Global")) global = r;
+            ++r;
+        });
+        if (global < rows.rows())
+            conversion.log.error(axes, static_cast<int>(global) + 1, "The name \"Global\" is not allowed.");
     }
 
     const std::size_t x1 = rows.column(axisSystem ? "X1" : "X");
@@ -59,13 +71,14 @@ bool writeAxisMenu(BlockContext& context, const Menu& axes, const KeyRows& other
     const std::size_t y2 = rows.column("Y2");
     const std::size_t z2 = rows.column("Z2");
     TextFile& out = context.out;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        const int row = static_cast<int>(r) + 1;
-        const std::string& axisName = rows.at(name, r);
-        if (others.find(conversion, axisName) >= 0)
+    std::string scratch;
+    while (rows.next()) {
+        const int row = static_cast<int>(rows.row()) + 1;
+        const std::string_view axisName = rows.at(name);
+        if (others.holds(conversion, axisName))
             conversion.log.error(axes, row,
                                  "You cannot define a Vector and an Axis System with the same name.");
-        const Vector3 first = readVector(rows, r, x1, y1, z1);
+        const Vector3 first = readVector(rows, x1, y1, z1, scratch);
         const bool firstZero = !(first.squared() > kZeroLength);
         if (firstZero)
             conversion.log.error(axes, row,
@@ -73,11 +86,11 @@ bool writeAxisMenu(BlockContext& context, const Menu& axes, const KeyRows& other
                                      ? "All components of the x-axis vector are 0, which is invalid."
                                      : "All three components of the vector are 0, which is invalid.");
         if (!axisSystem) {
-            out.print(" AXIS=%s\n %s, %lg, %lg, %lg\n", axisName.c_str(), rows.at(origin, r).c_str(),
-                      first.x, first.y, first.z);
+            putTexts(out, " AXIS=", axisName, "\n ", rows.at(origin));
+            out.print(", %lg, %lg, %lg\n", first.x, first.y, first.z);
             continue;
         }
-        const Vector3 second = readVector(rows, r, x2, y2, z2);
+        const Vector3 second = readVector(rows, x2, y2, z2, scratch);
         const bool secondZero = !(second.squared() > kZeroLength);
         if (secondZero)
             conversion.log.error(axes, row,
@@ -90,9 +103,9 @@ bool writeAxisMenu(BlockContext& context, const Menu& axes, const KeyRows& other
                 conversion.log.error(axes, row,
                                      "The x-axis and y-axis vectors specified are not orthogonal.");
         }
-        out.print(" AXIS=%s\n %s, %lg, %lg, %lg, %lg, %lg, %lg\n", axisName.c_str(),
-                  rows.at(origin, r).c_str(), first.x, first.y, first.z, second.x, second.y,
-                  second.z);
+        putTexts(out, " AXIS=", axisName, "\n ", rows.at(origin));
+        out.print(", %lg, %lg, %lg, %lg, %lg, %lg\n", first.x, first.y, first.z, second.x,
+                  second.y, second.z);
     }
     return true;
 }
@@ -114,12 +127,12 @@ bool writeAxes(BlockContext& context) {
     conversion.log.setSuccess(true);
     bool resolved = true;
     if (haveSystems) {
-        KeyRows vectorNames;
+        NameRows vectorNames;
         vectorNames.build(conversion, vectors);
         resolved = writeAxisMenu(context, *systems, vectorNames, true);
     }
     if (resolved && haveVectors) {
-        KeyRows systemNames;
+        NameRows systemNames;
         systemNames.build(conversion, systems);
         resolved = writeAxisMenu(context, *vectors, systemNames, false);
     }

@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/nocase_lookup.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/model.h"
 #include "conversion/writer_state.h"
 #include "writer_common/block_context.h"
+#include "writer_common/menu_access.h"
 
 namespace kv3d::extraction {
 
@@ -27,34 +30,63 @@ bool writeExtrema(BlockContext& context);
 // column when there is none, where every value reads as the empty text.
 std::size_t columnOf(const Menu& menu, std::string_view name);
 
-// A menu resolved for one writer: its values, and its "Title" column, whose texts
-// the figure lines print as they were left (empty when left empty, whatever the
-// column's default).
-struct FigureMenu {
-    const Menu& menu;
-    MenuValues values;
-    std::size_t title = 0;
+// A menu read row by row for one writer: checked whole first (the menu-data
+// check, its ERROR logged as menuData logs it; ok() false), then each row's
+// resolved values, valid until the next row. Its "Title" column is read too, as
+// the user left it: the figure lines print the cells (empty when left empty,
+// whatever the column's default).
+class FigureRows {
+public:
+    FigureRows(BlockContext& context, const Menu& menu);
 
-    explicit FigureMenu(const Menu& m) : menu(m), title(columnOf(m, "Title")) {}
-    std::size_t rows() const { return values.rows(); }
-    const std::string& at(std::size_t column, std::size_t row) const {
-        return values.at(column, row);
-    }
-    std::size_t column(std::string_view name) const { return columnOf(menu, name); }
+    const Menu& menu() const { return menu_; }
+    bool ok() const { return rows_.ok(); }
+    std::size_t rows() const { return rows_.rows(); }
+    // Moves to the next row (the first at the first call); false past the last.
+    bool next();
+    // The 0-based index of the current row.
+    std::size_t row() const { return row_ - 1; }
+    // The value of column `column` in the current row; empty past the last column.
+    std::string_view at(std::size_t column) const { return rows_.at(column); }
+    std::size_t column(std::string_view name) const { return columnOf(menu_, name); }
+    // The current row's title cell.
+    std::string_view title() const { return titleText_; }
+
+private:
+    const Menu& menu_;
+    MenuRows rows_;
+    std::size_t title_;                 // the "Title" column
+    const CellList* titles_ = nullptr;  // its cells, none without the column
+    CellList::Cursor titleCursor_;
+    bool titleResolved_ = false;        // its resolved values are its cells
+    std::string_view titleText_;
+    std::size_t row_ = 0;  // rows moved to
 };
 
-// Resolves the menu into `figures` (menu-data check); false after its ERROR.
-bool resolveFigures(BlockContext& context, FigureMenu& figures);
+// The figure line " FIG=%d TITLE=%s\n" for the current row, with the next figure
+// number.
+void printFigure(BlockContext& context, const FigureRows& figures);
 
-// The figure line " FIG=%d TITLE=%s\n" for a row, with the next figure number.
-void printFigure(BlockContext& context, const FigureMenu& figures, std::size_t row);
+// The names of a menu's first column, looked up without regard to case for a
+// whole block, as KeyRows answers: nothing is found in a menu without data, and a
+// first column that cannot be resolved logs its ERROR again on every lookup.
+class NameRows {
+public:
+    void build(Conversion& conversion, const Menu* menu);
+    bool holds(Conversion& conversion, std::string_view name) const;
+
+private:
+    bool failed_ = false;  // the first column did not resolve: `failing_` logs it
+    KeyRows failing_;
+    NoCaseNames names_;
+};
 
 // The independent-variable axis of a motion or force row and the header of its
 // writer: a row whose axis ("IV axis" keyword, horizontal when it begins with "H")
 // differs from the one in force prints an INDEPENDENT VARIABLE block and the
 // keyword's header again; otherwise the header is printed once per writer
 // (`header` tells whether this writer has printed it).
-void printAxisAndHeader(BlockContext& context, const std::string& axis, const char* keyword,
+void printAxisAndHeader(BlockContext& context, std::string_view axis, const char* keyword,
                         bool& header);
 
 // The state of the file being written.

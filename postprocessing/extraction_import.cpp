@@ -133,8 +133,8 @@ bool convertLegacyMenu(Conversion& conversion, const LegacyMenu& legacy) {
     const Menu* source = conversion.catalogue.findMenu(legacy.id);
     if (!holdsData(conversion, source)) return true;
     // The values as a writer sees them: keywords, defaults and carried values.
-    MenuValues values;
-    if (!menuData(conversion, *source, values)) return false;
+    MenuRows values(conversion, *source);
+    if (!values.ok()) return false;
 
     // Columns found once for the whole menu.
     const std::size_t moves = legacy.moves.size();
@@ -149,9 +149,8 @@ bool convertLegacyMenu(Conversion& conversion, const LegacyMenu& legacy) {
     }
 
     const std::size_t rows = legacy.allRows ? values.rows() : std::min<std::size_t>(values.rows(), 1);
-    for (std::size_t r = 0; r < rows; ++r)
-        for (std::size_t m = 0; m < moves; ++m)
-            setImportCell(conversion, to[m], std::string_view(values.at(from[m], r)));
+    for (std::size_t r = 0; r < rows && values.next(); ++r)
+        for (std::size_t m = 0; m < moves; ++m) setImportCell(conversion, to[m], values.at(from[m]));
 
     if (legacy.extremeValues != 0)
         setImportOption(conversion, option::kExtremeValueOpts, legacy.extremeValues);

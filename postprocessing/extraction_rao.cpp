@@ -5,6 +5,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "writer_common/menu_access.h"
 
 namespace kv3d::extraction {
@@ -29,14 +30,15 @@ void printSettings(BlockContext& context) {
                            : " PLOT=NO";
     const Menu* spectrum = context.menu(menu::kSpectrumDefine_2008);
     if (holdsData(context.conversion, spectrum)) {
-        FigureMenu settings(*spectrum);
+        FigureRows settings(context, *spectrum);
         // A failing check has logged its ERROR; the line keeps its PLOT part alone.
-        if (resolveFigures(context, settings)) {
-            const std::string& step = settings.at(settings.column("Time Step"), 0);
+        if (settings.ok()) {
+            settings.next();  // the first row: every column of a menu that passed its check has one
+            const std::string_view step = settings.at(settings.column("Time Step"));
             if (!step.empty()) line.append(", STEP=").append(step);
-            line.append(", ENSEMBLES=").append(settings.at(settings.column("Ensembles"), 0));
-            line.append(", START=").append(settings.at(settings.column("Start Time"), 0));
-            line.append(", CUTOFF=").append(settings.at(settings.column("Cut-off Frequency"), 0));
+            line.append(", ENSEMBLES=").append(settings.at(settings.column("Ensembles")));
+            line.append(", START=").append(settings.at(settings.column("Start Time")));
+            line.append(", CUTOFF=").append(settings.at(settings.column("Cut-off Frequency")));
         }
     }
     line += '\n';
@@ -46,17 +48,18 @@ void printSettings(BlockContext& context) {
 bool writeMotionRaos(BlockContext& context) {
     const Menu* motion = context.menu(menu::kRAOsMotion_2031);
     if (!holdsData(context.conversion, motion)) return true;
-    FigureMenu rows(*motion);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *motion);
+    if (!rows.ok()) return false;
     const std::size_t node = rows.column("Node");
     const std::size_t dof = rows.column("DOF");
     const std::size_t scale = rows.column("Scale");
     const std::size_t phase = rows.column("Phase");
-    context.out.print(" TYPE=MOTION\n");
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        context.out.print(" %s,%s,%s,%s\n", rows.at(node, r).c_str(), rows.at(dof, r).c_str(),
-                          rows.at(scale, r).c_str(), rows.at(phase, r).c_str());
-        printFigure(context, rows, r);
+    TextFile& out = context.out;
+    out.put(" TYPE=MOTION\n");
+    while (rows.next()) {
+        putTexts(out, " ", rows.at(node), ",", rows.at(dof), ",", rows.at(scale), ",",
+                 rows.at(phase), "\n");
+        printFigure(context, rows);
     }
     return true;
 }
@@ -64,18 +67,18 @@ bool writeMotionRaos(BlockContext& context) {
 bool writeFloatingBodyRaos(BlockContext& context) {
     const Menu* bodies = context.menu(menu::kRAOsFloatingBodyMotion);
     if (!holdsData(context.conversion, bodies)) return true;
-    FigureMenu rows(*bodies);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *bodies);
+    if (!rows.ok()) return false;
     const std::size_t body = rows.column("Floating Body");
     const std::size_t dof = rows.column("DOF");
     const std::size_t scale = rows.column("Scale");
     const std::size_t phase = rows.column("Phase");
-    context.out.print(" TYPE=MOTION\n");
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        context.out.print(" FLOATING BODY=\"%s\",%s,%s,%s\n", rows.at(body, r).c_str(),
-                          rows.at(dof, r).c_str(), rows.at(scale, r).c_str(),
-                          rows.at(phase, r).c_str());
-        printFigure(context, rows, r);
+    TextFile& out = context.out;
+    out.put(" TYPE=MOTION\n");
+    while (rows.next()) {
+        putTexts(out, " FLOATING BODY=\"", rows.at(body), "\",", rows.at(dof), ",", rows.at(scale),
+                 ",", rows.at(phase), "\n");
+        printFigure(context, rows);
     }
     return true;
 }
@@ -83,22 +86,21 @@ bool writeFloatingBodyRaos(BlockContext& context) {
 bool writeForceRaos(BlockContext& context) {
     const Menu* forces = context.menu(menu::kRAOsForce_2033);
     if (!holdsData(context.conversion, forces)) return true;
-    FigureMenu rows(*forces);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *forces);
+    if (!rows.ok()) return false;
     const std::size_t element = rows.column("Element");
     const std::size_t node = rows.column("Local Node");
     const std::size_t dof = rows.column("dof");
     const std::size_t scale = rows.column("Scale");
     const std::size_t phase = rows.column("Phase");
     const std::size_t location = rows.column("Location");
-    context.out.print(" TYPE=FORCE\n");
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
+    TextFile& out = context.out;
+    out.put(" TYPE=FORCE\n");
+    while (rows.next()) {
         // The location goes out as typed: force RAOs make no location check.
-        context.out.print(" %s,%s,%s,%s,%s,LOCATION=%s,\n", rows.at(element, r).c_str(),
-                          rows.at(node, r).c_str(), rows.at(dof, r).c_str(),
-                          rows.at(scale, r).c_str(), rows.at(phase, r).c_str(),
-                          rows.at(location, r).c_str());
-        printFigure(context, rows, r);
+        putTexts(out, " ", rows.at(element), ",", rows.at(node), ",", rows.at(dof), ",",
+                 rows.at(scale), ",", rows.at(phase), ",LOCATION=", rows.at(location), ",\n");
+        printFigure(context, rows);
     }
     return true;
 }

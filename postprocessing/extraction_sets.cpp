@@ -5,6 +5,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "writer_common/element_sets.h"
 #include "writer_common/menu_access.h"
 
@@ -26,8 +27,8 @@ bool writeProperties(BlockContext& context) {
     const Menu* properties = context.menu(menu::kElementSetsProperties);
     if (!holdsData(context.conversion, properties)) return true;
     context.out.print("\n*%s\n", "PROPERTIES");
-    FigureMenu rows(*properties);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *properties);
+    if (!rows.ok()) return false;
 
     const std::size_t set = rows.column("Set Name");
     const std::size_t outer = rows.column("Do");
@@ -37,16 +38,15 @@ bool writeProperties(BlockContext& context) {
     const std::size_t izz = rows.column("Izz");
     const std::size_t wall = rows.column("Min. Wall Thickness");
     TextFile& out = context.out;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        out.print(" SET=%s\n", rows.at(set, r).c_str());
-        out.print(" %s, %s, %s, %s, ", rows.at(outer, r).c_str(), rows.at(inner, r).c_str(),
-                  rows.at(area, r).c_str(), rows.at(iyy, r).c_str());
+    while (rows.next()) {
         // "Iyy" stands for the row's own Iyy value.
-        const std::string& izzValue = rows.at(izz, r);
-        out.print("%s", equalsNoCase(izzValue, "Iyy") ? rows.at(iyy, r).c_str() : izzValue.c_str());
-        const std::string& thickness = rows.at(wall, r);
-        if (thickness.empty()) out.print("\n");
-        else out.print(", %s\n", thickness.c_str());
+        const std::string_view izzValue = rows.at(izz);
+        putTexts(out, " SET=", rows.at(set), "\n ", rows.at(outer), ", ", rows.at(inner), ", ",
+                 rows.at(area), ", ", rows.at(iyy), ", ",
+                 equalsNoCase(izzValue, "Iyy") ? rows.at(iyy) : izzValue);
+        const std::string_view thickness = rows.at(wall);
+        if (thickness.empty()) out.put('\n');
+        else putTexts(out, ", ", thickness, "\n");
     }
     return true;
 }

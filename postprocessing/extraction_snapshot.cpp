@@ -9,6 +9,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "validation/value_check.h"
 #include "writer_common/force_location.h"
 #include "writer_common/menu_access.h"
@@ -21,13 +22,18 @@ using namespace ids::database_extraction;
 
 constexpr const char* kSnapshot = "SNAPSHOT";
 
-double number(const std::string& text) { return leadingReal(text); }
+// Text to number; `scratch` holds the text for the reader, so that a row's numbers
+// take no allocation.
+double number(std::string_view text, std::string& scratch) {
+    scratch.assign(text);
+    return leadingReal(scratch);
+}
 
 bool writeMotionOrForce(BlockContext& context, int menuId, const char* type) {
     const Menu* snapshots = context.menu(menuId);
     if (!holdsData(context.conversion, snapshots)) return true;
-    FigureMenu rows(*snapshots);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *snapshots);
+    if (!rows.ok()) return false;
     const bool force = menuId == menu::kSnapshotForce_2006;
     const std::size_t dof = rows.column(force ? "dof" : "DOF");
     const std::size_t time = rows.column("Time");
@@ -38,20 +44,18 @@ bool writeMotionOrForce(BlockContext& context, int menuId, const char* type) {
     TextFile& out = context.out;
     bool header = false;
     bool ok = true;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        printAxisAndHeader(context, rows.at(axis, r), kSnapshot, header);
-        out.print(" TYPE=%s", type);
-        const std::string& setName = rows.at(set, r);
-        if (!equalsNoCase(setName, "ALL")) out.print(",SET=%s", setName.c_str());
-        out.print("\n");
-        out.print(" %s, %s, %s", rows.at(dof, r).c_str(), rows.at(time, r).c_str(),
-                  rows.at(scale, r).c_str());
+    while (rows.next()) {
+        printAxisAndHeader(context, rows.at(axis), kSnapshot, header);
+        putTexts(out, " TYPE=", type);
+        const std::string_view setName = rows.at(set);
+        if (!equalsNoCase(setName, "ALL")) putTexts(out, ",SET=", setName);
+        putTexts(out, "\n ", rows.at(dof), ", ", rows.at(time), ", ", rows.at(scale));
         if (force)
-            ok = checkForceLocation(context.conversion, out, *snapshots, rows.at(dof, r),
-                                    rows.at(location, r), static_cast<int>(r) + 1) &&
+            ok = checkForceLocation(context.conversion, out, *snapshots, rows.at(dof),
+                                    rows.at(location), static_cast<int>(rows.row()) + 1) &&
                  ok;
-        out.print("\n");
-        printFigure(context, rows, r);
+        out.put('\n');
+        printFigure(context, rows);
     }
     return ok;
 }
@@ -59,23 +63,22 @@ bool writeMotionOrForce(BlockContext& context, int menuId, const char* type) {
 bool writeSeabed(BlockContext& context) {
     const Menu* seabed = context.menu(menu::kSnapshotSeabedClearance_2030);
     if (!holdsData(context.conversion, seabed)) return true;
-    FigureMenu rows(*seabed);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *seabed);
+    if (!rows.ok()) return false;
     const std::size_t time = rows.column("Time");
     const std::size_t scale = rows.column("Scale");
     const std::size_t set = rows.column("Element Set");
     TextFile& out = context.out;
     bool header = false;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
+    while (rows.next()) {
         if (!header) {
-            out.print("\n*%s\n", kSnapshot);
+            putTexts(out, "\n*", kSnapshot, "\n");
             header = true;
         }
         // The set is named always, also when it is "All".
-        out.print(" TYPE=SEABED");
-        out.print(", SET=%s\n", rows.at(set, r).c_str());
-        out.print(" %s, %s\n", rows.at(time, r).c_str(), rows.at(scale, r).c_str());
-        printFigure(context, rows, r);
+        putTexts(out, " TYPE=SEABED, SET=", rows.at(set), "\n ", rows.at(time), ", ",
+                 rows.at(scale), "\n");
+        printFigure(context, rows);
     }
     return true;
 }
@@ -85,8 +88,8 @@ enum class Viewpoint { Unchanged, New, Invalid };
 bool writeStructure(BlockContext& context) {
     const Menu* structure = context.menu(menu::kSnapshotStructure_2007);
     if (!holdsData(context.conversion, structure)) return true;
-    FigureMenu rows(*structure);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *structure);
+    if (!rows.ok()) return false;
     const std::size_t time = rows.column("Time");
     const std::size_t scale = rows.column("Scale");
     const std::size_t set = rows.column("Element Set");
@@ -96,58 +99,57 @@ bool writeStructure(BlockContext& context) {
     const std::size_t z = rows.column("Z");
     TextFile& out = context.out;
     std::array<double, 3>& remembered = state(context).viewpoint;
+    std::string scratch;
     bool header = false;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        const std::array<double, 3> view = {number(rows.at(x, r)), number(rows.at(y, r)),
-                                            number(rows.at(z, r))};
+    while (rows.next()) {
+        const std::array<double, 3> view = {number(rows.at(x), scratch), number(rows.at(y), scratch),
+                                            number(rows.at(z), scratch)};
         Viewpoint outcome = Viewpoint::Unchanged;
         if (view[0] == 0.0 && view[1] == 0.0 && view[2] == 0.0) {
             outcome = Viewpoint::Invalid;
         } else if (view != remembered) {
             remembered = view;
-            out.print("\n*VIEWPOINT\n %s %s %s\n", rows.at(x, r).c_str(), rows.at(y, r).c_str(),
-                      rows.at(z, r).c_str());
+            putTexts(out, "\n*VIEWPOINT\n ", rows.at(x), " ", rows.at(y), " ", rows.at(z), "\n");
             outcome = Viewpoint::New;
         }
         if (!header) {
-            out.print("\n*%s\n", kSnapshot);
+            putTexts(out, "\n*", kSnapshot, "\n");
             header = true;
             if (outcome == Viewpoint::New) outcome = Viewpoint::Unchanged;
         }
         if (outcome == Viewpoint::New) {
             // The viewpoint block interrupted the snapshot block.
-            out.print("\n*%s\n", kSnapshot);
+            putTexts(out, "\n*", kSnapshot, "\n");
         } else if (outcome == Viewpoint::Invalid) {
             context.log().error(*structure, "0,0,0 is an invalid viewpoint.");
             return false;
         }
-        out.print(" TYPE=STRUCTURE");
-        if (equalsNoCase(rows.at(aux, r), "YES")) out.print(",ADD=AUXILIARY");
-        const std::string& setName = rows.at(set, r);
-        if (!equalsNoCase(setName, "ALL")) out.print(",SET=%s", setName.c_str());
-        out.print("\n");
-        out.print(" TIME=%s\n", rows.at(time, r).c_str());
-        const std::string& factor = rows.at(scale, r);
-        if (number(factor) != 1.0)
-            out.print(" HORIZONTAL FAC=%s\n VERTICAL FAC=%s\n", factor.c_str(), factor.c_str());
-        printFigure(context, rows, r);
+        out.put(" TYPE=STRUCTURE");
+        if (equalsNoCase(rows.at(aux), "YES")) out.put(",ADD=AUXILIARY");
+        const std::string_view setName = rows.at(set);
+        if (!equalsNoCase(setName, "ALL")) putTexts(out, ",SET=", setName);
+        putTexts(out, "\n TIME=", rows.at(time), "\n");
+        const std::string_view factor = rows.at(scale);
+        if (number(factor, scratch) != 1.0)
+            putTexts(out, " HORIZONTAL FAC=", factor, "\n VERTICAL FAC=", factor, "\n");
+        printFigure(context, rows);
     }
     return true;
 }
 
 }  // namespace
 
-void printAxisAndHeader(BlockContext& context, const std::string& axis, const char* keyword,
+void printAxisAndHeader(BlockContext& context, std::string_view axis, const char* keyword,
                         bool& header) {
     ExtractionFileState& file = state(context);
     const bool horizontal = !axis.empty() && axis.front() == 'H';
     if (horizontal != file.horizontal) {
-        context.out.print("\n*INDEPENDENT VARIABLE\n FAC=1.0 AXIS=%s\n", axis.c_str());
+        putTexts(context.out, "\n*INDEPENDENT VARIABLE\n FAC=1.0 AXIS=", axis, "\n");
         file.horizontal = horizontal;
-        context.out.print("\n*%s\n", keyword);
+        putTexts(context.out, "\n*", keyword, "\n");
         header = true;
     } else if (!header) {
-        context.out.print("\n*%s\n", keyword);
+        putTexts(context.out, "\n*", keyword, "\n");
         header = true;
     }
 }

@@ -6,6 +6,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "writer_common/force_location.h"
 #include "writer_common/menu_access.h"
 
@@ -22,16 +23,17 @@ bool printSpectrumSettings(BlockContext& context) {
                                     "can use Spectrum Motion, Force, Reaction or Elevation.");
         return false;
     }
-    FigureMenu settings(*define);
-    if (!resolveFigures(context, settings)) return false;
+    FigureRows settings(context, *define);
+    if (!settings.ok()) return false;
+    settings.next();  // the first row: every column of a menu that passed its check has one
     TextFile& out = context.out;
-    const std::string& step = settings.at(settings.column("Time Step"), 0);
-    if (!step.empty()) out.print(" STEP=%s", step.c_str());
-    out.print(" ENSEMBLES=%s START=%s ", settings.at(settings.column("Ensembles"), 0).c_str(),
-              settings.at(settings.column("Start Time"), 0).c_str());
-    const std::string& cutoff = settings.at(settings.column("Cut-off Frequency"), 0);
-    if (!cutoff.empty()) out.print(" CUTOFF=%s", cutoff.c_str());
-    out.print("\n");
+    const std::string_view step = settings.at(settings.column("Time Step"));
+    if (!step.empty()) putTexts(out, " STEP=", step);
+    putTexts(out, " ENSEMBLES=", settings.at(settings.column("Ensembles")), " START=",
+             settings.at(settings.column("Start Time")), " ");
+    const std::string_view cutoff = settings.at(settings.column("Cut-off Frequency"));
+    if (!cutoff.empty()) putTexts(out, " CUTOFF=", cutoff);
+    out.put('\n');
     return true;
 }
 
@@ -40,20 +42,16 @@ bool writeNodeSpectra(BlockContext& context, bool motion) {
     const Menu* spectra = context.menu(motion ? menu::kSpectrumMotion : menu::kSpectrumReaction);
     if (!holdsData(context.conversion, spectra)) return true;
     TextFile& out = context.out;
-    out.print(motion ? " TYPE=KINEMATIC\n" : " TYPE=REACTION\n");
-    FigureMenu rows(*spectra);
-    if (!resolveFigures(context, rows)) return false;
+    out.put(motion ? " TYPE=KINEMATIC\n" : " TYPE=REACTION\n");
+    FigureRows rows(context, *spectra);
+    if (!rows.ok()) return false;
     const std::size_t node = rows.column("Node");
     const std::size_t dof = rows.column("DOF");
     const std::size_t scale = rows.column("Scale");
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        if (motion)
-            out.print(" %s, %s, %s, PARA=M\n", rows.at(node, r).c_str(), rows.at(dof, r).c_str(),
-                      rows.at(scale, r).c_str());
-        else
-            out.print(" %s, %s, %s\n", rows.at(node, r).c_str(), rows.at(dof, r).c_str(),
-                      rows.at(scale, r).c_str());
-        printFigure(context, rows, r);
+    while (rows.next()) {
+        putTexts(out, " ", rows.at(node), ", ", rows.at(dof), ", ", rows.at(scale),
+                 motion ? ", PARA=M\n" : "\n");
+        printFigure(context, rows);
     }
     return true;
 }
@@ -61,24 +59,24 @@ bool writeNodeSpectra(BlockContext& context, bool motion) {
 bool writeForceSpectra(BlockContext& context) {
     const Menu* spectra = context.menu(menu::kSpectrumForce);
     if (!holdsData(context.conversion, spectra)) return true;
-    FigureMenu rows(*spectra);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *spectra);
+    if (!rows.ok()) return false;
     TextFile& out = context.out;
-    out.print(" TYPE=FORCE\n");
+    out.put(" TYPE=FORCE\n");
     const std::size_t element = rows.column("Element ");  // the column's name ends in a blank
     const std::size_t node = rows.column("Local Node");
     const std::size_t dof = rows.column("dof");
     const std::size_t scale = rows.column("Scale");
     const std::size_t location = rows.column("Location");
     bool ok = true;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        out.print(" %s, %s, %s, %s", rows.at(element, r).c_str(), rows.at(node, r).c_str(),
-                  rows.at(dof, r).c_str(), rows.at(scale, r).c_str());
-        ok = checkForceLocation(context.conversion, out, *spectra, rows.at(dof, r),
-                                rows.at(location, r), static_cast<int>(r) + 1) &&
+    while (rows.next()) {
+        putTexts(out, " ", rows.at(element), ", ", rows.at(node), ", ", rows.at(dof), ", ",
+                 rows.at(scale));
+        ok = checkForceLocation(context.conversion, out, *spectra, rows.at(dof), rows.at(location),
+                                static_cast<int>(rows.row()) + 1) &&
              ok;
-        out.print("\n");
-        printFigure(context, rows, r);
+        out.put('\n');
+        printFigure(context, rows);
     }
     return ok;
 }
@@ -87,16 +85,17 @@ bool writeElevationSpectrum(BlockContext& context) {
     const Menu* elevation = context.menu(menu::kElevation_2012);
     if (!holdsData(context.conversion, elevation)) return true;
     TextFile& out = context.out;
-    out.print(" TYPE=ELEVATION\n");
-    FigureMenu rows(*elevation);
-    if (!resolveFigures(context, rows)) return false;
-    const std::string& scale = rows.at(rows.column("Scale"), 0);
-    const std::string& target = rows.at(rows.column("Plot Target Wave Spectrum"), 0);
-    if (target.find('1') != std::string::npos)
-        out.print(" %s, %s\n", scale.c_str(), target.c_str());
+    out.put(" TYPE=ELEVATION\n");
+    FigureRows rows(context, *elevation);
+    if (!rows.ok()) return false;
+    rows.next();  // the first row: every column of a menu that passed its check has one
+    const std::string_view scale = rows.at(rows.column("Scale"));
+    const std::string_view target = rows.at(rows.column("Plot Target Wave Spectrum"));
+    if (target.find('1') != std::string_view::npos)
+        putTexts(out, " ", scale, ", ", target, "\n");
     else
-        out.print(" %s\n", scale.c_str());
-    printFigure(context, rows, 0);
+        putTexts(out, " ", scale, "\n");
+    printFigure(context, rows);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "writer_common/force_location.h"
 #include "writer_common/menu_access.h"
 
@@ -19,8 +20,8 @@ using namespace ids::database_extraction;
 bool writeStatisticsMenu(BlockContext& context, int menuId, const char* type, bool& extreme) {
     const Menu* statistics = context.menu(menuId);
     if (!holdsData(context.conversion, statistics)) return true;
-    FigureMenu rows(*statistics);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *statistics);
+    if (!rows.ok()) return false;
     const bool force = menuId == menu::kStatisticsForce_2014;
     const std::size_t parameter = rows.column("Parameter");
     const std::size_t dof = rows.column(force ? "dof" : "DOF");
@@ -32,22 +33,20 @@ bool writeStatisticsMenu(BlockContext& context, int menuId, const char* type, bo
     TextFile& out = context.out;
     bool header = false;
     bool ok = true;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        printAxisAndHeader(context, rows.at(axis, r), "STATISTICS", header);
-        const std::string& what = rows.at(parameter, r);
+    while (rows.next()) {
+        printAxisAndHeader(context, rows.at(axis), "STATISTICS", header);
+        const std::string_view what = rows.at(parameter);
         if (equalsNoCase(what, "EXTREME")) extreme = true;
-        out.print(" TYPE=%s", type);
-        const std::string& setName = rows.at(set, r);
-        if (!equalsNoCase(setName, "ALL")) out.print(",SET=%s", setName.c_str());
-        out.print("\n");
-        out.print(" %s, %s, %s, %s", what.c_str(), rows.at(dof, r).c_str(),
-                  rows.at(start, r).c_str(), rows.at(scale, r).c_str());
+        putTexts(out, " TYPE=", type);
+        const std::string_view setName = rows.at(set);
+        if (!equalsNoCase(setName, "ALL")) putTexts(out, ",SET=", setName);
+        putTexts(out, "\n ", what, ", ", rows.at(dof), ", ", rows.at(start), ", ", rows.at(scale));
         if (force)
-            ok = checkForceLocation(context.conversion, out, *statistics, rows.at(dof, r),
-                                    rows.at(location, r), static_cast<int>(r) + 1) &&
+            ok = checkForceLocation(context.conversion, out, *statistics, rows.at(dof),
+                                    rows.at(location), static_cast<int>(rows.row()) + 1) &&
                  ok;
-        out.print("\n");
-        printFigure(context, rows, r);
+        out.put('\n');
+        printFigure(context, rows);
     }
     return ok;
 }

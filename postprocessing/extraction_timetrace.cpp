@@ -3,11 +3,13 @@
 // each time window printed only when it differs from the last one printed.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
 #include "platform/text_file.h"
 #include "postprocessing/extraction_blocks.h"
+#include "postprocessing/put_texts.h"
 #include "validation/value_check.h"
 #include "writer_common/force_location.h"
 #include "writer_common/menu_access.h"
@@ -20,17 +22,20 @@ using namespace ids::database_extraction;
 
 constexpr double kNoBound = -1.0;
 
-double bound(const std::string& text) {
-    return text.empty() ? kNoBound : leadingReal(text);
+// `scratch` holds the text for the reader, so that a row's bounds take no allocation.
+double bound(std::string_view text, std::string& scratch) {
+    if (text.empty()) return kNoBound;
+    scratch.assign(text);
+    return leadingReal(scratch);
 }
 
 // The part of the window that changed: an empty bound (or one typed as -1) is
 // never printed and never forgets the bound remembered.
-void printTimeWindow(BlockContext& context, const std::string& startText,
-                     const std::string& endText) {
+void printTimeWindow(BlockContext& context, std::string_view startText, std::string_view endText,
+                     std::string& scratch) {
     ExtractionFileState& file = state(context);
-    const double start = bound(startText);
-    const double end = bound(endText);
+    const double start = bound(startText, scratch);
+    const double end = bound(endText, scratch);
     if (start == file.start && end == file.end) return;
     bool printed = false;
     if (start != kNoBound) {
@@ -90,16 +95,53 @@ constexpr RowFigure kForces = {menu::kTimetraceForce, " TYPE=FORCE\n", true, Row
 constexpr RowFigure kKinematics = {menu::kTimetraceKinematic, " TYPE=KINEMATIC\n", true,
                                    RowForm::Kinematic, "Node", "DOF", "Scale", "Parameter"};
 
+// The Start/End check of checkStartEnd for a menu already checked whole: only the
+// two columns are read (the starts first), not a copy of the menu.
+bool checkWindows(Conversion& conversion, const Menu& menu, std::size_t rows, std::size_t start,
+                  std::size_t end) {
+    struct Bound {
+        float value;
+        bool given;
+    };
+    std::vector<Bound> starts;
+    starts.reserve(rows);
+    std::string scratch;
+    if (start < menu.columns.size())
+        visitResolvedColumn(conversion, menu, start, [&](std::string_view text) {
+            if (starts.size() == rows) return;
+            scratch.assign(text);
+            starts.push_back({static_cast<float>(leadingReal(scratch)), !text.empty()});
+        });
+    if (end >= menu.columns.size()) return true;
+    std::size_t r = 0;
+    bool ok = true;
+    visitResolvedColumn(conversion, menu, end, [&](std::string_view text) {
+        const std::size_t row = r++;
+        if (!ok || row >= starts.size() || !starts[row].given || text.empty()) return;
+        scratch.assign(text);
+        const float first = starts[row].value;
+        const float last = static_cast<float>(leadingReal(scratch));
+        if (!(last > first)) {
+            conversion.log.error(menu, format("Row %d: Start (%g) must be less than End (%g)",
+                                              static_cast<int>(row) + 1, static_cast<double>(first),
+                                              static_cast<double>(last)));
+            ok = false;
+        }
+    });
+    return ok;
+}
+
 bool writeRowFigures(BlockContext& context, const RowFigure& figure) {
     const Menu* traces = context.menu(figure.menuId);
     if (!holdsData(context.conversion, traces)) return true;
     TextFile& out = context.out;
     out.put(figure.type);
-    FigureMenu rows(*traces);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *traces);
+    if (!rows.ok()) return false;
     const std::size_t start = rows.column("Start");
     const std::size_t end = rows.column("End");
-    if (figure.window && !checkStartEnd(context.conversion, start, end, *traces)) return false;
+    if (figure.window && !checkWindows(context.conversion, *traces, rows.rows(), start, end))
+        return false;
 
     const auto position = [&](const char* name) {
         return name ? rows.column(name) : traces->columns.size();
@@ -109,35 +151,36 @@ bool writeRowFigures(BlockContext& context, const RowFigure& figure) {
     const std::size_t c = position(figure.third);
     const std::size_t d = position(figure.fourth);
     const std::size_t location = rows.column("Location");
+    std::string scratch;
     bool ok = true;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        if (figure.window) printTimeWindow(context, rows.at(start, r), rows.at(end, r));
-        const char* first = rows.at(a, r).c_str();
-        const char* second = rows.at(b, r).c_str();
-        const char* third = rows.at(c, r).c_str();
+    while (rows.next()) {
+        if (figure.window) printTimeWindow(context, rows.at(start), rows.at(end), scratch);
+        const std::string_view first = rows.at(a);
+        const std::string_view second = rows.at(b);
+        const std::string_view third = rows.at(c);
         switch (figure.form) {
         case RowForm::Scale:
-            out.print(" %s\n", first);
+            putTexts(out, " ", first, "\n");
             break;
         case RowForm::Kinematic:
-            out.print(" %s, %s, %s, PARA=%s\n", first, second, third, rows.at(d, r).c_str());
+            putTexts(out, " ", first, ", ", second, ", ", third, ", PARA=", rows.at(d), "\n");
             break;
         case RowForm::Force:
-            out.print(" %s, %s, %s, %s", first, second, third, rows.at(d, r).c_str());
-            ok = checkForceLocation(context.conversion, out, *traces, rows.at(c, r),
-                                    rows.at(location, r), static_cast<int>(r) + 1) &&
+            putTexts(out, " ", first, ", ", second, ", ", third, ", ", rows.at(d));
+            ok = checkForceLocation(context.conversion, out, *traces, third, rows.at(location),
+                                    static_cast<int>(rows.row()) + 1) &&
                  ok;
-            out.print("\n");
+            out.put('\n');
             break;
         case RowForm::Reaction:
         case RowForm::Contact:
-            out.print(" %s, %s, %s\n", first, second, third);
+            putTexts(out, " ", first, ", ", second, ", ", third, "\n");
             break;
         case RowForm::OpenContact:
-            out.print(" %s, %s, %s \n", first, second, third);
+            putTexts(out, " ", first, ", ", second, ", ", third, " \n");
             break;
         }
-        printFigure(context, rows, r);
+        printFigure(context, rows);
     }
     return ok;
 }
@@ -145,21 +188,19 @@ bool writeRowFigures(BlockContext& context, const RowFigure& figure) {
 bool writeElementAngles(BlockContext& context) {
     const Menu* angles = context.menu(menu::kTimetraceElementAngles);
     if (!holdsData(context.conversion, angles)) return true;
-    FigureMenu rows(*angles);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *angles);
+    if (!rows.ok()) return false;
     const std::size_t first = rows.column("Element 1");
     const std::size_t second = rows.column("Element 2");
     const std::size_t scale = rows.column("Scale");
     const std::size_t start = rows.column("Start");
     const std::size_t end = rows.column("End");
     TextFile& out = context.out;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
+    while (rows.next()) {
         // The window as typed: no check, and the remembered window stays as it is.
-        out.print(" TYPE=ELEMENT_ANGLE\n");
-        out.print(" START=%s END=%s\n", rows.at(start, r).c_str(), rows.at(end, r).c_str());
-        out.print(" %s, %s, %s\n", rows.at(first, r).c_str(), rows.at(second, r).c_str(),
-                  rows.at(scale, r).c_str());
-        printFigure(context, rows, r);
+        putTexts(out, " TYPE=ELEMENT_ANGLE\n START=", rows.at(start), " END=", rows.at(end), "\n ",
+                 rows.at(first), ", ", rows.at(second), ", ", rows.at(scale), "\n");
+        printFigure(context, rows);
     }
     return true;
 }
@@ -171,12 +212,11 @@ bool writeReferenceAngles(BlockContext& context, bool axisSystems) {
     const Menu* angles = context.menu(axisSystems ? menu::kTimetraceAxisSystemAngles
                                                   : menu::kTimetraceVectorAngles);
     if (!holdsData(conversion, angles)) return true;
-    FigureMenu rows(*angles);
-    if (!resolveFigures(context, rows)) return false;
+    FigureRows rows(context, *angles);
+    if (!rows.ok()) return false;
     const std::size_t name = rows.column(axisSystems ? "Axis System" : "Vector");
-    if (name < rows.values.columns.size()) upperCells(rows.values.columns[name]);
 
-    KeyRows references;
+    NameRows references;
     references.build(conversion, context.menu(axisSystems ? menu::kDefineAxisSystems
                                                           : menu::kDefineVectors));
     const std::size_t element = rows.column("Element");
@@ -185,12 +225,15 @@ bool writeReferenceAngles(BlockContext& context, bool axisSystems) {
     const std::size_t start = rows.column("Start");
     const std::size_t end = rows.column("End");
     TextFile& out = context.out;
+    std::string reference;  // the row's name, upper-cased
     bool ok = true;
-    for (std::size_t r = 0; r < rows.rows(); ++r) {
-        const int row = static_cast<int>(r) + 1;
-        const std::string& reference = rows.at(name, r);
+    while (rows.next()) {
+        const int row = static_cast<int>(rows.row()) + 1;
+        reference.assign(rows.at(name));
+        for (char& c : reference)
+            if (static_cast<unsigned char>(c) - unsigned{'a'} < 26u) c = static_cast<char>(c - ('a' - 'A'));
         if (axisSystems) {
-            if (reference != "GLOBAL" && references.find(conversion, reference) < 0) {
+            if (reference != "GLOBAL" && !references.holds(conversion, reference)) {
                 conversion.log.error(*angles, row,
                                      format("The Axis System named \"%s\" is undefined.",
                                             reference.c_str()));
@@ -199,19 +242,17 @@ bool writeReferenceAngles(BlockContext& context, bool axisSystems) {
         } else if (reference == "GLOBAL") {
             conversion.log.error(*angles, row, "\"Global\" is not a valid name for a Vector.");
             ok = false;
-        } else if (references.find(conversion, reference) < 0) {
+        } else if (!references.holds(conversion, reference)) {
             conversion.log.error(*angles, row,
                                  format("The Vector named \"%s\" is undefined.", reference.c_str()));
             ok = false;
         }
         // Printed whatever the checks found.
-        out.print(" TYPE=AXIS_ANGLE\n");
-        out.print(" START=%s END=%s\n", rows.at(start, r).c_str(), rows.at(end, r).c_str());
-        out.print(" %s, %s, AXIS=%s", rows.at(element, r).c_str(), rows.at(scale, r).c_str(),
-                  reference.c_str());
-        if (axisSystems) out.print(", ANG=%s\n", rows.at(angle, r).c_str());
-        else out.print("\n");
-        printFigure(context, rows, r);
+        putTexts(out, " TYPE=AXIS_ANGLE\n START=", rows.at(start), " END=", rows.at(end), "\n ",
+                 rows.at(element), ", ", rows.at(scale), ", AXIS=", reference);
+        if (axisSystems) putTexts(out, ", ANG=", rows.at(angle), "\n");
+        else out.put('\n');
+        printFigure(context, rows);
     }
     return ok;
 }

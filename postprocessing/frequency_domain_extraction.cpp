@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/text.h"
 #include "conversion/conversion.h"
 #include "platform/text_file.h"
+#include "postprocessing/put_texts.h"
 #include "writer_common/element_sets.h"
 #include "writer_common/menu_access.h"
 
@@ -50,10 +52,6 @@ static_assert(reaction::kNode == kNode && reaction::kDOF == kDOF && reaction::kS
               reaction::kPhase == kPhase && reaction::kUnits == kUnits && reaction::kFigTitle == kFigTitle);
 }  // namespace rao
 
-const char* text(const MenuValues& values, std::size_t column, std::size_t row) {
-    return values.at(column, row).c_str();
-}
-
 bool anyHoldsData(const BlockContext& context, std::initializer_list<int> ids) {
     for (int id : ids)
         if (holdsData(context.conversion, context.menu(id))) return true;
@@ -61,96 +59,100 @@ bool anyHoldsData(const BlockContext& context, std::initializer_list<int> ids) {
 }
 
 // " FIG=%d TITLE=%s": every figure takes the next number of the file.
-void printFigure(BlockContext& context, const std::string& title) {
-    context.out.print(" FIG=%d TITLE=%s\n", context.conversion.writer.frequencyDomain.figure++,
-                      title.c_str());
+void printFigure(BlockContext& context, std::string_view title) {
+    TextFile& out = context.out;
+    out.put(" FIG=");
+    putInt(out, context.conversion.writer.frequencyDomain.figure++);
+    putTexts(out, " TITLE=", title, "\n");
 }
 
-// Resolves the menu; false when its check fails, true (and `values` empty) when it
-// holds no data.
-
-// A writer of one menu whose rows each end with a figure: `header` (a block
-// keyword line or a TYPE line) is printed before the first row, `row` prints the
-// lines of one row before its figure line.
+// A writer of one menu whose rows each end with a figure: nothing when the menu
+// holds no data, false after the ERROR of a menu that fails its check; otherwise
+// `header` (a block keyword line or a TYPE line) is printed before the first row,
+// and `row` prints the lines of one row before its figure line.
 template <class Row>
 bool writeFigureRows(BlockContext& context, int id, const char* header, std::size_t title, Row row) {
-    MenuValues values;
-    const Menu* found = nullptr;
-    if (!readIfData(context.conversion, id, found, values)) return false;
-    if (values.rows() == 0) return true;
+    const Menu* found = findMenu(context.conversion, id);
+    if (!holdsData(context.conversion, found)) return true;
+    MenuRows rows(context.conversion, *found);
+    if (!rows.ok()) return false;
     context.out.put(header);
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        row(values, r);
-        printFigure(context, values.at(title, r));
+    while (rows.next()) {
+        row(rows);
+        printFigure(context, rows.at(title));
     }
     return true;
 }
 
-float readFloat(const std::string& value) { return std::strtof(value.c_str(), nullptr); }
+// Text to number as strtof reads it; `scratch` holds the text for the reader, so
+// that a row's numbers take no allocation.
+float readFloat(std::string_view value, std::string& scratch) {
+    scratch.assign(value);
+    return std::strtof(scratch.c_str(), nullptr);
+}
 
 enum class Viewpoint { Unchanged, New, Invalid };
 
 // The structure envelope's viewpoint step: a viewpoint other than the one in force
 // is remembered and printed as a VIEWPOINT block.
-Viewpoint viewpointStep(BlockContext& context, const MenuValues& values, std::size_t r) {
-    const float v[3] = {readFloat(values.at(structure::kX, r)), readFloat(values.at(structure::kY, r)),
-                        readFloat(values.at(structure::kZ, r))};
+Viewpoint viewpointStep(BlockContext& context, const MenuRows& rows, std::string& scratch) {
+    const float v[3] = {readFloat(rows.at(structure::kX), scratch),
+                        readFloat(rows.at(structure::kY), scratch),
+                        readFloat(rows.at(structure::kZ), scratch)};
     if (v[0] == 0.0f && v[1] == 0.0f && v[2] == 0.0f) return Viewpoint::Invalid;
     float* remembered = context.conversion.writer.frequencyDomain.viewpoint;
     if (v[0] == remembered[0] && v[1] == remembered[1] && v[2] == remembered[2])
         return Viewpoint::Unchanged;
     for (int i = 0; i < 3; ++i) remembered[i] = v[i];
-    context.out.print("\n*VIEWPOINT\n %s %s %s\n", text(values, structure::kX, r),
-                      text(values, structure::kY, r), text(values, structure::kZ, r));
+    putTexts(context.out, "\n*VIEWPOINT\n ", rows.at(structure::kX), " ", rows.at(structure::kY), " ",
+             rows.at(structure::kZ), "\n");
     return Viewpoint::New;
 }
 
 bool writeMotionEnvelopes(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kEnvelopesMotion_12001, "\n*ENVELOPE\n", envelope::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.put(" TYPE=MOTION");
-                               out.print(",SET=%s", text(v, envelope::kSetName, r));
-                               out.print("\n %s %s UNITS=%s\n", text(v, envelope::kDOF, r),
-                                         text(v, envelope::kScale, r), text(v, envelope::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " TYPE=MOTION,SET=", v.at(envelope::kSetName), "\n ",
+                                        v.at(envelope::kDOF), " ", v.at(envelope::kScale), " UNITS=",
+                                        v.at(envelope::kUnits), "\n");
                            });
 }
 
 bool writeForceEnvelopes(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kEnvelopesForce_12002, "\n*ENVELOPE\n", envelope::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.put(" TYPE=FORCE");
-                               out.print(",SET=%s", text(v, envelope::kSetName, r));
-                               out.print("\n %s VAR=%s UNITS=%s\n", text(v, envelope::kScale, r),
-                                         text(v, envelope::kDOF, r), text(v, envelope::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " TYPE=FORCE,SET=", v.at(envelope::kSetName), "\n ",
+                                        v.at(envelope::kScale), " VAR=", v.at(envelope::kDOF), " UNITS=",
+                                        v.at(envelope::kUnits), "\n");
                            });
 }
 
 bool writeStructureEnvelopes(BlockContext& context) {
-    MenuValues values;
-    const Menu* found = nullptr;
-    if (!readIfData(context.conversion, menu::kEnvelopesStructure_12003, found, values)) return false;
+    const Menu* found = findMenu(context.conversion, menu::kEnvelopesStructure_12003);
+    if (!holdsData(context.conversion, found)) return true;
+    MenuRows rows(context.conversion, *found);
+    if (!rows.ok()) return false;
     TextFile& out = context.out;
+    std::string scratch;
     bool headed = false;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        Viewpoint viewpoint = viewpointStep(context, values, r);
+    for (std::size_t r = 0; rows.next(); ++r) {
+        Viewpoint viewpoint = viewpointStep(context, rows, scratch);
         if (!headed) {
-            out.print("\n*%s\n", "ENVELOPE");
+            out.put("\n*ENVELOPE\n");
             headed = true;
             if (viewpoint == Viewpoint::New) viewpoint = Viewpoint::Unchanged;
         }
         if (viewpoint == Viewpoint::New) {
-            out.print("\n*%s\n", "ENVELOPE");
+            out.put("\n*ENVELOPE\n");
         } else if (viewpoint == Viewpoint::Invalid) {
             context.log().error(*found, static_cast<int>(r) + 1, "0,0,0 is an invalid viewpoint.");
             return false;
         }
-        out.put(" TYPE=STRUCTURE");
-        out.print(",SET=%s", text(values, structure::kSetName, r));
-        out.put("\n");
-        out.print(" UNITS=%s\n", text(values, structure::kUnits, r));
-        printFigure(context, values.at(structure::kFigTitle, r));
+        putTexts(out, " TYPE=STRUCTURE,SET=", rows.at(structure::kSetName), "\n UNITS=",
+                 rows.at(structure::kUnits), "\n");
+        printFigure(context, rows.at(structure::kFigTitle));
     }
     return true;
 }
@@ -158,34 +160,33 @@ bool writeStructureEnvelopes(BlockContext& context) {
 bool writeMotionStatistics(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kStatisticsMotion_12004, "\n*STATISTICS\n", statistics::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.put(" TYPE=MOTION");
-                               out.print(",SET=%s", text(v, statistics::kSetName, r));
-                               out.print("\n %s %s PARA=%s UNITS=%s\n", text(v, statistics::kDOF, r),
-                                         text(v, statistics::kScale, r), text(v, statistics::kParameter, r),
-                                         text(v, statistics::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " TYPE=MOTION,SET=", v.at(statistics::kSetName), "\n ",
+                                        v.at(statistics::kDOF), " ", v.at(statistics::kScale), " PARA=",
+                                        v.at(statistics::kParameter), " UNITS=", v.at(statistics::kUnits),
+                                        "\n");
                            });
 }
 
 bool writeForceStatistics(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kStatisticsForce_12005, "\n*STATISTICS\n", statistics::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.put(" TYPE=FORCE");
-                               out.print(",SET=%s", text(v, statistics::kSetName, r));
-                               out.print("\n %s VAR=%s PARA=%s UNITS=%s\n", text(v, statistics::kScale, r),
-                                         text(v, statistics::kDOF, r), text(v, statistics::kParameter, r),
-                                         text(v, statistics::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " TYPE=FORCE,SET=", v.at(statistics::kSetName), "\n ",
+                                        v.at(statistics::kScale), " VAR=", v.at(statistics::kDOF), " PARA=",
+                                        v.at(statistics::kParameter), " UNITS=", v.at(statistics::kUnits),
+                                        "\n");
                            });
 }
 
 bool writeReactionStatistics(BlockContext& context) {
-    MenuValues values;
-    const Menu* found = nullptr;
-    if (!readIfData(context.conversion, menu::kStatisticsReaction, found, values)) return false;
-    if (values.rows() == 0) return true;
-    context.out.print("\n*%s\n", "STATISTICS");
-    context.out.print(" TYPE=REACTION\n %s\n", text(values, column::StatisticsReaction::kScaleFactor, 0));
+    const Menu* found = findMenu(context.conversion, menu::kStatisticsReaction);
+    if (!holdsData(context.conversion, found)) return true;
+    MenuRows rows(context.conversion, *found);
+    if (!rows.ok()) return false;
+    rows.next();  // the first row: every column of a menu that passed its check has one
+    putTexts(context.out, "\n*STATISTICS\n TYPE=REACTION\n ",
+             rows.at(column::StatisticsReaction::kScaleFactor), "\n");
     return true;
 }
 
@@ -193,42 +194,40 @@ bool writeReactionStatistics(BlockContext& context) {
 bool writeMotionRAOs(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kRAOsMotion, " TYPE=MOTION\n", rao::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.print(" %s %s %s %s UNITS=%s\n", text(v, rao::kNode, r),
-                                         text(v, rao::kDOF, r), text(v, rao::kScale, r),
-                                         text(v, rao::kPhase, r), text(v, rao::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " ", v.at(rao::kNode), " ", v.at(rao::kDOF), " ",
+                                        v.at(rao::kScale), " ", v.at(rao::kPhase), " UNITS=",
+                                        v.at(rao::kUnits), "\n");
                            });
 }
 
 bool writeFloatingBodyRAOs(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kRAOsFloatingBodyMotion, " TYPE=MOTION\n", rao::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.print(" FLOATING BODY=\"%s\" %s %s %s UNITS=%s\n",
-                                         text(v, rao::kNode, r), text(v, rao::kDOF, r),
-                                         text(v, rao::kScale, r), text(v, rao::kPhase, r),
-                                         text(v, rao::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " FLOATING BODY=\"", v.at(rao::kNode), "\" ", v.at(rao::kDOF),
+                                        " ", v.at(rao::kScale), " ", v.at(rao::kPhase), " UNITS=",
+                                        v.at(rao::kUnits), "\n");
                            });
 }
 
 bool writeForceRAOs(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kRAOsForce, " TYPE=FORCE\n", force_rao::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.print(" %s %s %s VAR=%s %s UNITS=%s\n", text(v, force_rao::kElement, r),
-                                         text(v, force_rao::kLocalNode, r), text(v, force_rao::kScale, r),
-                                         text(v, force_rao::kDof, r), text(v, force_rao::kPhase, r),
-                                         text(v, force_rao::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " ", v.at(force_rao::kElement), " ", v.at(force_rao::kLocalNode),
+                                        " ", v.at(force_rao::kScale), " VAR=", v.at(force_rao::kDof), " ",
+                                        v.at(force_rao::kPhase), " UNITS=", v.at(force_rao::kUnits), "\n");
                            });
 }
 
 bool writeReactionRAOs(BlockContext& context) {
     TextFile& out = context.out;
     return writeFigureRows(context, menu::kRAOsReaction, " TYPE=REACTION\n", rao::kFigTitle,
-                           [&](const MenuValues& v, std::size_t r) {
-                               out.print(" %s %s %s %s UNITS=%s\n", text(v, rao::kNode, r),
-                                         text(v, rao::kDOF, r), text(v, rao::kScale, r),
-                                         text(v, rao::kPhase, r), text(v, rao::kUnits, r));
+                           [&](const MenuRows& v) {
+                               putTexts(out, " ", v.at(rao::kNode), " ", v.at(rao::kDOF), " ",
+                                        v.at(rao::kScale), " ", v.at(rao::kPhase), " UNITS=",
+                                        v.at(rao::kUnits), "\n");
                            });
 }
 
@@ -242,16 +241,18 @@ bool writeFrequencyDomainElementSets(BlockContext& context) {
 }
 
 bool writeFrequencyDomainIndependentVariable(BlockContext& context) {
-    MenuValues values;
-    const Menu* found = nullptr;
-    if (!readIfData(context.conversion, menu::kPlotData, found, values)) return false;
-    if (values.rows() == 0) return true;
-    context.out.print("\n*%s\n", "INDEPENDENT VARIABLE");
-    const std::string& units = values.at(plot_data::kUnits, 0);
+    const Menu* found = findMenu(context.conversion, menu::kPlotData);
+    if (!holdsData(context.conversion, found)) return true;
+    MenuRows rows(context.conversion, *found);
+    if (!rows.ok()) return false;
+    rows.next();  // the first row: every column of a menu that passed its check has one
+    TextFile& out = context.out;
+    out.put("\n*INDEPENDENT VARIABLE\n");
+    const std::string_view units = rows.at(plot_data::kUnits);
     if (!units.empty())
-        context.out.print(" %s, UNITS=%s\n", text(values, plot_data::kIVAxis, 0), units.c_str());
+        putTexts(out, " ", rows.at(plot_data::kIVAxis), ", UNITS=", units, "\n");
     else
-        context.out.print(" %s\n", text(values, plot_data::kIVAxis, 0));
+        putTexts(out, " ", rows.at(plot_data::kIVAxis), "\n");
     return true;
 }
 
@@ -299,19 +300,18 @@ bool writeFrequencyDomainRAOs(BlockContext& context) {
 }
 
 bool writeFrequencyDomainProperties(BlockContext& context) {
-    MenuValues values;
-    const Menu* found = nullptr;
-    if (!readIfData(context.conversion, menu::kSectionProperties, found, values)) return false;
-    if (values.rows() == 0) return true;
+    const Menu* found = findMenu(context.conversion, menu::kSectionProperties);
+    if (!holdsData(context.conversion, found)) return true;
+    MenuRows rows(context.conversion, *found);
+    if (!rows.ok()) return false;
     TextFile& out = context.out;
-    out.print("\n*%s\n", "PROPERTIES");
-    out.put(" OPTION=NEW\n");
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.print(" SET=%s\n", text(values, properties::kSetName, r));
-        out.print(" %s, %s, %s, %s,", text(values, properties::kDo, r), text(values, properties::kDi, r),
-                  text(values, properties::kA, r), text(values, properties::kIyy, r));
-        const std::string& izz = values.at(properties::kIzz, r);
-        out.print(" %s\n", equalsNoCase(izz, "Iyy") ? text(values, properties::kIyy, r) : izz.c_str());
+    out.put("\n*PROPERTIES\n OPTION=NEW\n");
+    while (rows.next()) {
+        // "Iyy" stands for the row's own Iyy value.
+        const std::string_view izz = rows.at(properties::kIzz);
+        putTexts(out, " SET=", rows.at(properties::kSetName), "\n ", rows.at(properties::kDo), ", ",
+                 rows.at(properties::kDi), ", ", rows.at(properties::kA), ", ", rows.at(properties::kIyy),
+                 ", ", equalsNoCase(izz, "Iyy") ? rows.at(properties::kIyy) : izz, "\n");
     }
     return true;
 }
