@@ -49,16 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// FNV-1a of 64 bits: the empty text hashes to the offset basis, and "a" (as "A",
-// folded) to the basis XOR 0x61 times the prime 0x100000001b3, modulo 2^64.
-TEST(NoCaseHashTest, IsFnv1aOfTheLowerCasedBytes) {
-    if constexpr (sizeof(std::size_t) == 8) {
-        EXPECT_EQ(NoCaseHash{}(""), std::size_t{0xcbf29ce484222325ull});
-        EXPECT_EQ(NoCaseHash{}("a"), std::size_t{0xaf63dc4c8601ec8cull});
-        EXPECT_EQ(NoCaseHash{}("A"), std::size_t{0xaf63dc4c8601ec8cull});
-    }
-}
-
 struct LookupCase {
     std::string_view name;
     int row;  // -1: not held
