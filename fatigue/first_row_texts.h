@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_set>
+#include <vector>
 
 #include "base/text.h"
 #include "base/text_keys.h"
@@ -27,27 +27,35 @@ class FirstRowTexts {
 public:
     using Texts = std::array<std::string_view, count>;
 
-    FirstRowTexts() : names_(0, Hash{&buffer_}, Equal{&buffer_}) {}
+    FirstRowTexts() = default;
     FirstRowTexts(const FirstRowTexts&) = delete;
     FirstRowTexts& operator=(const FirstRowTexts&) = delete;
 
-    void reserve(std::size_t names) { names_.reserve(names); }
+    void reserve(std::size_t names) {
+        std::size_t slots = 16;
+        while (slots < 2 * names) slots *= 2;
+        if (slots > slots_.size()) rehash(slots);
+    }
 
     // Keeps the texts of the row of `name` unless a row of that name came before.
     void add(std::string_view name, const Texts& texts) {
-        if (names_.find(name) != names_.end()) return;
-        const std::size_t at = buffer_.size();
+        if (2 * (held_ + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
+        const std::size_t hash = TextHashing()(name);
+        Slot& slot = slots_[slotOf(name, hash)];
+        if (slot.at != 0) return;
+        slot = {hash, buffer_.size() + 1};
+        ++held_;
         append(name);
         for (const std::string_view text : texts) append(text);
-        names_.insert(at);
     }
 
     // The texts of the first row of `name`, valid until the next add(); none when
     // no row has that name.
     std::optional<Texts> find(std::string_view name) const {
-        const auto found = names_.find(name);
-        if (found == names_.end()) return std::nullopt;
-        std::size_t at = *found;
+        if (slots_.empty()) return std::nullopt;
+        const Slot& slot = slots_[slotOf(name, TextHashing()(name))];
+        if (slot.at == 0) return std::nullopt;
+        std::size_t at = slot.at - 1;
         textAt(buffer_, at);  // the name
         Texts texts;
         for (std::string_view& text : texts) text = textAt(buffer_, at);
@@ -77,26 +85,38 @@ private:
     using TextHashing = std::conditional_t<noCase, NoCaseHash, TextHash>;
     using TextEquality = std::conditional_t<noCase, NoCaseEqual, std::equal_to<>>;
 
-    // A name is held as the offset of its entry in the buffer. (The hash is not
-    // noexcept, so the set keeps each name's hash beside its offset.)
-    struct Hash {
-        using is_transparent = void;
-        const std::string* buffer;
-        std::size_t operator()(std::string_view name) const { return TextHashing()(name); }
-        std::size_t operator()(std::size_t at) const { return TextHashing()(nameAt(*buffer, at)); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        const std::string* buffer;
-        bool operator()(std::size_t a, std::size_t b) const {
-            return TextEquality()(nameAt(*buffer, a), nameAt(*buffer, b));
-        }
-        bool operator()(std::string_view a, std::size_t b) const { return TextEquality()(a, nameAt(*buffer, b)); }
-        bool operator()(std::size_t a, std::string_view b) const { return TextEquality()(nameAt(*buffer, a), b); }
+    // A name is held as 1 + the offset of its entry in the buffer, beside its hash,
+    // in an open-addressed table (at most half full, linear probing); 0 is a free
+    // slot.
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t at = 0;
     };
 
+    // The slot holding `name`, or the free slot where it would go.
+    std::size_t slotOf(std::string_view name, std::size_t hash) const {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const Slot& held = slots_[slot];
+            if (held.at == 0 || (held.hash == hash && TextEquality()(name, nameAt(buffer_, held.at - 1))))
+                return slot;
+        }
+    }
+    void rehash(std::size_t size) {
+        std::vector<Slot> old(size);
+        old.swap(slots_);
+        const std::size_t mask = size - 1;
+        for (const Slot& held : old) {
+            if (held.at == 0) continue;
+            std::size_t slot = held.hash & mask;
+            while (slots_[slot].at != 0) slot = (slot + 1) & mask;
+            slots_[slot] = held;
+        }
+    }
+
     std::string buffer_;
-    std::unordered_set<std::size_t, Hash, Equal> names_;
+    std::vector<Slot> slots_;  // a power of two in size, or none
+    std::size_t held_ = 0;
 };
 
 }  // namespace kv3d

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/nocase_lookup.h"
 #include "base/text.h"
 #include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
@@ -50,7 +51,7 @@ static_assert(column::SNCurvesPiecewiseLinear::kCurveName == kCurveNameColumn &&
 // the blocks of a keyword file that test membership.
 class HotSpotSets {
 public:
-    const NoCaseSet& names(Conversion& conversion) {
+    const NoCaseNames& names(Conversion& conversion) {
         if (read_) return names_;
         read_ = true;
         const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
@@ -58,14 +59,14 @@ public:
         std::string failure;
         if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
             names_.reserve(values.size());
-            for (std::string& name : values) names_.insert(std::move(name));
+            for (const std::string& name : values) names_.insert(name);
         }
         return names_;
     }
 
 private:
     bool read_ = false;
-    NoCaseSet names_;
+    NoCaseNames names_;
 };
 
 // Menu "Stress Spectra - Define" resolved for one block; false after its ERROR.
@@ -210,7 +211,7 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
     if (!values.ok()) return false;
     context.out.print("\n*%s\n", "FATIGUE DATA");
 
-    const NoCaseSet& sets = hotSpots.names(conversion);
+    const NoCaseNames& sets = hotSpots.names(conversion);
     // The curve names of the three curve menus, matched without regard to case (as
     // the key row lookup matches), each menu's name column resolved once.
     NoCaseSet curves;
@@ -384,7 +385,7 @@ bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "PROPERTIES");
-    const NoCaseSet& sets = hotSpots.names(conversion);
+    const NoCaseNames& sets = hotSpots.names(conversion);
 
     bool ok = true;
     bool allSeen = false;
