@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "conversion/conversion.h"
 #include "platform/text_file.h"
-#include "validation/value_check.h"
 #include "writer_common/element_sets.h"
 #include "writer_common/items.h"
 
@@ -26,12 +25,12 @@ bool wellFormed(std::string_view item) {
 
 bool printModeRanges(Conversion& conversion, TextFile& out, std::string_view text,
                      const Menu& menu, int row) {
-    std::string normalised(text);
-    normaliseBlanks(normalised);
+    // Items are cut at every comma and blank, so the text is cut as it is: the
+    // blank normaliser only merges runs of those, and the items stay the same.
     bool result = true;
     std::size_t pos = 0;
     std::string_view item;
-    while (nextItem(normalised, pos, item)) {
+    while (nextItem(text, pos, item)) {
         if (!wellFormed(item)) {
             conversion.log.error(menu, row,
                                  format("'%s' is not a valid mode range.", std::string(item).c_str()));
