@@ -2,6 +2,7 @@
 // the range-item printer, the element-set block printer and the set checks.
 #include "writer_common/element_sets.h"
 
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cstdint>
@@ -336,6 +337,21 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
     return true;
 }
 
+// Room in `text` for `more` characters of row `row` of `rows`: when it runs out,
+// room for every row at the mean length of the rows so far, so that a table of
+// rows alike is copied once. The room grows by half at least (O(1) amortised
+// appends), and by 64 MiB at most on a projection, so a few long first rows
+// cannot reserve room for many more.
+void reserveText(std::string& text, std::size_t more, std::size_t row, std::size_t rows) {
+    constexpr std::size_t kProjectedAtMost = std::size_t{64} << 20;
+    const std::size_t needed = text.size() + more;
+    if (needed <= text.capacity()) return;
+    const std::size_t mean = (needed + row) / (row + 1);  // rounded up
+    const std::size_t most = needed + kProjectedAtMost;
+    const std::size_t projected = mean > most / rows ? most : mean * rows;
+    text.reserve(std::max({needed, projected, text.capacity() + text.capacity() / 2}));
+}
+
 }  // namespace
 
 bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
@@ -358,11 +374,13 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     // A menu's rows are lines of the input file, far fewer than the slots can count.
     sets.nameSlots.assign(std::bit_ceil(2 * count + 2), 0);
     for (std::size_t r = 0; rows.next(); ++r) {
-        sets.textStarts.push_back(sets.texts.size());
-        sets.texts.append(rows.at(0));
-        sets.textStarts.push_back(sets.texts.size());
-        sets.texts.append(rows.at(1));
         const std::string_view name = rows.at(0);
+        const std::string_view members = rows.at(1);
+        reserveText(sets.texts, name.size() + members.size(), r, count);
+        sets.textStarts.push_back(sets.texts.size());
+        sets.texts.append(name);
+        sets.textStarts.push_back(sets.texts.size());
+        sets.texts.append(members);
         if (name.empty()) {
             sets.emptyName = true;
             continue;
