@@ -40,35 +40,39 @@ bool startsWithDigit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
-// Prints one element item through `put` (a text or a character at a time) and
-// moves the line state on: a range is a GEN line of its own, ending an open line
+// Prints one element item and moves the line state on: a range (`range` its
+// parts, null for a plain item) is a GEN line of its own, ending an open line
 // first; plain items share a line, twenty to it.
-template <class Put>
-void putItem(std::string_view item, bool& open, int& itemsLeft, Put&& put) {
-    RangeParts range;
-    if (parseRange(item, range)) {
-        if (open) put('\n');
+inline void putItem(TextFile& out, std::string_view item, const RangeParts* range, bool& open,
+                    int& itemsLeft) {
+    if (range) {
+        if (open) out.put('\n');
         open = false;
         itemsLeft = kItemsPerLine;
-        put(" GEN=");
-        put(range.first);
-        put(' ');
-        put(range.second);
-        if (range.hasThird) {
-            put(' ');
-            put(range.third);
+        out.put(" GEN=");
+        out.put(range->first);
+        out.put(' ');
+        out.put(range->second);
+        if (range->hasThird) {
+            out.put(' ');
+            out.put(range->third);
         }
-        put('\n');
+        out.put('\n');
         return;
     }
-    put(' ');
-    put(item);
+    out.put(' ');
+    out.put(item);
     open = true;
     if (--itemsLeft < 1) {
-        put('\n');
+        out.put('\n');
         open = false;
         itemsLeft = kItemsPerLine;
     }
+}
+
+inline void putItem(TextFile& out, std::string_view item, bool& open, int& itemsLeft) {
+    RangeParts range;
+    putItem(out, item, parseRange(item, range) ? &range : nullptr, open, itemsLeft);
 }
 
 // Text i of the set table; row r's name and member text are texts 2r and 2r + 1.
@@ -76,7 +80,9 @@ std::string_view tableText(const ElementSetState& sets, std::size_t i) {
     const std::size_t start = sets.textStarts[i];
     return std::string_view(sets.texts).substr(start, sets.textStarts[i + 1] - start);
 }
-std::string_view nameOf(const ElementSetState& sets, std::size_t row) { return tableText(sets, 2 * row); }
+std::string_view nameOf(const ElementSetState& sets, std::size_t row) {
+    return tableText(sets, 2 * row);
+}
 std::string_view membersOf(const ElementSetState& sets, std::size_t row) {
     return tableText(sets, 2 * row + 1);
 }
@@ -126,7 +132,7 @@ void printItem(ElementSetState& sets, TextFile& out, ExpansionFrame& frame, std:
     }
     ExpansionPart& run = sets.pending.back();
     run.size = static_cast<std::size_t>(item.data() + item.size() - run.text);
-    putItem(item, sets.lineOpen, frame.itemsLeft, [&out](auto piece) { out.put(piece); });
+    putItem(out, item, sets.lineOpen, frame.itemsLeft);
 }
 
 void recordUndefined(ElementSetState& sets, ExpansionFrame& frame, std::string_view name) {
@@ -182,12 +188,13 @@ SetExpansion keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) {
 // its first expansion were recorded.
 void replayRows(ElementSetState& sets, TextFile& out, std::size_t entry) {
     std::string_view item;
-    for (std::size_t row = entry; row < sets.rows && (row == entry || nameOf(sets, row).empty()); ++row) {
+    for (std::size_t row = entry; row < sets.rows && (row == entry || nameOf(sets, row).empty());
+         ++row) {
         const std::string_view members = membersOf(sets, row);
         bool runStarted = false;
         for (std::size_t pos = 0; nextItem(members, pos, item);) {
             if (!std::exchange(runStarted, true)) sets.itemsLeft = kItemsPerLine;
-            putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
+            putItem(out, item, sets.lineOpen, sets.itemsLeft);
         }
     }
 }
@@ -220,7 +227,7 @@ void replay(Conversion& conversion, TextFile& out, const SetExpansion& expansion
                 const std::string_view run(part.text, part.size);
                 sets.itemsLeft = part.itemsLeft;
                 for (std::size_t pos = 0; nextItem(run, pos, item);)
-                    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
+                    putItem(out, item, sets.lineOpen, sets.itemsLeft);
                 break;
             }
             case ExpansionPart::Kind::Undefined:
@@ -419,8 +426,14 @@ bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
 
 bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item) {
     ElementSetState& sets = conversion.writer.sets;
-    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
+    putItem(out, item, sets.lineOpen, sets.itemsLeft);
     return true;
+}
+
+void printRangeItem(Conversion& conversion, TextFile& out, std::string_view item,
+                    const RangeParts* range) {
+    ElementSetState& sets = conversion.writer.sets;
+    putItem(out, item, range, sets.lineOpen, sets.itemsLeft);
 }
 
 void endItemLine(Conversion& conversion, TextFile& out) { closeLine(conversion.writer.sets, out); }
