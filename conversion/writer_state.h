@@ -89,7 +89,7 @@ struct ElementSetState {
     // text i is texts[textStarts[i], textStarts[i + 1]).
     std::string texts;
     std::vector<std::size_t> textStarts;
-    std::size_t rows = 0;
+    std::size_t rows = 0;  // of the table
     // Open addressing over the named rows: a slot holds a name's first row + 1, or 0.
     std::vector<std::uint32_t> nameSlots;
     // Names printed in this file other than sets of the table, in any letter case.

@@ -23,8 +23,7 @@ bool wellFormed(const RangeParts& parts) {
 
 bool printModeRanges(Conversion& conversion, TextFile& out, std::string_view text,
                      const Menu& menu, int row) {
-    // Items are cut at every comma and blank, so the text is cut as it is: the
-    // blank normaliser only merges runs of those, and the items stay the same.
+    // Items are cut at every comma and blank, so runs of them need no normalising.
     bool result = true;
     std::size_t pos = 0;
     std::string_view item;
