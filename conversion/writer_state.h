@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "base/nocase_hash.h"
 #include "catalogue/model.h"
 
 namespace kv3d {
@@ -37,7 +40,7 @@ struct DefinedSetNames {
     bool resolved = false;                      // false: resolve on the next call
     bool ok = false;                            // the menu-data check passed
     std::string failure;                        // its ERROR text when it failed (logged again per call)
-    std::unordered_set<std::string> names;      // upper-cased set names, one per row
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> names;  // one per row, any letter case
 };
 
 // One piece of a set's recorded expansion: a run of element items of one member
@@ -48,36 +51,60 @@ struct ExpansionPart {
     Kind kind = Kind::Items;
     unsigned char itemsLeft = 20;  // Items: plain items that fit on the line as the run starts
     const char* text = nullptr;    // Items, Undefined: start in the set table's member text
-    std::size_t size = 0;          // Items, Undefined: length; Set: index into `expansions`
-};
-
-// What expanding one defined set prints and logs, recorded the first time the set
-// is expanded in a keyword file and replayed wherever it is reached again: parts
-// [first, first + count) of ElementSetState::parts. A set reaching a circular
-// definition has no recorded expansion.
-struct SetExpansion {
-    std::size_t first = 0;
-    std::size_t count = 0;  // 0: prints and logs nothing
+    std::size_t size = 0;          // Items, Undefined: length; Set: the nested set's first row
 };
 
 inline constexpr std::size_t kNotExpanded = static_cast<std::size_t>(-1);
+inline constexpr std::size_t kItemsOfRows = static_cast<std::size_t>(-2);
+
+// What expanding one defined set prints and logs, kept for its first row the first
+// time the set is expanded in a keyword file and replayed wherever it is reached
+// again: parts [first, first + count) of ElementSetState::parts, or, with `first`
+// kItemsOfRows, the element items of the set whose first row is `count`. A set
+// holding element items only keeps no parts: printing its member texts again is
+// what replaying their runs would print. `first` is kNotExpanded while the set has
+// no recorded expansion (one reaching a circular definition never has).
+struct SetExpansion {
+    std::size_t first = kNotExpanded;
+    std::size_t count = 0;  // 0 (with parts): prints and logs nothing
+};
+
+// A set being expanded for the first time: the row whose member text is being cut
+// into items, the position of the next item, and where its parts start among the
+// parts of the sets being expanded.
+struct ExpansionFrame {
+    std::size_t entry = 0;  // the set's first row
+    std::size_t row = 0;
+    std::string_view text;
+    std::size_t pos = 0;
+    std::size_t partsBegin = 0;  // in ElementSetState::pending
+    int itemsLeft = 20;          // as the set's items move it
+    bool inRun = false;          // the last part is a run the next element item continues
+    bool itemsOnly = true;       // no set name met yet
+};
 
 struct ElementSetState {
     const Menu* setMenu = nullptr;                          // registered set menu, or none
-    MenuValues table;                                       // resolved names and member texts
-    std::unordered_map<std::string, std::size_t> firstRow;  // upper-cased name -> first row
-    std::unordered_set<std::string> printed;                // upper-cased names printed in this file, other than sets of `table`
-    std::unordered_set<std::string> used;                   // upper-cased undefined names reached by expansion
+    // The resolved set menu, row r's name and member text being texts 2r and 2r+1:
+    // text i is texts[textStarts[i], textStarts[i + 1]).
+    std::string texts;
+    std::vector<std::size_t> textStarts;
+    std::size_t rows = 0;  // of the table
+    // Open addressing over the named rows: a slot holds a name's first row + 1, or 0.
+    std::vector<std::uint32_t> nameSlots;
+    // Names printed in this file other than sets of the table, in any letter case.
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> printed;
     bool anyUsed = false;                                   // some set, defined or not, was reached
-    std::vector<char> rowOnPath;                            // per row of `table`: its set is being expanded
+    std::vector<char> rowOnPath;                            // per row: its set is being expanded
     std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
     std::vector<char> rowPrinted;                           // per first row of a name: printed in this file
-    std::vector<std::size_t> firstOf;                       // per row of `table`: the first row of its name
-    std::vector<std::size_t> expansionOf;                   // per first row: index into `expansions`, or kNotExpanded
-    std::vector<SetExpansion> expansions;                   // expansions recorded in this file
-    std::vector<ExpansionPart> parts;                       // their parts
-    bool tableOk = false;                                   // `table` holds the resolved set menu
-    bool emptyName = false;                                 // a row of `table` has no name
+    std::vector<char> rowRepeats;                           // per row: an earlier row has its name
+    std::vector<SetExpansion> expansionOf;                  // per first row of a name
+    std::vector<ExpansionPart> parts;                       // the parts of the recorded expansions
+    std::vector<ExpansionFrame> frames;                     // the sets being expanded for the first time
+    std::vector<ExpansionPart> pending;                     // their parts so far
+    bool tableOk = false;                                   // the table holds the resolved set menu
+    bool emptyName = false;                                 // a row of the table has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages
     bool lineOpen = false;                                  // plain items printed on the open line
     int itemsLeft = 20;                                     // plain items that still fit on the line

@@ -26,14 +26,17 @@ bool writeScrIncludeModes(BlockContext& context) {
     TextFile& out = context.out;
     const Menu* include = context.menu(menu::kSCRModesInclude);
     if (!holdsData(conversion, include)) return false;
-    MenuValues values;
-    if (!menuData(conversion, *include, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows values(conversion, *include);
+    if (!values.ok()) return false;
     out.print("\n*%s\n", "INCLUDE MODES");
     // Columns: modes, include as.
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        out.put(values.at(column::SCRModesInclude::kIncludeAs, r) == "IN-PLANE" ? " TYPE=IN-PLANE\n"
-                                                                                : " TYPE=OUT-OF-PLANE\n");
-        out.print(" %s\n", values.at(column::SCRModesInclude::kIncludeModes, r).c_str());
+    while (values.next()) {
+        out.put(values.at(column::SCRModesInclude::kIncludeAs) == "IN-PLANE" ? " TYPE=IN-PLANE\n"
+                                                                             : " TYPE=OUT-OF-PLANE\n");
+        out.put(' ');
+        out.put(values.at(column::SCRModesInclude::kIncludeModes));
+        out.put('\n');
     }
     return true;
 }
@@ -65,20 +68,27 @@ bool writeReplaceModes(BlockContext& context) {
     const bool scr = isSteelCatenaryRiser(context);
     const Menu* replace = context.menu(scr ? menu::kSCRModesReplace : menu::kTTRModesReplace);
     if (!holdsData(conversion, replace)) return true;
-    MenuValues values;
-    if (!menuData(conversion, *replace, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows values(conversion, *replace);
+    if (!values.ok()) return false;
     out.print("\n*%s\n", "REPLACE MODES");
-    for (std::size_t r = 0; r < values.rows(); ++r) {
+    while (values.next()) {
         if (scr) {
             // Columns: type, mode, replacement.
-            out.print(" TYPE=%s\n", values.at(column::SCRModesReplace::kType, r).c_str());
-            out.print(" %s,%s\n", values.at(column::SCRModesReplace::kMode, r).c_str(),
-                      values.at(column::SCRModesReplace::kReplaceWith, r).c_str());
+            out.put(" TYPE=");
+            out.put(values.at(column::SCRModesReplace::kType));
+            out.put("\n ");
+            out.put(values.at(column::SCRModesReplace::kMode));
+            out.put(',');
+            out.put(values.at(column::SCRModesReplace::kReplaceWith));
         } else {
             // Columns: mode, replacement.
-            out.print(" %s,%s\n", values.at(column::TTRModesReplace::kMode, r).c_str(),
-                      values.at(column::TTRModesReplace::kReplaceWith, r).c_str());
+            out.put(' ');
+            out.put(values.at(column::TTRModesReplace::kMode));
+            out.put(',');
+            out.put(values.at(column::TTRModesReplace::kReplaceWith));
         }
+        out.put('\n');
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "base/text.h"
 #include "modes/mode_selections.h"
@@ -18,14 +19,14 @@ using namespace ids::modes;
 namespace {
 
 // Every character a blank, a comma, a hyphen or a digit.
-bool isModeList(const std::string& text) {
+bool isModeList(std::string_view text) {
     for (unsigned char c : text)
         if (c != ' ' && c != ',' && c != '-' && !std::isdigit(c)) return false;
     return true;
 }
 
 // The leading digits of a text as a number; 0 when it starts with none.
-int leadingNumber(const std::string& text) {
+int leadingNumber(std::string_view text) {
     long long n = 0;
     for (unsigned char c : text) {
         if (!std::isdigit(c)) break;
@@ -82,10 +83,13 @@ bool writeModesDisplaced(BlockContext& context) {
         context.log().error(restart, "A restart file name must be specified");
         return false;
     }
-    MenuValues values;
-    if (!menuData(conversion, *restart, values)) return false;
+    MenuRows values(conversion, *restart);
+    if (!values.ok()) return false;
+    values.next();  // the first row
     context.out.print("\n*%s\n", "DISPLACED");
-    context.out.print(" LAST=\"%s\"\n", values.at(column::Restart::kRestartFileName, 0).c_str());
+    context.out.put(" LAST=\"");
+    context.out.put(values.at(column::Restart::kRestartFileName));
+    context.out.put("\"\n");
     return true;
 }
 
@@ -103,24 +107,30 @@ bool writeModesOutputOptions(BlockContext& context) {
     TextFile& out = context.out;
     const Menu* options = context.menu(menu::kOutputOptionsSpecify);
     if (!holdsData(conversion, options)) return true;
-    MenuValues values;
-    MenuValues eigen;
-    if (!menuData(conversion, *options, values)) return false;
-    if (!menuData(conversion, *context.menu(menu::kEigenpairs), eigen)) return false;
+    // Both menus are checked before anything is printed; their first rows are read.
+    MenuRows values(conversion, *options);
+    if (!values.ok()) return false;
+    MenuRows eigen(conversion, *context.menu(menu::kEigenpairs));
+    if (!eigen.ok()) return false;
+    values.next();
+    eigen.next();
 
     out.print("\n*%s\n", "OUTPUT OPTIONS");
     // Columns: eigenpairs, static solution, set name, scale factor.
-    const std::string& setName = values.at(output::kSetName, 0);
+    const std::string_view setName = values.at(output::kSetName);
     if (setName.empty()) {
         context.log().error(options,
                             "The specified set must be defined in the \"Define Element Sets\" menu");
         return false;
     }
-    out.print(" SET=%s\n", setName.c_str());
-    out.print(" FACTOR=%s\n", values.at(output::kScaleFactorForStressOutput, 0).c_str());
-    if (equalsNoCase(values.at(output::kStaticSolution, 0), "Yes")) out.put(" 0\n");
+    out.put(" SET=");
+    out.put(setName);
+    out.put("\n FACTOR=");
+    out.put(values.at(output::kScaleFactorForStressOutput));
+    out.put('\n');
+    if (equalsNoCase(values.at(output::kStaticSolution), "Yes")) out.put(" 0\n");
 
-    const std::string& pairs = values.at(output::kEigenpairs, 0);
+    const std::string_view pairs = values.at(output::kEigenpairs);
     const bool all = equalsNoCase(pairs, "ALL");
     if (!all && !isModeList(pairs)) {
         context.log().error(options,
@@ -129,7 +139,8 @@ bool writeModesOutputOptions(BlockContext& context) {
     }
     bool ok = true;
     if (all) {
-        out.print(" GEN=1, %s", eigen.at(column::Eigenpairs::kNoOfEigenpairs, 0).c_str());
+        out.put(" GEN=1, ");
+        out.put(eigen.at(column::Eigenpairs::kNoOfEigenpairs));
     } else if (!pairs.empty()) {
         ok = printModeRanges(conversion, out, pairs, *options, 1);
     }
@@ -172,8 +183,9 @@ bool writeModesRiserType(BlockContext& context) {
     TextFile& out = context.out;
     const Menu* viv = context.menu(menu::kVIVDataSpecify_5005);
     if (!holdsData(conversion, viv)) return true;
-    MenuValues values;
-    if (!menuData(conversion, *viv, values)) return false;
+    MenuRows values(conversion, *viv);
+    if (!values.ok()) return false;
+    values.next();  // the first row
 
     const bool scr = isSteelCatenaryRiser(context);
     std::string vivModes;
@@ -181,9 +193,10 @@ bool writeModesRiserType(BlockContext& context) {
         vivModes = "IN-PLANE";
         const Menu* scrModes = context.menu(menu::kVIVDataSCRModes);
         if (holdsData(conversion, scrModes)) {
-            MenuValues modes;
-            if (!menuData(conversion, *scrModes, modes)) return false;
-            vivModes = modes.at(column::VIVDataSCRModes::kModesForVIVAnalysis, 0);
+            MenuRows modes(conversion, *scrModes);
+            if (!modes.ok()) return false;
+            modes.next();
+            vivModes = modes.at(column::VIVDataSCRModes::kModesForVIVAnalysis);
         }
     }
 
@@ -192,14 +205,22 @@ bool writeModesRiserType(BlockContext& context) {
     if (scr && !vivModes.empty()) out.print(", VIV=%s\n", vivModes.c_str());
     else out.put("\n");
     // Columns: number of modes, number of segments, set name, damping ratio.
-    const std::string& setName = values.at(vivColumn::kSetName, 0);
-    if (!setName.empty()) out.print(" SET=%s\n", setName.c_str());
-    out.print(" %s, %d", values.at(vivColumn::kNoOfSegments, 0).c_str(),
-              leadingNumber(values.at(vivColumn::kNoOfModes, 0)));
+    const std::string_view setName = values.at(vivColumn::kSetName);
+    if (!setName.empty()) {
+        out.put(" SET=");
+        out.put(setName);
+        out.put('\n');
+    }
+    out.put(' ');
+    out.put(values.at(vivColumn::kNoOfSegments));
+    out.print(", %d", leadingNumber(values.at(vivColumn::kNoOfModes)));
     // Any damping ratio given is written (0.1 and 1E-2 as well as 0.05).
-    const std::string& damping = values.at(vivColumn::kShear7DampingRatio, 0);
-    if (!damping.empty()) out.print(", %s\n", damping.c_str());
-    else out.put("\n");
+    const std::string_view damping = values.at(vivColumn::kShear7DampingRatio);
+    if (!damping.empty()) {
+        out.put(", ");
+        out.put(damping);
+    }
+    out.put('\n');
     return true;
 }
 

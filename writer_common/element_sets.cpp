@@ -2,12 +2,16 @@
 // the range-item printer, the element-set block printer and the set checks.
 #include "writer_common/element_sets.h"
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "base/nocase_hash.h"
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
 #include "writer_common/items.h"
@@ -36,116 +40,180 @@ bool startsWithDigit(std::string_view text) {
     return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
 }
 
-// Prints one element item through `put` (a text or a character at a time) and
-// moves the line state on: a range is a GEN line of its own, ending an open line
+// Prints one element item and moves the line state on: a range (`range` its
+// parts, null for a plain item) is a GEN line of its own, ending an open line
 // first; plain items share a line, twenty to it.
-template <class Put>
-void putItem(std::string_view item, bool& open, int& itemsLeft, Put&& put) {
-    RangeParts range;
-    if (parseRange(item, range)) {
-        if (open) put('\n');
+inline void putItem(TextFile& out, std::string_view item, const RangeParts* range, bool& open,
+                    int& itemsLeft) {
+    if (range) {
+        if (open) out.put('\n');
         open = false;
         itemsLeft = kItemsPerLine;
-        put(" GEN=");
-        put(range.first);
-        put(' ');
-        put(range.second);
-        if (range.hasThird) {
-            put(' ');
-            put(range.third);
+        out.put(" GEN=");
+        out.put(range->first);
+        out.put(' ');
+        out.put(range->second);
+        if (range->hasThird) {
+            out.put(' ');
+            out.put(range->third);
         }
-        put('\n');
+        out.put('\n');
         return;
     }
-    put(' ');
-    put(item);
+    out.put(' ');
+    out.put(item);
     open = true;
     if (--itemsLeft < 1) {
-        put('\n');
+        out.put('\n');
         open = false;
         itemsLeft = kItemsPerLine;
     }
 }
 
-// A set being expanded for the first time in this file: the row whose member text
-// (the table's text, normalised when the sets were registered) is being cut into
-// items, the position of the next item, and what the set has printed and logged
-// so far.
-struct Frame {
-    std::size_t entry = 0;  // the set's first row
-    std::size_t row = 0;
-    std::string_view text;
-    std::size_t pos = 0;
-    int itemsLeft = kItemsPerLine;  // as the set's items move it
-    bool inRun = false;             // the last part is a run the next element item continues
-    std::vector<ExpansionPart> parts;
-};
+inline void putItem(TextFile& out, std::string_view item, bool& open, int& itemsLeft) {
+    RangeParts range;
+    putItem(out, item, parseRange(item, range) ? &range : nullptr, open, itemsLeft);
+}
 
-void loadRow(const ElementSetState& sets, Frame& frame) {
-    frame.text = sets.table.at(1, frame.row);
+// Text i of the set table; row r's name and member text are texts 2r and 2r + 1.
+std::string_view tableText(const ElementSetState& sets, std::size_t i) {
+    const std::size_t start = sets.textStarts[i];
+    return std::string_view(sets.texts).substr(start, sets.textStarts[i + 1] - start);
+}
+std::string_view nameOf(const ElementSetState& sets, std::size_t row) {
+    return tableText(sets, 2 * row);
+}
+std::string_view membersOf(const ElementSetState& sets, std::size_t row) {
+    return tableText(sets, 2 * row + 1);
+}
+
+// The slot of `name` in the name index: the one holding its first row, or the empty
+// slot where that row goes. The index is never more than half full.
+std::size_t slotOf(const ElementSetState& sets, std::string_view name) {
+    const std::size_t mask = sets.nameSlots.size() - 1;
+    // The slot is taken from the high bits of the hash times 2^64 over the golden
+    // ratio, which every bit of the hash moves: names differing only in their last
+    // letters land far apart.
+    const int bits = std::countr_zero(sets.nameSlots.size());
+    std::size_t slot =
+        static_cast<std::size_t>((hashNoCase(name) * 0x9E3779B97F4A7C15ull) >> (64 - bits)) & mask;
+    while (sets.nameSlots[slot] != 0 && !equalsNoCase(nameOf(sets, sets.nameSlots[slot] - 1), name))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+// The first row of the set named `name` (any letter case), or kNoRow.
+std::size_t firstRowOf(const ElementSetState& sets, std::string_view name) {
+    if (sets.nameSlots.empty()) return kNoRow;
+    const std::uint32_t held = sets.nameSlots[slotOf(sets, name)];
+    return held == 0 ? kNoRow : held - 1;
+}
+
+// The first row of the name of row `row`.
+std::size_t firstOfRow(const ElementSetState& sets, std::size_t row) {
+    return sets.rowRepeats[row] ? firstRowOf(sets, nameOf(sets, row)) : row;
+}
+
+void loadRow(const ElementSetState& sets, ExpansionFrame& frame) {
+    frame.text = membersOf(sets, frame.row);
     frame.pos = 0;
     frame.itemsLeft = kItemsPerLine;
     frame.inRun = false;
 }
 
-// An element item joins the run of items before it, or starts one.
-void recordItem(Frame& frame, std::string_view item) {
+// An element item is printed and joins the run of items before it, or starts one.
+void printItem(ElementSetState& sets, TextFile& out, ExpansionFrame& frame, std::string_view item) {
     if (!frame.inRun) {
         ExpansionPart part;
         part.itemsLeft = static_cast<unsigned char>(frame.itemsLeft);
         part.text = item.data();
-        frame.parts.push_back(part);
+        sets.pending.push_back(part);
         frame.inRun = true;
     }
-    ExpansionPart& run = frame.parts.back();
+    ExpansionPart& run = sets.pending.back();
     run.size = static_cast<std::size_t>(item.data() + item.size() - run.text);
-    bool open = false;  // the count of items left does not depend on it
-    putItem(item, open, frame.itemsLeft, [](auto) {});
+    putItem(out, item, sets.lineOpen, frame.itemsLeft);
 }
 
-void recordUndefined(Frame& frame, std::string_view name) {
+void recordUndefined(ElementSetState& sets, ExpansionFrame& frame, std::string_view name) {
     frame.inRun = false;
+    frame.itemsOnly = false;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Undefined;
     part.text = name.data();
     part.size = name.size();
-    frame.parts.push_back(part);
+    sets.pending.push_back(part);
+}
+
+bool printsNothing(const SetExpansion& expansion) {
+    return expansion.first != kItemsOfRows && expansion.count == 0;
 }
 
 // The set's items go on after a nested set with a whole line of items left, as
 // when the nested set was expanded in place. A nested set that prints and logs
 // nothing leaves no part.
-void recordSet(const ElementSetState& sets, Frame& frame, std::size_t index) {
+void recordSet(ElementSetState& sets, ExpansionFrame& frame, std::size_t row) {
     frame.inRun = false;
+    frame.itemsOnly = false;
     frame.itemsLeft = kItemsPerLine;
-    if (sets.expansions[index].count == 0) return;
+    if (printsNothing(sets.expansionOf[row])) return;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Set;
-    part.size = index;
-    frame.parts.push_back(part);
+    part.size = row;
+    sets.pending.push_back(part);
 }
 
-// Keeps a finished set's expansion for the rest of the file. A set that holds
-// nothing but one other set's expansion shares it, so that a chain of sets, each
-// holding only the next, is replayed as its last set.
-std::size_t keepExpansion(ElementSetState& sets, const Frame& frame) {
-    if (frame.parts.size() == 1 && frame.parts.front().kind == ExpansionPart::Kind::Set)
-        return frame.parts.front().size;
-    sets.expansions.push_back(SetExpansion{sets.parts.size(), frame.parts.size()});
-    sets.parts.insert(sets.parts.end(), frame.parts.begin(), frame.parts.end());
-    return sets.expansions.size() - 1;
+// Keeps a finished set's expansion for the rest of the file and drops its parts
+// from the pending ones. A set of element items only is replayed from its rows. A
+// set that holds nothing but one other set's expansion shares it, so that a chain
+// of sets, each holding only the next, is replayed as its last set.
+SetExpansion keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) {
+    const auto first = sets.pending.begin() + static_cast<std::ptrdiff_t>(frame.partsBegin);
+    const std::size_t count = sets.pending.size() - frame.partsBegin;
+    SetExpansion kept;
+    if (count != 0 && frame.itemsOnly) {
+        kept = SetExpansion{kItemsOfRows, frame.entry};
+    } else if (count == 1 && first->kind == ExpansionPart::Kind::Set) {
+        kept = sets.expansionOf[first->size];
+    } else {
+        kept = SetExpansion{sets.parts.size(), count};
+        sets.parts.insert(sets.parts.end(), first, sets.pending.end());
+    }
+    sets.pending.erase(first, sets.pending.end());
+    return kept;
 }
 
-// Prints and logs the parts with the nested expansions they name, from the line
-// state as it is: a run of items is printed from its member text as it was the
-// first time, so it ends an open line before a GEN line when that line is open
-// now. The walk keeps its own stack, so deep nesting needs no deep call stack;
-// every expansion it enters holds a run or a warning, or two nested expansions or
-// more, so the walk costs what it prints and logs.
-void replay(Conversion& conversion, TextFile& out, const ExpansionPart* first, std::size_t count) {
+// Prints the element items of the set whose first row is `entry` from its member
+// texts, each row's run starting with a whole line of items left, as the runs of
+// its first expansion were recorded.
+void replayRows(ElementSetState& sets, TextFile& out, std::size_t entry) {
+    std::string_view item;
+    for (std::size_t row = entry; row < sets.rows && (row == entry || nameOf(sets, row).empty());
+         ++row) {
+        const std::string_view members = membersOf(sets, row);
+        bool runStarted = false;
+        for (std::size_t pos = 0; nextItem(members, pos, item);) {
+            if (!std::exchange(runStarted, true)) sets.itemsLeft = kItemsPerLine;
+            putItem(out, item, sets.lineOpen, sets.itemsLeft);
+        }
+    }
+}
+
+// Prints and logs a recorded expansion with the nested expansions it names, from
+// the line state as it is: a run of items is printed from its member text as it
+// was the first time, so it ends an open line before a GEN line when that line is
+// open now. The walk keeps its own stack, so deep nesting needs no deep call
+// stack; every expansion it enters holds a run or a warning, or two nested
+// expansions or more, so the walk costs what it prints and logs.
+void replay(Conversion& conversion, TextFile& out, const SetExpansion& expansion) {
     ElementSetState& sets = conversion.writer.sets;
+    if (expansion.first == kItemsOfRows) {
+        replayRows(sets, out, expansion.count);
+        return;
+    }
     std::vector<std::pair<const ExpansionPart*, const ExpansionPart*>> open;
-    open.emplace_back(first, first + count);
+    open.emplace_back(sets.parts.data() + expansion.first,
+                      sets.parts.data() + expansion.first + expansion.count);
     std::string_view item;
     while (!open.empty()) {
         auto& [next, end] = open.back();
@@ -159,7 +227,7 @@ void replay(Conversion& conversion, TextFile& out, const ExpansionPart* first, s
                 const std::string_view run(part.text, part.size);
                 sets.itemsLeft = part.itemsLeft;
                 for (std::size_t pos = 0; nextItem(run, pos, item);)
-                    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
+                    putItem(out, item, sets.lineOpen, sets.itemsLeft);
                 break;
             }
             case ExpansionPart::Kind::Undefined:
@@ -168,7 +236,11 @@ void replay(Conversion& conversion, TextFile& out, const ExpansionPart* first, s
                                               std::string(part.text, part.size).c_str()));
                 break;
             case ExpansionPart::Kind::Set: {
-                const SetExpansion& nested = sets.expansions[part.size];
+                const SetExpansion& nested = sets.expansionOf[part.size];
+                if (nested.first == kItemsOfRows) {
+                    replayRows(sets, out, nested.count);
+                    break;
+                }
                 open.emplace_back(sets.parts.data() + nested.first,
                                   sets.parts.data() + nested.first + nested.count);
                 break;
@@ -177,22 +249,10 @@ void replay(Conversion& conversion, TextFile& out, const ExpansionPart* first, s
     }
 }
 
-void replay(Conversion& conversion, TextFile& out, std::size_t index) {
-    const ElementSetState& sets = conversion.writer.sets;
-    const SetExpansion& expansion = sets.expansions[index];
-    replay(conversion, out, sets.parts.data() + expansion.first, expansion.count);
-}
-
-// The first row of the set named `name` (any letter case), or kNoRow.
-std::size_t firstRowOf(const ElementSetState& sets, std::string_view name) {
-    const auto found = sets.firstRow.find(toUpper(name));
-    return found == sets.firstRow.end() ? kNoRow : found->second;
-}
-
 // A set name met a second time among the property rows: logs the row's ERROR.
-bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, const Menu& menu,
-                 int row, const std::string& name) {
-    if (seen.insert(toUpper(name)).second) return true;
+bool noteSetName(Conversion& conversion, std::unordered_set<std::string, NoCaseHash, NoCaseEqual>& seen,
+                 const Menu& menu, int row, const std::string& name) {
+    if (seen.insert(name).second) return true;
     conversion.log.error(
         menu, row, format("The set name %s has already got properties assigned to it.", name.c_str()));
     return false;
@@ -201,92 +261,102 @@ bool noteSetName(Conversion& conversion, std::unordered_set<std::string>& seen, 
 // Expands `name` with its nested sets in place. The sets being expanded form the
 // path: a name already on it is a circular definition, and a name leaves it when
 // its own expansion ends, so a set reached twice through different branches is no
-// cycle. A set's expansion is recorded the first time it ends and replayed from
-// then on. Replaying it is what expanding it afresh would print and log: a set
-// whose expansion ended reaches no set of a circular definition, so it cannot
-// reach a set on any later path either. A set reaching a circular definition is
-// never recorded; the expansion stops there, as the first expansion of each
-// keyword file's block printer that meets one stops its block.
+// cycle. The first expansion prints and logs as it goes, and each set's expansion
+// is recorded as it ends and replayed from then on. Replaying it is what
+// expanding it afresh would print and log: a set whose expansion ended reaches no
+// set of a circular definition, so it cannot reach a set on any later path
+// either. A set reaching a circular definition is never recorded; the expansion
+// stops there, as the first expansion of each keyword file's block printer that
+// meets one stops its block.
 bool expandName(Conversion& conversion, TextFile& out, std::string_view name, std::size_t first) {
     ElementSetState& sets = conversion.writer.sets;
     sets.anyUsed = true;
     if (first == kNoRow) {
-        sets.used.insert(toUpper(name));
         conversion.log.warning(sets.qualifying, format("Set %s is not defined.", std::string(name).c_str()));
         return true;
     }
     sets.rowUsed[first] = 1;
-    if (sets.expansionOf[first] != kNotExpanded) {
+    if (sets.expansionOf[first].first != kNotExpanded) {
         replay(conversion, out, sets.expansionOf[first]);
         sets.itemsLeft = kItemsPerLine;
         return true;
     }
 
-    std::vector<Frame> frames;
+    std::vector<ExpansionFrame>& frames = sets.frames;
     auto enter = [&](std::size_t row) {
         sets.rowOnPath[row] = 1;
-        Frame& frame = frames.emplace_back();
+        ExpansionFrame& frame = frames.emplace_back();
         frame.entry = row;
         frame.row = row;
+        frame.partsBegin = sets.pending.size();
         loadRow(sets, frame);
     };
     enter(first);
-    std::size_t expanded = kNotExpanded;
-    std::string upper;
     std::string_view piece;
-    while (expanded == kNotExpanded) {
-        Frame& frame = frames.back();
+    while (!frames.empty()) {
+        ExpansionFrame& frame = frames.back();
         if (nextItem(frame.text, frame.pos, piece)) {
             if (startsWithDigit(piece)) {
-                recordItem(frame, piece);
+                printItem(sets, out, frame, piece);
                 continue;
             }
-            upper = toUpper(piece);
-            const auto found = sets.firstRow.find(upper);
-            if (found != sets.firstRow.end() && sets.rowOnPath[found->second]) {
-                // What the sets on the path printed and logged up to here, then the
-                // error naming the outermost set.
-                for (const Frame& open : frames) {
-                    sets.rowOnPath[open.entry] = 0;
-                    replay(conversion, out, open.parts.data(), open.parts.size());
-                }
+            const std::size_t found = firstRowOf(sets, piece);
+            if (found != kNoRow && sets.rowOnPath[found]) {
+                // What the sets on the path printed and logged up to here stays,
+                // then the error naming the outermost set.
+                for (const ExpansionFrame& open : frames) sets.rowOnPath[open.entry] = 0;
                 sets.itemsLeft = frames.back().itemsLeft;
+                frames.clear();
+                sets.pending.clear();
                 conversion.log.error(sets.qualifying,
                                      format("Set %s has a circular definition.", std::string(name).c_str()));
                 return false;
             }
             sets.anyUsed = true;
-            if (found == sets.firstRow.end()) {
-                sets.used.insert(upper);
-                recordUndefined(frame, piece);
+            if (found == kNoRow) {
+                recordUndefined(sets, frame, piece);
+                conversion.log.warning(sets.qualifying,
+                                       format("Set %s is not defined.", std::string(piece).c_str()));
                 continue;
             }
-            sets.rowUsed[found->second] = 1;
-            if (sets.expansionOf[found->second] != kNotExpanded)
-                recordSet(sets, frame, sets.expansionOf[found->second]);
-            else
-                enter(found->second);
+            sets.rowUsed[found] = 1;
+            if (sets.expansionOf[found].first != kNotExpanded) {
+                recordSet(sets, frame, found);
+                replay(conversion, out, sets.expansionOf[found]);
+            } else {
+                enter(found);
+            }
             continue;
         }
         const std::size_t next = frame.row + 1;
-        if (next < sets.table.rows() && sets.table.at(0, next).empty()) {
+        if (next < sets.rows && nameOf(sets, next).empty()) {
             frame.row = next;
             loadRow(sets, frame);
             continue;
         }
-        sets.rowOnPath[frame.entry] = 0;
         const std::size_t entry = frame.entry;
-        const std::size_t index = keepExpansion(sets, frame);
-        sets.expansionOf[entry] = index;
+        sets.rowOnPath[entry] = 0;
+        sets.expansionOf[entry] = keepExpansion(sets, frame);
         frames.pop_back();
-        if (frames.empty())
-            expanded = index;
-        else
-            recordSet(sets, frames.back(), index);
+        if (!frames.empty()) recordSet(sets, frames.back(), entry);
     }
-    replay(conversion, out, expanded);
     sets.itemsLeft = kItemsPerLine;
     return true;
+}
+
+// Room in `text` for `more` characters of row `row` of `rows`: when it runs out,
+// room for every row at the mean length of the rows so far, so that a table of
+// rows alike is copied once. The room grows by half at least (O(1) amortised
+// appends), and by 64 MiB at most on a projection, so a few long first rows
+// cannot reserve room for many more.
+void reserveText(std::string& text, std::size_t more, std::size_t row, std::size_t rows) {
+    constexpr std::size_t kProjectedAtMost = std::size_t{64} << 20;
+    const std::size_t needed = text.size() + more;
+    if (needed <= text.capacity()) return;
+    const std::size_t mean = (needed + row) / (row + 1);  // rounded up
+    const std::size_t most = needed + kProjectedAtMost;
+    const std::size_t projected = mean > most / rows ? most : mean * rows;
+    text.reserve(std::max({needed, projected, text.capacity() + text.capacity() / 2}));
 }
 
 }  // namespace
@@ -296,22 +366,37 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     resetSets(sets);
     sets.setMenu = setMenu;
     if (!holdsData(conversion, setMenu)) return true;
-    if (!menuData(conversion, *setMenu, sets.table)) return false;
-    // Member texts are cut into items with their blanks normalised: once here, not
-    // at every expansion of a set.
-    if (sets.table.columns.size() > 1)
-        for (std::string& members : sets.table.columns[1]) normaliseBlanks(members);
-    sets.rowOnPath.assign(sets.table.rows(), 0);
-    sets.rowUsed.assign(sets.table.rows(), 0);
-    sets.expansionOf.assign(sets.table.rows(), kNotExpanded);
-    sets.rowPrinted.assign(sets.table.rows(), 0);
-    sets.firstRow.reserve(sets.table.rows());
-    sets.firstOf.assign(sets.table.rows(), 0);
-    for (std::size_t r = 0; r < sets.table.rows(); ++r) {
-        const std::string& name = sets.table.at(0, r);
-        if (!name.empty()) sets.firstOf[r] = sets.firstRow.emplace(toUpper(name), r).first->second;
-        else sets.emptyName = true;
+    // The names and member texts are kept as they resolve, row by row: member texts
+    // are cut into items at commas and blanks, so runs of them need no normalising.
+    MenuRows rows(conversion, *setMenu);
+    if (!rows.ok()) return false;
+    const std::size_t count = rows.rows();
+    sets.rows = count;
+    sets.textStarts.reserve(2 * count + 1);
+    sets.rowOnPath.assign(count, 0);
+    sets.rowUsed.assign(count, 0);
+    sets.rowPrinted.assign(count, 0);
+    sets.rowRepeats.assign(count, 0);
+    sets.expansionOf.assign(count, SetExpansion{});
+    // A menu's rows are lines of the input file, far fewer than the slots can count.
+    sets.nameSlots.assign(std::bit_ceil(2 * count + 2), 0);
+    for (std::size_t r = 0; rows.next(); ++r) {
+        const std::string_view name = rows.at(0);
+        const std::string_view members = rows.at(1);
+        reserveText(sets.texts, name.size() + members.size(), r, count);
+        sets.textStarts.push_back(sets.texts.size());
+        sets.texts.append(name);
+        sets.textStarts.push_back(sets.texts.size());
+        sets.texts.append(members);
+        if (name.empty()) {
+            sets.emptyName = true;
+            continue;
+        }
+        std::uint32_t& slot = sets.nameSlots[slotOf(sets, name)];
+        if (slot == 0) slot = static_cast<std::uint32_t>(r + 1);
+        else sets.rowRepeats[r] = 1;
     }
+    sets.textStarts.push_back(sets.texts.size());
     sets.tableOk = true;
     return true;
 }
@@ -319,11 +404,11 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
 void reportUnusedSets(Conversion& conversion, bool ok) {
     ElementSetState& sets = conversion.writer.sets;
     if (ok && sets.anyUsed && sets.setMenu) {
-        for (std::size_t r = 0; r < sets.table.rows(); ++r) {
-            const std::string& name = sets.table.at(0, r);
-            if (name.empty() || sets.rowUsed[sets.firstOf[r]]) continue;
+        for (std::size_t r = 0; r < sets.rows; ++r) {
+            const std::string_view name = nameOf(sets, r);
+            if (name.empty() || sets.rowUsed[firstOfRow(sets, r)]) continue;
             conversion.log.warning(*sets.setMenu,
-                                   format("Element set %s is not used.", name.c_str()));
+                                   format("Element set %s is not used.", std::string(name).c_str()));
         }
     }
     resetSets(sets);
@@ -341,8 +426,14 @@ bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
 
 bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item) {
     ElementSetState& sets = conversion.writer.sets;
-    putItem(item, sets.lineOpen, sets.itemsLeft, [&out](auto piece) { out.put(piece); });
+    putItem(out, item, sets.lineOpen, sets.itemsLeft);
     return true;
+}
+
+void printRangeItem(Conversion& conversion, TextFile& out, std::string_view item,
+                    const RangeParts* range) {
+    ElementSetState& sets = conversion.writer.sets;
+    putItem(out, item, range, sets.lineOpen, sets.itemsLeft);
 }
 
 void endItemLine(Conversion& conversion, TextFile& out) { closeLine(conversion.writer.sets, out); }
@@ -355,40 +446,62 @@ void startItemLine(Conversion& conversion) {
 
 bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& menu) {
     if (!conversion.catalogue.holdsData(menu)) return true;
+    ElementSetState& sets = conversion.writer.sets;
+    // The registered set menu's names are the set table's (the same menu, resolved
+    // alike): each row's first row of its name is known, so no name is looked up.
+    if (sets.tableOk && sets.setMenu == &menu) {
+        bool result = true;
+        for (std::size_t i = 0; i < sets.rows && result; ++i) {
+            const std::string_view name = nameOf(sets, i);
+            if (name.empty()) continue;
+            std::size_t first = i;
+            if (sets.rowRepeats[i]) {
+                first = firstRowOf(sets, name);
+                result = false;
+                conversion.log.error(menu, static_cast<int>(i) + 1,
+                                     format("The set name %s has already got properties assigned to it.",
+                                            std::string(name).c_str()));
+            }
+            if (!std::exchange(sets.rowPrinted[first], 1)) {
+                out.put(" SET=");
+                out.put(name);
+                out.put('\n');
+                if (equalsNoCase(name, "ALL")) break;
+                sets.lineOpen = false;
+                sets.itemsLeft = kItemsPerLine;
+                sets.qualifying = &menu;
+                result = expandName(conversion, out, name, first) && result;
+                sets.qualifying = nullptr;
+            }
+            closeLine(sets, out);
+        }
+        return result;
+    }
     const std::optional<ValueList> names = resolveColumn(conversion, menu, 0);
     if (!names) return false;
-    ElementSetState& sets = conversion.writer.sets;
-    // The registered set menu's own names are the set table's: each row's first
-    // row of its name is known, so no name is looked up.
-    bool ownRows = sets.tableOk && sets.setMenu == &menu && names->size() == sets.table.rows();
-    for (std::size_t i = 0; ownRows && i < names->size(); ++i)
-        ownRows = (*names)[i] == sets.table.at(0, i);
-    std::unordered_set<std::string> seen;
-    if (!ownRows) seen.reserve(names->size());
+    std::unordered_set<std::string_view, NoCaseHash, NoCaseEqual> seen;
+    seen.reserve(names->size());
     bool result = true;
     for (std::size_t i = 0; i < names->size() && result; ++i) {
         const std::string& name = (*names)[i];
         if (name.empty()) continue;
         const int row = static_cast<int>(i) + 1;
-        std::size_t first = kNoRow;
-        std::string upper;
-        if (ownRows) {
-            first = sets.firstOf[i];
-            if (first != i) result = false;
-        } else {
-            upper = toUpper(name);
-            if (!seen.insert(upper).second) result = false;
-            const auto found = sets.firstRow.find(upper);
-            if (found != sets.firstRow.end()) first = found->second;
-        }
-        if (!result)
+        if (!seen.insert(name).second) {
+            result = false;
             conversion.log.error(menu, row,
                                  format("The set name %s has already got properties assigned to it.",
                                         name.c_str()));
+        }
+        const std::size_t first = firstRowOf(sets, name);
         // A set of the table is marked printed by its first row, any other name in
         // the printed names.
-        const bool fresh = first != kNoRow ? !std::exchange(sets.rowPrinted[first], 1)
-                                           : sets.printed.insert(std::move(upper)).second;
+        bool fresh = false;
+        if (first != kNoRow) {
+            fresh = !std::exchange(sets.rowPrinted[first], 1);
+        } else if (!sets.printed.contains(name)) {
+            sets.printed.insert(name);
+            fresh = true;
+        }
         if (fresh) {
             out.print(" SET=%s\n", name.c_str());
             if (equalsNoCase(name, "ALL")) break;
@@ -414,7 +527,7 @@ bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu,
     if (sets.tableOk && sets.setMenu == setMenu) {
         // The set table registered for this file is this menu, resolved already:
         // its names are those of the table (an unnamed row counts as the name "").
-        if (name.empty() ? sets.emptyName : sets.firstRow.count(toUpper(name)) != 0) return true;
+        if (name.empty() ? sets.emptyName : firstRowOf(sets, name) != kNoRow) return true;
         conversion.log.error(menu, row,
                              format("The set '%s' is not defined in the menu '%s'.",
                                     std::string(name).c_str(), setMenu->name));
@@ -425,17 +538,17 @@ bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu,
         defined = DefinedSetNames{};
         defined.menu = setMenu;
         defined.resolved = true;
-        MenuValues values;
-        defined.ok = menuDataQuiet(conversion, *setMenu, values, defined.failure);
-        if (defined.ok) defined.names.reserve(values.rows());
-        for (std::size_t r = 0; defined.ok && r < values.rows(); ++r)
-            defined.names.insert(toUpper(values.at(0, r)));
+        ValueList names;
+        defined.ok = menuColumnQuiet(conversion, *setMenu, 0, names, defined.failure);
+        if (defined.ok) defined.names.reserve(names.size());
+        for (std::size_t r = 0; defined.ok && r < names.size(); ++r)
+            defined.names.insert(std::move(names[r]));
     }
     if (!defined.ok) {
         conversion.log.error(*setMenu, defined.failure);
         return false;
     }
-    if (defined.names.count(toUpper(name))) return true;
+    if (defined.names.contains(name)) return true;
     conversion.log.error(menu, row,
                          format("The set '%s' is not defined in the menu '%s'.",
                                 std::string(name).c_str(), setMenu->name));
@@ -443,7 +556,7 @@ bool setDefined(Conversion& conversion, std::string_view name, const Menu& menu,
 }
 
 bool setPropertiesUnique(Conversion& conversion, std::span<const Menu* const> menus) {
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string, NoCaseHash, NoCaseEqual> seen;
     for (const Menu* menu : menus) {
         if (!holdsData(conversion, menu)) continue;
         const std::optional<ValueList> names = resolveColumn(conversion, *menu, 0);

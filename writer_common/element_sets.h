@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/model.h"
+#include "writer_common/items.h"
 
 namespace kv3d {
 
@@ -27,6 +28,10 @@ bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
 
 // Prints one element item: a plain number, or a range "a-b" / "a-b-c" as a GEN line.
 bool printRangeItem(Conversion& conversion, TextFile& out, std::string_view item);
+// The same for an item parsed already: `range` holds its parts when parseRange
+// found it a range, null for a plain number.
+void printRangeItem(Conversion& conversion, TextFile& out, std::string_view item,
+                    const RangeParts* range);
 
 // Ends the open line of plain items, if any.
 void endItemLine(Conversion& conversion, TextFile& out);

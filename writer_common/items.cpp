@@ -6,6 +6,13 @@ namespace {
 
 bool isSeparator(char c) { return c == ',' || c == ' '; }
 
+// The position of the first dash of `text` from `pos` on, or its size. Items are
+// a few characters long, so a plain scan beats a call of the C library.
+std::size_t dashFrom(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] != '-') ++pos;
+    return pos;
+}
+
 }  // namespace
 
 bool nextItem(std::string_view text, std::size_t& pos, std::string_view& item) {
@@ -26,17 +33,16 @@ std::vector<std::string_view> splitItems(std::string_view text) {
 }
 
 bool parseRange(std::string_view item, RangeParts& parts) {
-    const std::size_t dash = item.find('-');
-    if (dash == std::string_view::npos) return false;
+    const std::size_t dash = dashFrom(item, 0);
+    if (dash == item.size()) return false;
     parts = RangeParts{};
     parts.first = item.substr(0, dash);
-    const std::string_view rest = item.substr(dash + 1);
-    const std::size_t second = rest.find('-');
-    if (second == std::string_view::npos) {
-        parts.second = rest;
+    const std::size_t second = dashFrom(item, dash + 1);
+    if (second == item.size()) {
+        parts.second = item.substr(dash + 1);
     } else {
-        parts.second = rest.substr(0, second);
-        parts.third = rest.substr(second + 1);
+        parts.second = item.substr(dash + 1, second - dash - 1);
+        parts.third = item.substr(second + 1);
         parts.hasThird = true;
     }
     return true;

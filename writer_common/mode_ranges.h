@@ -13,7 +13,7 @@ namespace kv3d {
 struct Conversion;
 class TextFile;
 
-// Prints the items of `text` (cut at commas and blanks after the blank normaliser).
+// Prints the items of `text` (cut at commas and blanks).
 // A range with an empty part ("5-", "-3", "1--3") or with more parts than
 // first-last-step ("1-2-3-4") prints nothing and logs a row-qualified ERROR with
 // `menu` and `row`; the items after it are still printed. False when such a range
