@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "base/nocase_hash.h"
+#include "base/text_keys.h"
 #include "catalogue/model.h"
 
 namespace kv3d {

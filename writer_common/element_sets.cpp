@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/nocase_hash.h"
+#include "base/text_keys.h"
 #include "base/text.h"
 #include "catalogue/tables/ids.h"
 #include "writer_common/items.h"
@@ -96,7 +96,7 @@ std::size_t slotOf(const ElementSetState& sets, std::string_view name) {
     // letters land far apart.
     const int bits = std::countr_zero(sets.nameSlots.size());
     std::size_t slot =
-        static_cast<std::size_t>((hashNoCase(name) * 0x9E3779B97F4A7C15ull) >> (64 - bits)) & mask;
+        static_cast<std::size_t>((static_cast<std::uint64_t>(NoCaseHash{}(name)) * 0x9E3779B97F4A7C15ull) >> (64 - bits)) & mask;
     while (sets.nameSlots[slot] != 0 && !equalsNoCase(nameOf(sets, sets.nameSlots[slot] - 1), name))
         slot = (slot + 1) & mask;
     return slot;
