@@ -9,6 +9,9 @@ namespace kv3d {
 
 namespace {
 constexpr std::size_t kFirstRoom = 1 << 16;  // when the stream cannot tell its size
+// Bytes after the room for the text and its NUL: the NUL and these are the read
+// ahead that the search for a line's stop may look at (zeros).
+constexpr std::size_t kTail = CellList::kReadAhead - 1;
 
 // White space as the C library's isspace() knows it in the "C" locale.
 bool isWhiteSpace(char c) {
@@ -23,8 +26,8 @@ void LineReader::load() {
     number_ = 0;
     cutLines_.clear();
     changed_ = false;
-    // Room for the rest of the stream as far as it can tell, and one NUL more;
-    // the buffer grows when the stream holds more.
+    // Room for the rest of the stream as far as it can tell, and one NUL more
+    // (and the read ahead after it); the buffer grows when the stream holds more.
     std::size_t room = kFirstRoom;
     if (stream_) {
         const long here = std::ftell(stream_);
@@ -34,14 +37,14 @@ void LineReader::load() {
             std::fseek(stream_, here, SEEK_SET);
         }
     }
-    std::unique_ptr<char[]> buffer(new char[room]);
+    std::unique_ptr<char[]> buffer(new char[room + kTail]);
     while (stream_) {
         if (size_ + 1 == room) {
             // Full: more than the stream told (or it told nothing) when a byte
             // is still to come; then twice the room.
             const int c = std::fgetc(stream_);
             if (c == EOF) break;
-            std::unique_ptr<char[]> larger(new char[room * 2]);
+            std::unique_ptr<char[]> larger(new char[room * 2 + kTail]);
             std::memcpy(larger.get(), buffer.get(), size_);
             buffer = std::move(larger);
             room *= 2;
@@ -51,7 +54,7 @@ void LineReader::load() {
         if (got == 0) break;
         size_ += got;
     }
-    buffer[size_] = '\0';
+    std::memset(buffer.get() + size_, 0, 1 + kTail);
     data_ = std::shared_ptr<char[]>(buffer.release(), std::default_delete<char[]>());
     text_ = data_.get();
 }

@@ -56,6 +56,39 @@ public:
         read_ = after;
         return true;
     }
+    // Reads up to `count` lines as cells, as nextCell() reads each, handing every
+    // one to `visit(text, length, lineNumber)` in order; the number of lines read
+    // (fewer than `count` at the end of the text). The lines are walked with the
+    // reader's place held locally, so a long column costs one scan of its text.
+    template <class Visit>
+    std::size_t nextCells(std::size_t count, Visit&& visit) {
+        char* p = text_ + read_;
+        char* const end = text_ + size_;
+        long number = number_;
+        std::size_t done = 0;
+        if (count != 0 && p < end) changed_ = true;
+        for (; done < count && p < end; ++done) {
+            char* const stop = const_cast<char*>(CellList::findLineStop(p));
+            std::size_t length = static_cast<std::size_t>(stop - p);
+            char* const text = p;
+            ++number;
+            if (*stop == '\n') {
+                p = stop + 1;
+                if (length != 0 && text[length - 1] == '\r') --length;
+            } else if (stop == end) {
+                p = end;
+                if (length != 0 && text[length - 1] == '\r') --length;
+            } else {  // cut at a NUL: the line goes on to its line end
+                void* lf = std::memchr(stop, '\n', static_cast<std::size_t>(end - stop));
+                p = lf ? static_cast<char*>(lf) + 1 : end;
+                cutLines_.push_back(number);
+            }
+            number_ = number;
+            visit(text, length, number);
+        }
+        read_ = static_cast<std::size_t>(p - text_);
+        return done;
+    }
     // The number of the last line read (1 for the first line; 0 before any).
     long lineNumber() const { return number_; }
     // The numbers of the lines read so far that a NUL cut short, in order.
@@ -89,7 +122,7 @@ private:
     }
 
     std::FILE* stream_ = nullptr;
-    std::shared_ptr<char[]> data_;  // the text, followed by a NUL
+    std::shared_ptr<char[]> data_;  // the text, followed by a NUL and the read ahead (zeros)
     char* text_ = nullptr;          // data_.get()
     std::size_t size_ = 0;
     std::size_t read_ = 0;     // start of the next line
