@@ -76,13 +76,14 @@ public:
     class Cursor {
     public:
         Cursor() = default;
-        explicit Cursor(const CellList& list) : list_(&list), at_(list.lines_) {}
+        explicit Cursor(const CellList& list)
+            : list_(&list), at_(list.lines_), end_(list.end_), lineRows_(list.lineRows_) {}
         // The next row's text; only while rows are left.
         std::string_view next() {
             const std::size_t row = row_++;
-            if (row < list_->lineRows_) {
+            if (row < lineRows_) {
                 const char* text = at_;
-                const std::size_t n = lineAt(text, at_, list_->end_);
+                const std::size_t n = lineAt(text, at_, end_);
                 return std::string_view(text, n);
             }
             return list_->ownedOrPad(row);
@@ -92,6 +93,8 @@ public:
     private:
         const CellList* list_ = nullptr;
         const char* at_ = nullptr;
+        const char* end_ = nullptr;    // the list's, as it stood when the cursor was made
+        std::size_t lineRows_ = 0;     // the same
         std::size_t row_ = 0;
     };
 
@@ -128,8 +131,11 @@ public:
                 std::memcpy(&word, p, sizeof word);
                 const std::uint64_t lf = word ^ kLf;
                 // A byte's high bit is set where the byte is NUL or LF; the lowest
-                // one marks the first (higher ones may be false).
-                const std::uint64_t hit = (((word - kOnes) & ~word) | ((lf - kOnes) & ~lf)) & kHigh;
+                // one marks the first (higher ones may be false). Below the first,
+                // no byte borrows, and a byte less one, or its LF difference less
+                // one, reaches the high bit only from a byte that has it (a
+                // difference from LF keeps the byte's high bit).
+                const std::uint64_t hit = ((word - kOnes) | (lf - kOnes)) & ~word & kHigh;
                 if (hit != 0) return p + (std::countr_zero(hit) >> 3);
             }
         } else {

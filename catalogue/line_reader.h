@@ -57,21 +57,21 @@ public:
         return true;
     }
     // Reads up to `count` lines as cells, as nextCell() reads each, handing every
-    // one to `visit(text, length, lineNumber)` in order; the number of lines read
-    // (fewer than `count` at the end of the text). The lines are walked with the
-    // reader's place held locally, so a long column costs one scan of its text.
+    // one to `visit(text, length, index, lineNumber)` in order (`index` 0 for the
+    // first); the number of lines read (fewer than `count` at the end of the
+    // text). The walk holds the reader's place locally: lineNumber() tells the
+    // last line's number once it returns, and `visit` is told each line's own.
     template <class Visit>
     std::size_t nextCells(std::size_t count, Visit&& visit) {
         char* p = text_ + read_;
         char* const end = text_ + size_;
-        long number = number_;
+        const long before = number_;
         std::size_t done = 0;
         if (count != 0 && p < end) changed_ = true;
         for (; done < count && p < end; ++done) {
             char* const stop = const_cast<char*>(CellList::findLineStop(p));
-            std::size_t length = static_cast<std::size_t>(stop - p);
             char* const text = p;
-            ++number;
+            std::size_t length = static_cast<std::size_t>(stop - p);
             if (*stop == '\n') {
                 p = stop + 1;
                 if (length != 0 && text[length - 1] == '\r') --length;
@@ -81,14 +81,16 @@ public:
             } else {  // cut at a NUL: the line goes on to its line end
                 void* lf = std::memchr(stop, '\n', static_cast<std::size_t>(end - stop));
                 p = lf ? static_cast<char*>(lf) + 1 : end;
-                cutLines_.push_back(number);
+                cutLines_.push_back(before + static_cast<long>(done) + 1);
             }
-            number_ = number;
-            visit(text, length, number);
+            visit(text, length, done, before + static_cast<long>(done) + 1);
         }
+        number_ = before + static_cast<long>(done);
         read_ = static_cast<std::size_t>(p - text_);
         return done;
     }
+    // Where the next line starts.
+    char* place() const { return text_ + read_; }
     // The number of the last line read (1 for the first line; 0 before any).
     long lineNumber() const { return number_; }
     // The numbers of the lines read so far that a NUL cut short, in order.

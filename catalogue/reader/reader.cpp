@@ -185,19 +185,18 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         }
         const bool mapsDof = conversion.twoD && std::strcmp(column->name, "DOF") == 0;
         // The cells stay in the reader's buffer, the lines of the column block.
-        char* first = nullptr;
+        char* const first = lines.place();
         std::size_t firstEmpty = CellList::kNone;
-        std::size_t row = 0;  // of the cell handed last, 1 for the first
         std::string message;
         const ColumnCheck check(*column);
         const std::size_t wanted = static_cast<std::size_t>(rows);  // fits: at most INT_MAX
-        const std::size_t held = lines.nextCells(wanted, [&](char* text, std::size_t length, long number) {
-            if (++row == 1) first = text;
-            bool logged = false;
+        const std::size_t held = lines.nextCells(wanted, [&](char* text, std::size_t length,
+                                                             std::size_t index, long number) {
             if (length == 0) {
-                if (firstEmpty == CellList::kNone) firstEmpty = row - 1;
+                if (firstEmpty == CellList::kNone) firstEmpty = index;
                 return;
             }
+            bool logged = false;
             if (mapsDof && length == 1 && text[0] == '3') {
                 text[0] = '6';
                 message = "2D DOF number 3 mapped to 3D DOF number 6.";
@@ -207,10 +206,10 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
                 logged = check.check(std::string_view(text, length), message, emptied);
                 if (emptied) {
                     LineReader::emptyCell(text);
-                    if (firstEmpty == CellList::kNone) firstEmpty = row - 1;
+                    if (firstEmpty == CellList::kNone) firstEmpty = index;
                 }
             }
-            if (logged) log.warningAt(number, menu.name, static_cast<int>(row), message);
+            if (logged) log.warningAt(number, menu.name, static_cast<int>(index + 1), message);
         });
         if (held < wanted) ended = true;
         rowsInFile = std::max(rowsInFile, static_cast<long long>(held));
