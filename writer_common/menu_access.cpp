@@ -388,16 +388,19 @@ bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const 
         sizes.push_back(cursors.back().size());
     }
     const std::size_t rows = count == 0 ? 0 : sizes.front();
+    // A row's values are taken from the cursors first, then printed: the cursors'
+    // walks and the copies into the file's buffer do not interleave.
+    std::vector<std::string_view> values(count);
     for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < count; ++c)
+            // Past the end of a shorter column the value is the empty text.
+            values[c] = r < sizes[c] ? cursors[c].nextResolved() : std::string_view();
         if (prefix) {
             out.put(' ');
             out.put(prefix);
         }
-        for (std::size_t c = 0; c < count; ++c) {
-            // Past the end of a shorter column the value is the empty text.
-            const std::string_view value = r < sizes[c] ? cursors[c].nextResolved() : std::string_view();
-            out.putCell(value, c + 1 < count ? ',' : '\0');
-        }
+        for (std::size_t c = 0; c + 1 < count; ++c) out.putCell(values[c], ',');
+        out.putCell(values[count - 1], '\0');
         out.put('\n');
     }
     return true;
