@@ -5,7 +5,8 @@
 // the text a C string holds.
 //
 // The reader keeps the cells of a column where they stand: nextCell() gives the
-// next line in place, so the cells of a column are consecutive lines of the
+// next line in place (nextCells() the lines of a whole column block in one walk),
+// so the cells of a column are consecutive lines of the
 // buffer that cell lists view (CellList::assignLines) without a copy or a change
 // to the text. The buffer is shared with those lists and lives as long as the last
 // of them.
