@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 
@@ -16,19 +17,23 @@ std::vector<std::string> CellList::texts() const {
 }
 
 std::string_view CellList::line(std::size_t i) const {
-    const char* p;
-    std::size_t steps;
-    if (lastRow_ != kNone && i >= lastRow_ && i - lastRow_ <= i % kMarkEvery) {
+    // The walk starts at the nearest start known before the row: its mark, the
+    // last mark made when the walks have not come that far yet, or the row read
+    // last when that is nearer.
+    if (marks_.empty()) marks_.push_back(lines_);
+    const std::size_t mark = std::min(i / kMarkEvery, marks_.size() - 1);
+    const char* p = marks_[mark];
+    std::size_t row = mark * kMarkEvery;  // the row starting at p
+    if (lastRow_ != kNone && lastRow_ <= i && lastRow_ > row) {
         p = last_;
-        steps = i - lastRow_;
-    } else {
-        p = marks_[i / kMarkEvery];
-        steps = i % kMarkEvery;
+        row = lastRow_;
     }
     const char* next = p;
-    for (; steps > 0; --steps) {
+    for (; row < i; ++row) {
         lineAt(p, next, end_);
         p = next;
+        // The walk marks the rows it passes that have no mark yet.
+        if ((row + 1) % kMarkEvery == 0 && (row + 1) / kMarkEvery == marks_.size()) marks_.push_back(p);
     }
     lastRow_ = i;
     last_ = p;
@@ -80,14 +85,13 @@ void CellList::assign(std::initializer_list<std::string_view> values) {
 }
 
 void CellList::assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
-                           std::size_t rows, std::vector<const char*> marks, std::size_t firstEmpty) {
+                           std::size_t rows, std::size_t firstEmpty) {
     clear();
     if (rows == 0) return;
     input_ = std::move(owner);
     lines_ = first;
     end_ = end;
     lineRows_ = rows;
-    marks_ = std::move(marks);
     firstEmpty_ = firstEmpty < rows ? firstEmpty : kNone;
 }
 
@@ -135,7 +139,7 @@ void CellList::resize(std::size_t rows) {
     if (firstEmpty_ != kNone && firstEmpty_ >= rows) firstEmpty_ = kNone;
     if (rows <= lineRows_) {
         lineRows_ = rows;
-        marks_.resize((rows + kMarkEvery - 1) / kMarkEvery);
+        marks_.resize(std::min(marks_.size(), (rows + kMarkEvery - 1) / kMarkEvery));
         if (lastRow_ != kNone && lastRow_ >= rows) lastRow_ = kNone;
         std::string().swap(text_);
         std::vector<std::uint32_t>().swap(ends_);

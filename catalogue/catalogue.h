@@ -3,6 +3,7 @@
 // option. One Catalogue belongs to one conversion; nothing here is global.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,8 +26,9 @@ namespace kv3d {
 //
 // The rows a file gave stay in the reader's buffer as the consecutive lines the
 // file holds them in (a column of a million rows costs no allocation per row and
-// no table of where each row starts, only a mark every 64 rows for random
-// access): a row is its line without the line end (LF, or CR LF), cut at a NUL.
+// no table of where each row starts; a mark every 64 rows is made for random
+// access, as far as rows were asked for): a row is its line without the line end
+// (LF, or CR LF), cut at a NUL.
 // Rows set later (appended, assigned) are owned texts in one buffer of their own
 // after them, and empty rows padded at the end cost nothing. A text is a C text:
 // it ends at its first NUL. Rows are best read in order with a Cursor;
@@ -57,10 +59,10 @@ public:
     void assign(std::initializer_list<std::string_view> values);
     // The list becomes `rows` consecutive lines starting at `first`, inside the
     // buffer `owner` (which the list keeps alive) whose text ends at `end`, where
-    // a NUL follows it; `marks` holds the start of rows 0, 64, 128, ... and
-    // `firstEmpty` the first empty row (kNone: none).
+    // a NUL and kReadAhead - 1 more readable bytes follow it; `firstEmpty` is the
+    // first empty row (kNone: none).
     void assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
-                     std::size_t rows, std::vector<const char*> marks, std::size_t firstEmpty);
+                     std::size_t rows, std::size_t firstEmpty);
     // Room for `rows` more rows holding `bytes` more characters in all.
     void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
@@ -74,13 +76,14 @@ public:
     class Cursor {
     public:
         Cursor() = default;
-        explicit Cursor(const CellList& list) : list_(&list), at_(list.lines_) {}
+        explicit Cursor(const CellList& list)
+            : list_(&list), at_(list.lines_), end_(list.end_), lineRows_(list.lineRows_) {}
         // The next row's text; only while rows are left.
         std::string_view next() {
             const std::size_t row = row_++;
-            if (row < list_->lineRows_) {
+            if (row < lineRows_) {
                 const char* text = at_;
-                const std::size_t n = lineAt(text, at_, list_->end_);
+                const std::size_t n = lineAt(text, at_, end_);
                 return std::string_view(text, n);
             }
             return list_->ownedOrPad(row);
@@ -90,6 +93,8 @@ public:
     private:
         const CellList* list_ = nullptr;
         const char* at_ = nullptr;
+        const char* end_ = nullptr;    // the list's, as it stood when the cursor was made
+        std::size_t lineRows_ = 0;     // the same
         std::size_t row_ = 0;
     };
 
@@ -108,15 +113,39 @@ public:
         return n;
     }
 
-    // The first LF or NUL at or after `p`. Cells are mostly short: their first
-    // characters are looked at one by one, never past the stop.
+    // Bytes a text viewed by lines must have readable after its closing NUL: the
+    // search for a line's stop reads a word at a time, up to 7 bytes past it.
+    static constexpr std::size_t kReadAhead = 8;
+
+    // The first LF or NUL at or after `p`, in a text whose NUL is followed by
+    // kReadAhead readable bytes. Cells are mostly short or empty: the first byte is
+    // looked at alone, then eight bytes at a time, never a word past the stop.
     static const char* findLineStop(const char* p) {
-        for (int i = 0; i < 16; ++i)
-            if (p[i] == '\n' || p[i] == '\0') return p + i;
+        if (*p == '\n' || *p == '\0') return p;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+            constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+            constexpr std::uint64_t kLf = kOnes * static_cast<unsigned char>('\n');
+            for (int words = 0; words < 4; ++words, p += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p, sizeof word);
+                const std::uint64_t lf = word ^ kLf;
+                // A byte's high bit is set where the byte is NUL or LF; the lowest
+                // one marks the first (higher ones may be false). Below the first,
+                // no byte borrows, and a byte less one, or its LF difference less
+                // one, reaches the high bit only from a byte that has it (a
+                // difference from LF keeps the byte's high bit).
+                const std::uint64_t hit = ((word - kOnes) | (lf - kOnes)) & ~word & kHigh;
+                if (hit != 0) return p + (std::countr_zero(hit) >> 3);
+            }
+        } else {
+            for (int i = 0; i < 32; ++i, ++p)
+                if (*p == '\n' || *p == '\0') return p;
+        }
 #ifdef __GLIBC__
-        return ::strchrnul(p + 16, '\n');
+        return ::strchrnul(p, '\n');
 #else
-        return p + 16 + std::strcspn(p + 16, "\n");
+        return p + std::strcspn(p, "\n");
 #endif
     }
 
@@ -142,7 +171,9 @@ private:
     const char* lines_ = nullptr;
     const char* end_ = nullptr;
     std::size_t lineRows_ = 0;
-    std::vector<const char*> marks_;
+    // The start of rows 0, 64, 128, ... as far as operator[] went; made by the
+    // first walk past them.
+    mutable std::vector<const char*> marks_;
     mutable std::size_t lastRow_ = kNone;  // the line row read last by operator[]
     mutable const char* last_ = nullptr;
     mutable std::string cText_;  // the last line row given by c_str()

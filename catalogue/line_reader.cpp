@@ -2,13 +2,56 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace kv3d {
 
 namespace {
 constexpr std::size_t kFirstRoom = 1 << 16;  // when the stream cannot tell its size
+// Bytes after the room for the text and its NUL: the NUL and these are the read
+// ahead that the search for a line's stop may look at (zeros).
+constexpr std::size_t kTail = CellList::kReadAhead - 1;
+
+// Room of `bytes` for the text. A large text is read into pages of its own made
+// ready at once, as huge pages where the system gives them: the pages are filled
+// whole by the read anyway, and taking them one fault at a time costs more than
+// reading them. Elsewhere, and when that fails, the room comes from new[].
+std::shared_ptr<char[]> freshRoom(std::size_t bytes) {
+#if defined(__linux__)
+    constexpr std::size_t kHuge = std::size_t{1} << 21;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    if (bytes >= 2 * kHuge && page > 0 && kHuge % static_cast<std::size_t>(page) == 0) {
+        const std::size_t length = (bytes + static_cast<std::size_t>(page) - 1) /
+                                   static_cast<std::size_t>(page) * static_cast<std::size_t>(page);
+        // A place aligned to a huge page: reserved a huge page longer, then cut.
+        void* const reserved = ::mmap(nullptr, length + kHuge, PROT_READ | PROT_WRITE,
+                                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (reserved != MAP_FAILED) {
+            char* const start = static_cast<char*>(reserved);
+            const std::size_t skip = (kHuge - reinterpret_cast<std::uintptr_t>(start) % kHuge) % kHuge;
+            char* const at = start + skip;
+            if (skip != 0) ::munmap(start, skip);
+            if (kHuge - skip != 0) ::munmap(at + length, kHuge - skip);
+#ifdef MADV_HUGEPAGE
+            // Only whole huge pages inside the room: the end takes small pages.
+            if (length >= kHuge) ::madvise(at, length / kHuge * kHuge, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+            ::madvise(at, length, MADV_POPULATE_WRITE);  // a system without it faults them in as read
+#endif
+            return std::shared_ptr<char[]>(at, [length](char* p) { ::munmap(p, length); });
+        }
+    }
+#endif
+    return std::shared_ptr<char[]>(new char[bytes], std::default_delete<char[]>());
+}
 
 // White space as the C library's isspace() knows it in the "C" locale.
 bool isWhiteSpace(char c) {
@@ -23,8 +66,8 @@ void LineReader::load() {
     number_ = 0;
     cutLines_.clear();
     changed_ = false;
-    // Room for the rest of the stream as far as it can tell, and one NUL more;
-    // the buffer grows when the stream holds more.
+    // Room for the rest of the stream as far as it can tell, and one NUL more
+    // (and the read ahead after it); the buffer grows when the stream holds more.
     std::size_t room = kFirstRoom;
     if (stream_) {
         const long here = std::ftell(stream_);
@@ -34,14 +77,14 @@ void LineReader::load() {
             std::fseek(stream_, here, SEEK_SET);
         }
     }
-    std::unique_ptr<char[]> buffer(new char[room]);
+    std::shared_ptr<char[]> buffer = freshRoom(room + kTail);
     while (stream_) {
         if (size_ + 1 == room) {
             // Full: more than the stream told (or it told nothing) when a byte
             // is still to come; then twice the room.
             const int c = std::fgetc(stream_);
             if (c == EOF) break;
-            std::unique_ptr<char[]> larger(new char[room * 2]);
+            std::shared_ptr<char[]> larger = freshRoom(room * 2 + kTail);
             std::memcpy(larger.get(), buffer.get(), size_);
             buffer = std::move(larger);
             room *= 2;
@@ -51,8 +94,8 @@ void LineReader::load() {
         if (got == 0) break;
         size_ += got;
     }
-    buffer[size_] = '\0';
-    data_ = std::shared_ptr<char[]>(buffer.release(), std::default_delete<char[]>());
+    std::memset(buffer.get() + size_, 0, 1 + kTail);
+    data_ = std::move(buffer);
     text_ = data_.get();
 }
 

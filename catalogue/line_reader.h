@@ -5,7 +5,8 @@
 // the text a C string holds.
 //
 // The reader keeps the cells of a column where they stand: nextCell() gives the
-// next line in place, so the cells of a column are consecutive lines of the
+// next line in place (nextCells() the lines of a whole column block in one walk),
+// so the cells of a column are consecutive lines of the
 // buffer that cell lists view (CellList::assignLines) without a copy or a change
 // to the text. The buffer is shared with those lists and lives as long as the last
 // of them.
@@ -56,6 +57,41 @@ public:
         read_ = after;
         return true;
     }
+    // Reads up to `count` lines as cells, as nextCell() reads each, handing every
+    // one to `visit(text, length, index, lineNumber)` in order (`index` 0 for the
+    // first); the number of lines read (fewer than `count` at the end of the
+    // text). The walk holds the reader's place locally: lineNumber() tells the
+    // last line's number once it returns, and `visit` is told each line's own.
+    template <class Visit>
+    std::size_t nextCells(std::size_t count, Visit&& visit) {
+        char* p = text_ + read_;
+        char* const end = text_ + size_;
+        const long before = number_;
+        std::size_t done = 0;
+        if (count != 0 && p < end) changed_ = true;
+        for (; done < count && p < end; ++done) {
+            char* const stop = const_cast<char*>(CellList::findLineStop(p));
+            char* const text = p;
+            std::size_t length = static_cast<std::size_t>(stop - p);
+            if (*stop == '\n') {
+                p = stop + 1;
+                if (length != 0 && text[length - 1] == '\r') --length;
+            } else if (stop == end) {
+                p = end;
+                if (length != 0 && text[length - 1] == '\r') --length;
+            } else {  // cut at a NUL: the line goes on to its line end
+                void* lf = std::memchr(stop, '\n', static_cast<std::size_t>(end - stop));
+                p = lf ? static_cast<char*>(lf) + 1 : end;
+                cutLines_.push_back(before + static_cast<long>(done) + 1);
+            }
+            visit(text, length, done, before + static_cast<long>(done) + 1);
+        }
+        number_ = before + static_cast<long>(done);
+        read_ = static_cast<std::size_t>(p - text_);
+        return done;
+    }
+    // Where the next line starts.
+    char* place() const { return text_ + read_; }
     // The number of the last line read (1 for the first line; 0 before any).
     long lineNumber() const { return number_; }
     // The numbers of the lines read so far that a NUL cut short, in order.
@@ -89,7 +125,7 @@ private:
     }
 
     std::FILE* stream_ = nullptr;
-    std::shared_ptr<char[]> data_;  // the text, followed by a NUL
+    std::shared_ptr<char[]> data_;  // the text, followed by a NUL and the read ahead (zeros)
     char* text_ = nullptr;          // data_.get()
     std::size_t size_ = 0;
     std::size_t read_ = 0;     // start of the next line

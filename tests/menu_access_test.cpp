@@ -103,6 +103,16 @@ std::vector<ResolveCase> resolveCases() {
          V{"1", "2", "20", "21", "22"}, nullptr},
         {"kind 4 from a default of 10", {"Col", 10, 11, 4, "10"}, table, V{"", "3", ""},
          V{"10", "3", "4"}, nullptr},
+        // a cell or default restarts the counter as the C library reads an integer:
+        // blanks and a sign, then the leading digits (none: 0), held at the int bounds
+        {"kind 4 restarted by leading digits", {"Col", 10, 11, 4, " 3x"}, table,
+         V{"", " 12abc", "", "-5", "", "x", "", "+7", "\t8", ""},
+         V{"3", " 12abc", "13", "-5", "-4", "x", "1", "+7", "\t8", "9"}, nullptr},
+        {"kind 4 held at the int bounds", {"Col", 10, 11, 4}, table,
+         V{"99999999999", "", "", "-99999999999", "", "2147483646", "", ""},
+         V{"99999999999", "2147483647", "2147483647", "-99999999999", "-2147483647", "2147483646",
+           "2147483647", "2147483647"},
+         nullptr},
         // kind 6: carried, but the first row must hold a value even with a default
         {"kind 6 carried", {"Col", 10, 10, 6, "d"}, table, V{"a", "", "b", ""},
          V{"a", "a", "b", "b"}, nullptr},

@@ -440,6 +440,37 @@ TEST_F(ReaderTest, ColumnsReadInPlaceAnswerRowsInAnyOrder) {
     EXPECT_EQ(list[39], "40");
 }
 
+TEST_F(ReaderTest, LargeInputsReadWholeFromAFileOrAPipe) {
+    // Past the size whose room is taken as whole pages at once: from a file that
+    // tells its size, and from a pipe that does not, whose room grows as it reads.
+    std::vector<std::string> nodes, xs;
+    for (int i = 1; i <= 400000; ++i) {
+        nodes.push_back(std::to_string(i));
+        xs.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + ".25");
+    }
+    const std::string text =
+        test::GuiFile().menu("Nodes - Define Directly", {{"Node", nodes}, {"X Coordinate", xs}}).text();
+    ASSERT_GT(text.size(), std::size_t{5} << 20);
+    const Read r = read(text);
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.log, "");
+    EXPECT_EQ(cells(0, 0), nodes);
+    EXPECT_EQ(cells(0, 1), xs);
+    EXPECT_EQ(conversion.catalogue.cells(menu(0), 1).firstEmpty(), 6u);
+#ifndef _WIN32
+    conversion.catalogue.empty();
+    const auto p = write("piped.kv3", text);
+    std::FILE* pipe = ::popen(("cat '" + p.string() + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    LineReader lines(pipe);
+    EXPECT_TRUE(readGuiFile(conversion, lines));
+    ::pclose(pipe);
+    EXPECT_EQ(cells(0, 0), nodes);
+    EXPECT_EQ(cells(0, 1), xs);
+    EXPECT_EQ(cells(0, 2), V(nodes.size()));
+#endif
+}
+
 TEST_F(ReaderTest, ControlZEndsTheTextOnWindowsOnly) {
     // Windows reads input files in text mode, where a Ctrl-Z ends the text; on
     // other systems it is a character like any other.

@@ -81,6 +81,47 @@ TEST(CellListStorage, ManyRows) {
     EXPECT_EQ(findCellIndex(list, "299998"), 299998);
 }
 
+TEST(CellListStorage, LineStopIsTheFirstLineEndOrNul) {
+    // A text viewed by lines ends with a NUL and kReadAhead - 1 more readable
+    // bytes; the stop is the first LF or NUL, wherever the text lies in memory.
+    // Bytes next to those values (0x01, 0x0b, 0x8a with the high bit of LF, 0x80,
+    // 0xff) never stop it, before or after a stop inside one word.
+    struct Case {
+        std::string text;  // without the closing NUL
+        std::size_t stop;
+    };
+    const std::string a31(31, 'a'), a32(32, 'a'), a40(40, 'a');
+    const Case cases[] = {
+        {"", 0},
+        {"\n", 0},
+        {"abc\n", 3},
+        {"abcdefg\n", 7},
+        {"abcdefgh\n", 8},
+        {"abcdefghijk", 11},
+        {std::string("ab\0cd\n", 6), 2},
+        {std::string("\0\n", 2), 0},
+        {"\x80\x81\xff\x0b\x09\x01\n", 6},
+        {"\x8a\x8a\x8a\n", 3},
+        {"\x01\x01\x01\x01\x01\x01\x01\x01\x01", 9},
+        {"\x0b\x0b\x0b\x0b\x0b\x0b\x0b\x0b\x0b\x0b\n", 10},
+        {"\x01\n\x01\x01", 1},
+        {"a\n\x0b\n", 1},
+        {a31 + "\n", 31},
+        {a32 + "\n", 32},
+        {a40 + "\nb", 40},
+        {a40, 40},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t offset = 0; offset < 8; ++offset) {
+            std::string buffer = std::string(offset, 'z') + c.text;
+            buffer.append(CellList::kReadAhead, '\0');
+            const char* start = buffer.data() + offset;
+            EXPECT_EQ(static_cast<std::size_t>(CellList::findLineStop(start) - start), c.stop)
+                << "text of " << c.text.size() << " bytes at offset " << offset;
+        }
+    }
+}
+
 class TextFileTest : public test::ScratchTest {};
 
 TEST_F(TextFileTest, OutputCrossesTheBufferInOrder) {

@@ -3,7 +3,9 @@
 // lookups every writer shares.
 #include "writer_common/menu_access.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -30,12 +32,19 @@ constexpr const char* kCompass[] = {"N", "NW", "W", "SW", "S", "SE", "E", "NE"};
 
 // A text read as an integer the way the C library's integer conversion does:
 // leading digits after optional blanks and sign, 0 when there are none; values
-// beyond the range of an int are held at its bounds.
-long long readInteger(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return value;
+// beyond the range of an int are held at its bounds. Read from the text itself:
+// no copy to make a C text of it.
+long long readInteger(std::string_view text) {
+    constexpr long long kPast = static_cast<long long>(INT_MAX) + 2;  // past either bound
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min(value * 10 + (text[i] - '0'), kPast);
+    if (negative) value = -value;
+    return std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
 }
 
 bool choiceMapped(const Column& column) {
@@ -73,7 +82,7 @@ public:
                                 : std::string_view(column_.defaultText);
             hasFallback_ = true;
         }
-        if (kind_ == 4 && hasFallback_) counter_ = readInteger(std::string(fallback_));
+        if (kind_ == 4 && hasFallback_) counter_ = readInteger(fallback_);
         // Without a mapping and without empty cells, no rule changes a value (the
         // counter of kind 4 restarts from every cell, the carried value is the
         // cell's own).
@@ -91,8 +100,7 @@ public:
             return value.empty() ? fallback_ : value;
         }
         std::string_view value;
-        std::string failure;
-        next(value, failure);
+        next(value, unused_);
         return value;
     }
 
@@ -131,6 +139,12 @@ public:
             value = rows_.next();
             return true;
         }
+        return nextByRules(value, failure);
+    }
+
+private:
+    // next() for a column whose rules may change a value.
+    bool nextByRules(std::string_view& value, std::string& failure) {
         const std::size_t i = row_++;
         const int row = static_cast<int>(i) + 1;
         value = mapped_ ? keywordOf(rows_.next()) : rows_.next();
@@ -139,13 +153,13 @@ public:
                 fallback_ = value;
                 hasFallback_ = true;
             }
-            if (kind_ == 4) counter_ = readInteger(std::string(value));
+            if (kind_ == 4) counter_ = readInteger(value);
         } else if (kind_ == 6 && row == 1) {
             failure = format("Row 1: You must enter a value for %s.", column_.name);
             return false;
         } else if (kind_ == 4) {
-            const int n = std::snprintf(number_, sizeof number_, "%lld", counter_);
-            value = std::string_view(number_, static_cast<std::size_t>(n));
+            const char* const end = std::to_chars(number_, number_ + sizeof number_, counter_).ptr;
+            value = std::string_view(number_, static_cast<std::size_t>(end - number_));
         } else if (hasFallback_) {
             value = fallback_;
         } else if (kind_ == 3 || kind_ == 2 || kind_ == 6) {
@@ -161,7 +175,6 @@ public:
         return true;
     }
 
-private:
     // The keyword of a choice text: a column holds few texts, so those last met
     // are remembered with their keywords and compared byte for byte first.
     std::string_view keywordOf(std::string_view text) {
@@ -197,6 +210,7 @@ private:
     char number_[24] = {};
     Memo memos_[kMemos] = {};
     std::size_t nextMemo_ = 0;
+    std::string unused_;  // the failure text of nextResolved(), which cannot fail
 };
 
 // The column resolver; on failure `failure` holds the ERROR text and nothing is logged.
@@ -374,16 +388,19 @@ bool printRows(Conversion& conversion, TextFile& out, const char* prefix, const 
         sizes.push_back(cursors.back().size());
     }
     const std::size_t rows = count == 0 ? 0 : sizes.front();
+    // A row's values are taken from the cursors first, then printed: the cursors'
+    // walks and the copies into the file's buffer do not interleave.
+    std::vector<std::string_view> values(count);
     for (std::size_t r = 0; r < rows; ++r) {
+        for (std::size_t c = 0; c < count; ++c)
+            // Past the end of a shorter column the value is the empty text.
+            values[c] = r < sizes[c] ? cursors[c].nextResolved() : std::string_view();
         if (prefix) {
             out.put(' ');
             out.put(prefix);
         }
-        for (std::size_t c = 0; c < count; ++c) {
-            // Past the end of a shorter column the value is the empty text.
-            const std::string_view value = r < sizes[c] ? cursors[c].nextResolved() : std::string_view();
-            out.putCell(value, c + 1 < count ? ',' : '\0');
-        }
+        for (std::size_t c = 0; c + 1 < count; ++c) out.putCell(values[c], ',');
+        out.putCell(values[count - 1], '\0');
         out.put('\n');
     }
     return true;

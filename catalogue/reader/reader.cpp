@@ -24,9 +24,6 @@ namespace {
 constexpr const char* kMagic = "OBX GUI file";
 constexpr const char* kMenuHeader = "***** MENU *****";
 constexpr const char* kOptionHeader = "***** OPTION *****";
-// A dims line may promise more rows than the file holds: room is made for at most
-// this many ahead, the rest as the rows really come.
-constexpr long long kRowsReservedAtMost = 4096;
 // Rows an item promises but the file does not hold (an item without column blocks,
 // or one cut short by the end of the file) read as rows of empty texts, up to this
 // many; past it the item keeps only the rows the file holds, so a short file can
@@ -188,46 +185,35 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         }
         const bool mapsDof = conversion.twoD && std::strcmp(column->name, "DOF") == 0;
         // The cells stay in the reader's buffer, the lines of the column block.
-        char* first = nullptr;
-        std::vector<const char*> marks;
-        marks.reserve(static_cast<std::size_t>(std::min(rows, kRowsReservedAtMost)) /
-                          CellList::kMarkEvery + 1);
+        char* const first = lines.place();
         std::size_t firstEmpty = CellList::kNone;
-        long long held = 0;
         std::string message;
         const ColumnCheck check(*column);
-        for (long long r = 1; r <= rows; ++r) {
-            char* text = nullptr;
-            std::size_t length = 0;
-            if (!lines.nextCell(text, length)) {
-                ended = true;
-                break;
+        const std::size_t wanted = static_cast<std::size_t>(rows);  // fits: at most INT_MAX
+        const std::size_t held = lines.nextCells(wanted, [&](char* text, std::size_t length,
+                                                             std::size_t index, long number) {
+            if (length == 0) {
+                if (firstEmpty == CellList::kNone) firstEmpty = index;
+                return;
             }
-            if (r == 1) first = text;
-            if ((r - 1) % static_cast<long long>(CellList::kMarkEvery) == 0) marks.push_back(text);
-            ++held;
             bool logged = false;
             if (mapsDof && length == 1 && text[0] == '3') {
                 text[0] = '6';
                 message = "2D DOF number 3 mapped to 3D DOF number 6.";
                 logged = true;
-            } else if (length != 0) {
+            } else {
                 bool emptied = false;
                 logged = check.check(std::string_view(text, length), message, emptied);
                 if (emptied) {
                     LineReader::emptyCell(text);
-                    length = 0;
+                    if (firstEmpty == CellList::kNone) firstEmpty = index;
                 }
             }
-            if (length == 0 && firstEmpty == CellList::kNone)
-                firstEmpty = static_cast<std::size_t>(r - 1);
-            if (logged) log.warningAt(lines.lineNumber(), menu.name, static_cast<int>(r), message);
-        }
-        marks.shrink_to_fit();
-        rowsInFile = std::max(rowsInFile, held);
-        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(),
-                                                 static_cast<std::size_t>(held), std::move(marks),
-                                                 firstEmpty);
+            if (logged) log.warningAt(number, menu.name, static_cast<int>(index + 1), message);
+        });
+        if (held < wanted) ended = true;
+        rowsInFile = std::max(rowsInFile, static_cast<long long>(held));
+        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(), held, firstEmpty);
         readHere[index] = true;
     }
 
