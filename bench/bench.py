@@ -18,8 +18,8 @@ the conversion's MB of input per second, its ratios to the yardstick and to cat,
 its peak memory over the input's size and its time per MB at every scale against
 the time per MB at the scale before. It checks the limits:
 
-  - at n = 10^6, the conversion takes at most 2 times the yardstick;
-  - at n = 10^6, its peak resident memory is at most 1.5 times the input's size;
+  - at n = 10^6, the conversion takes at most 1.25 times the yardstick;
+  - at n = 10^6, its peak resident memory is at most 1.3 times the input's size;
   - its time per MB of input at 10^6 is at most 1.2 times that at 10^5.
 
 A limit whose scale was not measured is not checked. Exit status 1 when a limit
@@ -44,8 +44,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 MB = 1e6
 
-MAX_YARDSTICK_RATIO = 2.0   # conversion / yardstick at 10^6
-MAX_RSS_FACTOR = 1.5        # peak resident memory / input size at 10^6
+MAX_YARDSTICK_RATIO = 1.25  # conversion / yardstick at 10^6
+MAX_RSS_FACTOR = 1.3        # peak resident memory / input size at 10^6
 MAX_PER_MB_GROWTH = 1.2     # time per MB at 10^6 / time per MB at 10^5
 MAX_LEGACY_GROWTH = 11.0    # legacy jobs: conversion time from one scale to the next
 
