@@ -87,6 +87,7 @@ public:
           column_(menu.columns[position]),
           cells_(conversion.catalogue.cells(menu, position)),
           rows_(cells_),
+          size_(cells_.size()),
           kind_(column_.requirement),
           mapped_(choiceMapped(column_)),
           keepsEmptiness_(!mapped_ || keepsEmptiness(column_)) {
@@ -136,8 +137,16 @@ public:
         if (!value.empty()) remember(value, true, i);
     }
 
+    // Steps past rows up to row `row` (0-based), which next() then reads.
+    // Kept out of line: the reads of rows asked in turn stay short.
+    [[gnu::noinline]] void skipTo(std::size_t row) {
+        while (rows_.row() < row) skip();
+    }
+
     // Rows read or stepped past so far.
     std::size_t row() const { return rows_.row(); }
+    // The rows of the column's cell list.
+    std::size_t rows() const { return size_; }
 
     // False, with `failure` set, when the column has no cell list.
     bool present(std::string& failure) const {
@@ -280,6 +289,7 @@ private:
     const Column& column_;
     const CellList& cells_;
     CellList::Cursor rows_;
+    std::size_t size_;
     int kind_;
     bool mapped_;
     bool keepsEmptiness_;        // a value is empty exactly when its cell is
@@ -393,7 +403,6 @@ bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t colum
 
 struct MenuRows::Cursors {
     std::vector<ColumnCursor> columns;
-    std::vector<std::size_t> sizes;
 };
 
 MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
@@ -406,12 +415,8 @@ MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
     cursors_ = std::make_unique<Cursors>();
     const std::size_t count = menu.columns.size();
     cursors_->columns.reserve(count);
-    cursors_->sizes.reserve(count);
-    for (std::size_t c = 0; c < count; ++c) {
-        cursors_->columns.emplace_back(conversion, menu, c);
-        cursors_->sizes.push_back(cursors_->columns.back().size());
-    }
-    rows_ = count == 0 ? 0 : cursors_->sizes.front();
+    for (std::size_t c = 0; c < count; ++c) cursors_->columns.emplace_back(conversion, menu, c);
+    rows_ = count == 0 ? 0 : cursors_->columns.front().rows();
     values_.resize(count);
 }
 
@@ -426,14 +431,13 @@ bool MenuRows::next() {
 std::string_view MenuRows::resolve(std::size_t column) const {
     // Reached only after a first next(): before it, every value's row (0) is current.
     Value& value = values_[column];
-    const std::size_t row = row_ - 1;
     value.row = row_;
-    if (row >= cursors_->sizes[column]) {  // past the end of a shorter column
+    ColumnCursor& cursor = cursors_->columns[column];
+    if (row_ > cursor.rows()) {  // past the end of a shorter column
         value.text = std::string_view();
         return value.text;
     }
-    ColumnCursor& cursor = cursors_->columns[column];
-    while (cursor.row() < row) cursor.skip();
+    if (cursor.row() + 1 != row_) cursor.skipTo(row_ - 1);
     value.text = cursor.nextResolved();
     return value.text;
 }
