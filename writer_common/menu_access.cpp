@@ -418,6 +418,7 @@ MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
     for (std::size_t c = 0; c < count; ++c) cursors_->columns.emplace_back(conversion, menu, c);
     rows_ = count == 0 ? 0 : cursors_->columns.front().rows();
     values_.resize(count);
+    columns_ = count;
 }
 
 MenuRows::~MenuRows() = default;

@@ -77,7 +77,7 @@ public:
     // The value of column `column` in the current row; empty past the last column
     // and before the first row. Asked again in the same row, the same view.
     std::string_view at(std::size_t column) const {
-        if (column >= values_.size()) return std::string_view();
+        if (column >= columns_) return std::string_view();
         const Value& value = values_[column];
         return value.row == row_ ? value.text : resolve(column);
     }
@@ -94,6 +94,7 @@ private:
 
     std::unique_ptr<Cursors> cursors_;
     mutable std::vector<Value> values_;
+    std::size_t columns_ = 0;  // the size of values_, kept apart for at()
     std::size_t rows_ = 0;
     std::size_t row_ = 0;  // the current row, 1-based; 0 before the first
     bool ok_ = false;
