@@ -61,12 +61,24 @@ std::string_view choiceKeywordNoCase(const Column& column, std::string_view text
     return text;
 }
 
+// True when a choice list keeps a cell's emptiness: every display text and every
+// keyword is non-empty, so an empty cell maps to the empty text and any other
+// cell to a non-empty one.
+bool keepsEmptiness(const Column& column) {
+    for (const Choice& choice : column.choices) {
+        if (!choice.text) break;
+        if (*choice.text == '\0' || !choice.keyword || *choice.keyword == '\0') return false;
+    }
+    return true;
+}
+
 // The column resolver, row by row: each call of next() yields the value of the
-// next row. Values are views of the cells, of the catalogue's static texts
-// (defaults and keywords) or of the cursor's own counter text; one stays valid
-// until the next call, since every source but the counter outlives the cursor.
-// Nothing is copied, so a menu can be checked and printed without a resolved
-// copy of its cells.
+// next row, and skip() steps past a row whose value is not wanted, keeping what
+// later rows take from it (the carried value, the counter). Values are views of
+// the cells, of the catalogue's static texts (defaults and keywords) or of the
+// cursor's own counter text; one stays valid until the next call, since every
+// source but the counter outlives the cursor. Nothing is copied, so a menu can be
+// checked and printed without a resolved copy of its cells.
 class ColumnCursor {
 public:
     ColumnCursor(const Conversion& conversion, const Menu& menu, std::size_t position)
@@ -75,14 +87,16 @@ public:
           column_(menu.columns[position]),
           cells_(conversion.catalogue.cells(menu, position)),
           rows_(cells_),
+          size_(cells_.size()),
           kind_(column_.requirement),
-          mapped_(choiceMapped(column_)) {
+          mapped_(choiceMapped(column_)),
+          keepsEmptiness_(!mapped_ || keepsEmptiness(column_)) {
         if (column_.defaultText) {
             fallback_ = mapped_ ? choiceKeywordNoCase(column_, column_.defaultText)
                                 : std::string_view(column_.defaultText);
             hasFallback_ = true;
         }
-        if (kind_ == 4 && hasFallback_) counter_ = readInteger(fallback_);
+        if (kind_ == 4 && hasFallback_) counterStart_ = readInteger(fallback_);
         // Without a mapping and without empty cells, no rule changes a value (the
         // counter of kind 4 restarts from every cell, the carried value is the
         // cell's own).
@@ -91,6 +105,9 @@ public:
         // takes the default, or stays empty without one.
         simple_ = !mapped_ && kind_ != 2 && kind_ != 4 && kind_ != 6 && kind_ != 8;
         if (simple_ && !hasFallback_) fallback_ = std::string_view();
+        // A row leaves a trace for later rows only in a column that carries its
+        // last value or counts on from it.
+        traced_ = !plain_ && (kind_ == 2 || kind_ == 4 || kind_ == 6);
     }
 
     // The next row's value of a column that resolves (menuResolves() passed).
@@ -104,6 +121,33 @@ public:
         return value;
     }
 
+    // Steps past the next row of a column that resolves, as nextResolved() would
+    // but without resolving the row's value unless a later row needs it.
+    void skip() {
+        const std::size_t i = rows_.row();
+        const std::string_view text = rows_.next();
+        if (!traced_) return;
+        if (keepsEmptiness_) {
+            // The value is empty exactly when the cell is: its keyword is looked
+            // up only when a later row takes it.
+            if (!text.empty()) remember(text, !mapped_, i);
+            return;
+        }
+        const std::string_view value = keywordOf(text);
+        if (!value.empty()) remember(value, true, i);
+    }
+
+    // Steps past rows up to row `row` (0-based), which next() then reads.
+    // Kept out of line: the reads of rows asked in turn stay short.
+    [[gnu::noinline]] void skipTo(std::size_t row) {
+        while (rows_.row() < row) skip();
+    }
+
+    // Rows read or stepped past so far.
+    std::size_t row() const { return rows_.row(); }
+    // The rows of the column's cell list.
+    std::size_t rows() const { return size_; }
+
     // False, with `failure` set, when the column has no cell list.
     bool present(std::string& failure) const {
         if (cells_.present()) return true;
@@ -112,20 +156,30 @@ public:
     }
     std::size_t size() const { return cells_.size(); }
 
-    // For a column whose texts are not mapped, only an empty cell can fail, and
-    // the list knows its first one: true when that decides the whole column, with
-    // `failure` set when it fails (as next() would report it) and left empty when
-    // it passes.
+    // Only an empty value can fail, and for most columns the list's first empty
+    // cell tells where the first one is: true when that decides the whole column,
+    // with `failure` set when it fails (as next() would report it) and left empty
+    // when it passes. A column whose choice list maps some text to the empty
+    // keyword (or the empty text to a keyword) and whose empty values fail is not
+    // decided here.
     bool decidedByEmptyCells(std::string& failure) const {
-        if (mapped_) return false;
         failure.clear();
-        const std::size_t empty = cells_.firstEmpty();
-        if (empty == CellList::kNone) return true;
+        // Kinds whose empty values never fail: the counter, the compass, the
+        // optional kinds, and any kind but 6 with a default.
+        if (kind_ == 2 || kind_ == 3 || kind_ == 4 || kind_ == 8 || (hasFallback_ && kind_ != 6))
+            return true;
         if (kind_ == 6) {
-            if (empty == 0) failure = format("Row 1: You must enter a value for %s.", column_.name);
+            // Only an empty first value fails; every later one takes the value
+            // carried from the rows before it.
+            const bool emptyFirst = keepsEmptiness_
+                                        ? cells_.firstEmpty() == 0
+                                        : choiceKeywordNoCase(column_, cells_[0]).empty();
+            if (emptyFirst) failure = format("Row 1: You must enter a value for %s.", column_.name);
             return true;
         }
-        if (kind_ == 2 || kind_ == 3 || kind_ == 4 || kind_ == 8 || hasFallback_) return true;
+        if (!keepsEmptiness_) return false;
+        const std::size_t empty = cells_.firstEmpty();
+        if (empty == CellList::kNone) return true;
         const int shown = menu_.kind == kSingleRowMenu ? static_cast<int>(position_) + 1
                                                        : static_cast<int>(empty) + 1;
         failure = format("Row %d: You must enter a value for %s.", shown, column_.name);
@@ -145,21 +199,18 @@ public:
 private:
     // next() for a column whose rules may change a value.
     bool nextByRules(std::string_view& value, std::string& failure) {
-        const std::size_t i = row_++;
+        const std::size_t i = rows_.row();
         const int row = static_cast<int>(i) + 1;
         value = mapped_ ? keywordOf(rows_.next()) : rows_.next();
         if (!value.empty()) {
-            if (kind_ == 2 || kind_ == 6) {
-                fallback_ = value;
-                hasFallback_ = true;
-            }
-            if (kind_ == 4) counter_ = readInteger(value);
+            if (traced_) remember(value, true, i);
         } else if (kind_ == 6 && row == 1) {
             failure = format("Row 1: You must enter a value for %s.", column_.name);
             return false;
         } else if (kind_ == 4) {
-            const char* const end = std::to_chars(number_, number_ + sizeof number_, counter_).ptr;
-            value = std::string_view(number_, static_cast<std::size_t>(end - number_));
+            value = counterText(i);
+        } else if (hasLast_) {
+            value = lastValue();
         } else if (hasFallback_) {
             value = fallback_;
         } else if (kind_ == 3 || kind_ == 2 || kind_ == 6) {
@@ -171,8 +222,47 @@ private:
             failure = format("Row %d: You must enter a value for %s.", shown, column_.name);
             return false;
         }
-        if (counter_ < INT_MAX) ++counter_;
         return true;
+    }
+
+    // The last non-empty value of a traced column, met in row `i`: `resolved`
+    // false when it is still the cell's text and its keyword is looked up when used.
+    void remember(std::string_view text, bool resolved, std::size_t i) {
+        last_ = text;
+        lastResolved_ = resolved;
+        hasLast_ = true;
+        lastRow_ = i;
+        counterKnown_ = false;
+    }
+
+    std::string_view lastValue() {
+        if (!lastResolved_) {
+            last_ = keywordOf(last_);
+            lastResolved_ = true;
+        }
+        return last_;
+    }
+
+    // The counter's text in the empty row `i` of a kind-4 column: the number read
+    // from the last value, or the start, counted on by one a row and held at the
+    // largest int.
+    std::string_view counterText(std::size_t i) {
+        if (!counterKnown_) {
+            if (hasLast_) {
+                counterBase_ = std::min(readInteger(lastValue()) + 1,
+                                        static_cast<long long>(INT_MAX));
+                counterFrom_ = lastRow_ + 1;
+            } else {
+                counterBase_ = counterStart_;
+                counterFrom_ = 0;
+            }
+            counterKnown_ = true;
+        }
+        const long long steps = static_cast<long long>(i - counterFrom_);
+        const long long counter =
+            std::min(counterBase_ + steps, static_cast<long long>(INT_MAX));
+        const char* const end = std::to_chars(number_, number_ + sizeof number_, counter).ptr;
+        return std::string_view(number_, static_cast<std::size_t>(end - number_));
     }
 
     // The keyword of a choice text: a column holds few texts, so those last met
@@ -199,14 +289,23 @@ private:
     const Column& column_;
     const CellList& cells_;
     CellList::Cursor rows_;
+    std::size_t size_;
     int kind_;
     bool mapped_;
+    bool keepsEmptiness_;        // a value is empty exactly when its cell is
     bool plain_ = false;
     bool simple_ = false;
+    bool traced_ = false;        // a row's value matters to later rows
     bool hasFallback_ = false;
-    std::string_view fallback_;  // the default, then the carried value
-    long long counter_ = 1;
-    std::size_t row_ = 0;
+    std::string_view fallback_;  // the default
+    bool hasLast_ = false;       // a traced column met a non-empty value
+    bool lastResolved_ = false;  // last_ is the value, not still its cell's text
+    std::string_view last_;      // the last non-empty value (or its cell's text)
+    std::size_t lastRow_ = 0;
+    long long counterStart_ = 1;  // the counter of the first row of kind 4
+    bool counterKnown_ = false;   // counterBase_ and counterFrom_ follow the last value
+    long long counterBase_ = 1;   // the counter in row counterFrom_
+    std::size_t counterFrom_ = 0;
     char number_[24] = {};
     Memo memos_[kMemos] = {};
     std::size_t nextMemo_ = 0;
@@ -304,7 +403,6 @@ bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t colum
 
 struct MenuRows::Cursors {
     std::vector<ColumnCursor> columns;
-    std::vector<std::size_t> sizes;
 };
 
 MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
@@ -317,24 +415,32 @@ MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
     cursors_ = std::make_unique<Cursors>();
     const std::size_t count = menu.columns.size();
     cursors_->columns.reserve(count);
-    cursors_->sizes.reserve(count);
-    for (std::size_t c = 0; c < count; ++c) {
-        cursors_->columns.emplace_back(conversion, menu, c);
-        cursors_->sizes.push_back(cursors_->columns.back().size());
-    }
-    rows_ = count == 0 ? 0 : cursors_->sizes.front();
+    for (std::size_t c = 0; c < count; ++c) cursors_->columns.emplace_back(conversion, menu, c);
+    rows_ = count == 0 ? 0 : cursors_->columns.front().rows();
     values_.resize(count);
+    columns_ = count;
 }
 
 MenuRows::~MenuRows() = default;
 
 bool MenuRows::next() {
     if (row_ >= rows_) return false;
-    for (std::size_t c = 0; c < values_.size(); ++c)
-        values_[c] = row_ < cursors_->sizes[c] ? cursors_->columns[c].nextResolved()
-                                               : std::string_view();
     ++row_;
     return true;
+}
+
+std::string_view MenuRows::resolve(std::size_t column) const {
+    // Reached only after a first next(): before it, every value's row (0) is current.
+    Value& value = values_[column];
+    value.row = row_;
+    ColumnCursor& cursor = cursors_->columns[column];
+    if (row_ > cursor.rows()) {  // past the end of a shorter column
+        value.text = std::string_view();
+        return value.text;
+    }
+    if (cursor.row() + 1 != row_) cursor.skipTo(row_ - 1);
+    value.text = cursor.nextResolved();
+    return value.text;
 }
 
 bool visitResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column,

@@ -60,7 +60,8 @@ bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t colum
 // row as they go: checked whole first (the menu-data check, its ERROR logged as
 // menuData logs it, ok() false), then each row's resolved values, which stay valid
 // until the next row. A column shorter than the first reads as empty texts past
-// its end, as MenuValues::at does.
+// its end, as MenuValues::at does. A value is resolved when at() first asks for it
+// in a row; the rows of a column not asked are only stepped past.
 class MenuRows {
 public:
     MenuRows(Conversion& conversion, const Menu& menu);
@@ -70,19 +71,32 @@ public:
 
     bool ok() const { return ok_; }
     std::size_t rows() const { return rows_; }
-    // Moves to the next row (the first at the first call); false past the last.
+    // Moves to the next row (the first at the first call); false past the last,
+    // the last row staying current.
     bool next();
-    // The value of column `column` in the current row; empty past the last column.
+    // The value of column `column` in the current row; empty past the last column
+    // and before the first row. Asked again in the same row, the same view.
     std::string_view at(std::size_t column) const {
-        return column < values_.size() ? values_[column] : std::string_view();
+        if (column >= columns_) return std::string_view();
+        const Value& value = values_[column];
+        return value.row == row_ ? value.text : resolve(column);
     }
 
 private:
     struct Cursors;
+    // A column's value in row `row` (1-based; 0: before the first row).
+    struct Value {
+        std::string_view text;
+        std::size_t row = 0;
+    };
+    // Resolves column `column` in the current row, stepping past the rows not asked.
+    std::string_view resolve(std::size_t column) const;
+
     std::unique_ptr<Cursors> cursors_;
-    std::vector<std::string_view> values_;
+    mutable std::vector<Value> values_;
+    std::size_t columns_ = 0;  // the size of values_, kept apart for at()
     std::size_t rows_ = 0;
-    std::size_t row_ = 0;
+    std::size_t row_ = 0;  // the current row, 1-based; 0 before the first
     bool ok_ = false;
 };
 
