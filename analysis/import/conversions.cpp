@@ -556,13 +556,12 @@ bool convertGeometricProperties(Conversion& conversion) {
     return true;
 }
 
-// Winches: the length the winch adds over its ramps, when all of them are given,
-// in `length`; empty otherwise. `number` is room for the number reader.
-void addedLength(const MenuRows& row, std::string& number, std::string& length) {
+// Winches: the length the winch adds over its ramps as "%lf" prints it, when all
+// of them are given; empty otherwise. `number` is room for the number reader.
+std::string_view addedLength(const MenuRows& row, std::string& number, char (&length)[kFixedTextRoom]) {
     namespace legacy = column::WinchElements_1516;
-    length.clear();
     for (std::size_t c = legacy::kVelocity; c <= legacy::kRampDownEnd; ++c)
-        if (row.at(c).empty()) return;
+        if (row.at(c).empty()) return std::string_view();
     auto real = [&](std::size_t c) {
         number.assign(row.at(c));
         return leadingReal(number);
@@ -572,7 +571,7 @@ void addedLength(const MenuRows& row, std::string& number, std::string& length) 
     const double t2 = real(legacy::kRampUpEnd);
     const double t3 = real(legacy::kRampDownStart);
     const double t4 = real(legacy::kRampDownEnd);
-    length = format("%lf", v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)));
+    return fixedText(v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)), 6, length);
 }
 
 bool convertWinches(Conversion& conversion) {
@@ -594,11 +593,10 @@ bool convertWinches(Conversion& conversion) {
         ramps.back().reserve(row.rows());
     }
     std::string number;
-    std::string length;
+    char length[kFixedTextRoom];
     while (row.next()) {
         setName.set(conversion, row.at(legacy::kSetName));
-        addedLength(row, number, length);
-        added.set(conversion, length);
+        added.set(conversion, addedLength(row, number, length));
         for (std::size_t c = 0; c < ramps.size(); ++c)
             ramps[c].set(conversion, row.at(legacy::kVelocity + c));
     }
@@ -642,6 +640,7 @@ bool convertDrift(Conversion& conversion) {
     static constexpr std::string_view kDigits = "0123456789";
     std::string_view previous;
     std::string frequency;
+    char periodText[kFixedTextRoom];
     while (row.next()) {
         const int number = driftDof(row.at(drift::kDof));
         const std::string_view text =
@@ -652,7 +651,7 @@ bool convertDrift(Conversion& conversion) {
         dof.set(conversion, text);
         amplitude.set(conversion, row.at(drift::kAmplitude));
         phase.set(conversion, row.at(drift::kPhaseLag));
-        period.set(conversion, format("%.3f", f == 0.0 ? 0.0 : 1.0 / f));
+        period.set(conversion, fixedText(f == 0.0 ? 0.0 : 1.0 / f, 3, periodText));
         previous = text;
     }
     finishLegacySource(conversion, source);
