@@ -556,22 +556,23 @@ bool convertGeometricProperties(Conversion& conversion) {
     return true;
 }
 
+// The velocity and the four ramp times of a winch, from Velocity on.
+constexpr std::size_t kRampCount = 5;
+
 // Winches: the length the winch adds over its ramps as "%lf" prints it, when all
-// of them are given; empty otherwise. `number` is room for the number reader.
-std::string_view addedLength(const MenuRows& row, std::string& number, char (&length)[kFixedTextRoom]) {
+// of them are given; empty otherwise. The ramps read as numbers are kept in
+// `ramps` with whether each text is that number alone (`whole`); none is read
+// when one is missing.
+std::string_view addedLength(const MenuRows& row, double (&ramps)[kRampCount], bool (&whole)[kRampCount],
+                             char (&length)[kFixedTextRoom]) {
     namespace legacy = column::WinchElements_1516;
-    for (std::size_t c = legacy::kVelocity; c <= legacy::kRampDownEnd; ++c)
-        if (row.at(c).empty()) return std::string_view();
-    auto real = [&](std::size_t c) {
-        number.assign(row.at(c));
-        return leadingReal(number);
-    };
-    const double v = real(legacy::kVelocity);
-    const double t1 = real(legacy::kRampUpStart);
-    const double t2 = real(legacy::kRampUpEnd);
-    const double t3 = real(legacy::kRampDownStart);
-    const double t4 = real(legacy::kRampDownEnd);
-    return fixedText(v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)), 6, length);
+    for (bool& w : whole) w = false;
+    for (std::size_t c = 0; c < kRampCount; ++c)
+        if (row.at(legacy::kVelocity + c).empty()) return std::string_view();
+    for (std::size_t c = 0; c < kRampCount; ++c) ramps[c] = leadingReal(row.at(legacy::kVelocity + c), whole[c]);
+    const double v = ramps[0], t1 = ramps[1], t2 = ramps[2], t3 = ramps[3], t4 = ramps[4];
+    const double added = v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3));
+    return fixedText(added, 6, length);
 }
 
 bool convertWinches(Conversion& conversion) {
@@ -592,13 +593,28 @@ bool convertWinches(Conversion& conversion) {
         ramps.emplace_back(conversion, menu::kWinchElements_1036, name);
         ramps.back().reserve(row.rows());
     }
-    std::string number;
+    // A length printed from a finite value is a real number: it passes that check.
+    constexpr int kRealKind = 14;
+    double values[kRampCount] = {};
+    bool whole[kRampCount] = {};
     char length[kFixedTextRoom];
     while (row.next()) {
         setName.set(conversion, row.at(legacy::kSetName));
-        added.set(conversion, addedLength(row, number, length));
-        for (std::size_t c = 0; c < ramps.size(); ++c)
-            ramps[c].set(conversion, row.at(legacy::kVelocity + c));
+        const std::string_view text = addedLength(row, values, whole, length);
+        if (!text.empty() && !text.ends_with("nan") && !text.ends_with("inf"))
+            added.setPassed(conversion, text, kRealKind);
+        else
+            added.set(conversion, text);
+        for (std::size_t c = 0; c < ramps.size(); ++c) {
+            // A ramp read whole already has its check's verdict: a passing one is
+            // not read again.
+            const std::string_view ramp = row.at(legacy::kVelocity + c);
+            const int kind = ramps[c].valueType();
+            if (whole[c] && realCheckPasses(kind, values[c]).value_or(false))
+                ramps[c].setPassed(conversion, ramp, kind);
+            else
+                ramps[c].set(conversion, ramp);
+        }
     }
     finishLegacySource(conversion, source);
     return true;
@@ -638,6 +654,7 @@ bool convertDrift(Conversion& conversion) {
     // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
     // DOF of the row before, none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
+    constexpr int kDofKind = 19;  // a number between 1 and 6: every digit written passes
     std::string_view previous;
     std::string frequency;
     char periodText[kFixedTextRoom];
@@ -648,7 +665,7 @@ bool convertDrift(Conversion& conversion) {
         frequency.assign(row.at(drift::kDriftMotionFrequency));
         const double f = leadingReal(frequency);
         vessel.set(conversion, row.at(drift::kVessel));
-        dof.set(conversion, text);
+        dof.setPassed(conversion, text, kDofKind);
         amplitude.set(conversion, row.at(drift::kAmplitude));
         phase.set(conversion, row.at(drift::kPhaseLag));
         period.set(conversion, fixedText(f == 0.0 ? 0.0 : 1.0 / f, 3, periodText));
