@@ -466,10 +466,9 @@ bool convertArticulations(Conversion& conversion) {
     ImportTarget joint(conversion, menu::kDefineFlexJoints, "Element Set/Number");
     ImportTarget stiffness(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
     MenuRows& row = *source.rows;
-    std::string number;  // the stiffness text, for the number reader
+    bool whole = false;  // not needed: the stiffness is only read
     while (row.next()) {
-        number.assign(row.at(articulation::kRotationalStiffness));
-        if (std::fabs(leadingReal(number)) < 1e-9) {
+        if (std::fabs(leadingReal(row.at(articulation::kRotationalStiffness), whole)) < 1e-9) {
             hinge.set(conversion, row.at(articulation::kElementNumber));
         } else {
             joint.set(conversion, row.at(articulation::kElementNumber));
@@ -656,14 +655,13 @@ bool convertDrift(Conversion& conversion) {
     static constexpr std::string_view kDigits = "0123456789";
     constexpr int kDofKind = 19;  // a number between 1 and 6: every digit written passes
     std::string_view previous;
-    std::string frequency;
+    bool whole = false;  // not needed: the frequency is only read
     char periodText[kFixedTextRoom];
     while (row.next()) {
         const int number = driftDof(row.at(drift::kDof));
         const std::string_view text =
             number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
-        frequency.assign(row.at(drift::kDriftMotionFrequency));
-        const double f = leadingReal(frequency);
+        const double f = leadingReal(row.at(drift::kDriftMotionFrequency), whole);
         vessel.set(conversion, row.at(drift::kVessel));
         dof.setPassed(conversion, text, kDofKind);
         amplitude.set(conversion, row.at(drift::kAmplitude));
