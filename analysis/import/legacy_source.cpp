@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/text.h"
 #include "conversion/conversion.h"
@@ -104,18 +105,24 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
             digits = static_cast<std::uint64_t>(whole);
             if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
         }  // else below 2^-126 * 2^73: rounds to zero
-        char reversed[24];
-        std::size_t n = 0;
-        do {
-            reversed[n++] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
-        } while (digits != 0);
-        while (n < static_cast<std::size_t>(precision) + 1) reversed[n++] = '0';
+        // The digits with leading zeros up to one before the point, then the
+        // point before the last `precision` of them.
+        const std::size_t places = static_cast<std::size_t>(precision);
+        char text[32];
+        char* const start = text + 8;  // room for the zeros
+        const std::size_t count = static_cast<std::size_t>(std::to_chars(start, text + sizeof text, digits).ptr - start);
+        const std::size_t zeros = count < places + 1 ? places + 1 - count : 0;
+        const char* const first = start - zeros;
+        std::memset(start - zeros, '0', zeros);
+        const std::size_t all = count + zeros;
         char* out = room;
         if (negative) *out++ = '-';
-        for (std::size_t i = n; i-- > 0;) {
-            *out++ = reversed[i];
-            if (i == static_cast<std::size_t>(precision) && i != 0) *out++ = '.';
+        std::memcpy(out, first, all - places);
+        out += all - places;
+        if (places != 0) {
+            *out++ = '.';
+            std::memcpy(out, first + all - places, places);
+            out += places;
         }
         return std::string_view(room, static_cast<std::size_t>(out - room));
     }
