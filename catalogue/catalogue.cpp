@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "base/text.h"
 
@@ -63,7 +66,7 @@ void CellList::clear() {
     // whole: only what a list holds is freed.
     if (input_) input_.reset();
     if (marks_.capacity() != 0) std::vector<const char*>().swap(marks_);
-    if (!text_.empty() || text_.capacity() > std::string().capacity()) std::string().swap(text_);
+    if (text_.room() != 0) text_.release();
     if (ends_.capacity() != 0) std::vector<std::uint32_t>().swap(ends_);
     if (wideEnds_.capacity() != 0) std::vector<std::uint64_t>().swap(wideEnds_);
 }
@@ -95,6 +98,13 @@ void CellList::assignLines(std::shared_ptr<const char[]> owner, const char* firs
     firstEmpty_ = firstEmpty < rows ? firstEmpty : kNone;
 }
 
+void CellList::TextBlock::setRoom(std::size_t room) {
+    void* block = std::realloc(data_, room);
+    if (block == nullptr) throw std::bad_alloc();
+    data_ = static_cast<char*>(block);
+    room_ = room;
+}
+
 void CellList::reserve(std::size_t rows, std::size_t bytes) {
     text_.reserve(text_.size() + bytes + rows);
     if (wide_) wideEnds_.reserve(wideEnds_.size() + rows);
@@ -110,12 +120,14 @@ void CellList::padOut() {
 
 void CellList::append(std::string_view value) {
     if (padRows_ != 0) padOut();
-    const std::size_t nul = value.find('\0');
-    if (nul != std::string_view::npos) value = value.substr(0, nul);
-    if (value.empty()) noteEmpty(size());
-    text_.append(value);
-    const std::size_t end = text_.size();
-    text_.push_back('\0');
+    std::size_t n = value.size();
+    if (n != 0) {
+        if (const void* nul = std::memchr(value.data(), '\0', n))
+            n = static_cast<std::size_t>(static_cast<const char*>(nul) - value.data());
+    }
+    if (n == 0) noteEmpty(size());
+    const std::size_t end = text_.size() + n;
+    text_.appendWithNul(value.data(), n);
     if (!wide_ && end > UINT32_MAX) {
         wideEnds_.assign(ends_.begin(), ends_.end());
         std::vector<std::uint32_t>().swap(ends_);
@@ -141,7 +153,7 @@ void CellList::resize(std::size_t rows) {
         lineRows_ = rows;
         marks_.resize(std::min(marks_.size(), (rows + kMarkEvery - 1) / kMarkEvery));
         if (lastRow_ != kNone && lastRow_ >= rows) lastRow_ = kNone;
-        std::string().swap(text_);
+        text_.release();
         std::vector<std::uint32_t>().swap(ends_);
         std::vector<std::uint64_t>().swap(wideEnds_);
         wide_ = false;
@@ -151,11 +163,7 @@ void CellList::resize(std::size_t rows) {
     const std::size_t owned = ownedRows();
     if (rows <= lineRows_ + owned) {
         const std::size_t keep = rows - lineRows_;
-        if (keep == 0) {
-            text_.clear();
-        } else {
-            text_.resize(end(keep - 1) + 1);
-        }
+        text_.truncate(keep == 0 ? 0 : end(keep - 1) + 1);
         if (wide_) wideEnds_.resize(keep);
         else ends_.resize(keep);
         padRows_ = 0;
@@ -165,7 +173,7 @@ void CellList::resize(std::size_t rows) {
 }
 
 void CellList::shrink() {
-    text_.shrink_to_fit();
+    text_.shrink();
     ends_.shrink_to_fit();
     wideEnds_.shrink_to_fit();
     marks_.shrink_to_fit();

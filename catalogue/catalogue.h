@@ -3,9 +3,11 @@
 // option. One Catalogue belongs to one conversion; nothing here is global.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -150,6 +152,76 @@ public:
     }
 
 private:
+    // The owned texts: bytes in one block of malloc's, grown in place by realloc
+    // where the allocator can (a large block is then moved without a copy and
+    // without the old and the new block held at once).
+    class TextBlock {
+    public:
+        TextBlock() = default;
+        TextBlock(const TextBlock& other) { *this = other; }
+        TextBlock& operator=(const TextBlock& other) {
+            if (this == &other) return *this;
+            size_ = 0;
+            if (other.size_ != 0) {
+                reserve(other.size_);
+                std::memcpy(data_, other.data_, other.size_);
+            }
+            size_ = other.size_;
+            return *this;
+        }
+        TextBlock(TextBlock&& other) noexcept
+            : data_(other.data_), size_(other.size_), room_(other.room_) {
+            other.data_ = nullptr;
+            other.size_ = other.room_ = 0;
+        }
+        TextBlock& operator=(TextBlock&& other) noexcept {
+            if (this != &other) {
+                std::free(data_);
+                data_ = other.data_;
+                size_ = other.size_;
+                room_ = other.room_;
+                other.data_ = nullptr;
+                other.size_ = other.room_ = 0;
+            }
+            return *this;
+        }
+        ~TextBlock() { std::free(data_); }
+
+        const char* data() const { return data_; }
+        std::size_t size() const { return size_; }
+        std::size_t room() const { return room_; }
+        // Room for `bytes` bytes in all.
+        void reserve(std::size_t bytes) {
+            if (bytes > room_) setRoom(bytes);
+        }
+        // Appends `n` bytes of `text` and a NUL; the room grows by doubling.
+        void appendWithNul(const char* text, std::size_t n) {
+            if (room_ - size_ <= n) setRoom(std::max(room_ * 2, std::max<std::size_t>(size_ + n + 1, 64)));
+            char* out = data_ + size_;
+            if (n != 0) std::memcpy(out, text, n);
+            out[n] = '\0';
+            size_ += n + 1;
+        }
+        // Drops the bytes past `size` (not more than held).
+        void truncate(std::size_t size) { size_ = size; }
+        void release() {
+            std::free(data_);
+            data_ = nullptr;
+            size_ = room_ = 0;
+        }
+        void shrink() {
+            if (size_ == 0) release();
+            else if (room_ > size_) setRoom(size_);
+        }
+
+    private:
+        void setRoom(std::size_t room);
+
+        char* data_ = nullptr;
+        std::size_t size_ = 0;
+        std::size_t room_ = 0;
+    };
+
     std::size_t ownedRows() const { return wide_ ? wideEnds_.size() : ends_.size(); }
     std::size_t end(std::size_t i) const { return wide_ ? wideEnds_[i] : ends_[i]; }
     std::string_view owned(std::size_t i) const {
@@ -178,7 +250,7 @@ private:
     mutable const char* last_ = nullptr;
     mutable std::string cText_;  // the last line row given by c_str()
     // Rows set later: every text followed by a NUL, with the position of each NUL.
-    std::string text_;
+    TextBlock text_;
     std::vector<std::uint32_t> ends_;
     std::vector<std::uint64_t> wideEnds_;  // the same once the texts pass 4 GiB
     bool wide_ = false;

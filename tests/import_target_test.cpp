@@ -127,5 +127,34 @@ TEST_F(ImportTargetTest, AbsentMenuOrColumnTakesNothing) {
     EXPECT_EQ(errorBlock(), "");
 }
 
+// A computed value is printed as printf's "%.Nf" prints it: the exact binary value
+// rounded, a tie to the even digit, the sign of a negative value kept even when
+// it rounds to zero.
+TEST(FixedText, PrintsAsPrintfFixedNotation) {
+    struct Case {
+        double value;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.5, 0, "0"},                      // a tie goes to the even digit
+        {1.5, 0, "2"},
+        {2.5, 0, "2"},
+        {0.125, 2, "0.12"},                 // 12.5 hundredths exactly: a tie
+        {0.375, 2, "0.38"},
+        {0.15, 1, "0.1"},                   // held as 0.1499999999999999944...
+        {1.0 / 3.0, 6, "0.333333"},
+        {2.0 / 3.0, 3, "0.667"},
+        {1234567.25, 1, "1234567.2"},
+        {-12.0, 6, "-12.000000"},
+        {-0.0, 3, "-0.000"},
+        {-0.0004, 3, "-0.000"},
+        {5e-324, 6, "0.000000"},
+        {1e15, 3, "1000000000000000.000"},  // beyond the integer path
+    };
+    char room[kFixedTextRoom];
+    for (const Case& c : cases) EXPECT_EQ(fixedText(c.value, c.precision, room), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace kv3d

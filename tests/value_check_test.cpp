@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -394,6 +395,48 @@ TEST(ColumnCheck, ChoicesRememberedAnswerAsTheList) {
         EXPECT_EQ(message, "\"Yes \" is an invalid value for \"Answer\"");
         EXPECT_FALSE(check.check("", message, emptied));
     }
+}
+
+// A number read once for its value and its check: a text that is the number
+// alone is read whole, and the real kinds' verdicts on it are those of the check.
+TEST(LeadingRealWhole, ReadsTheNumberAndTellsWhetherItIsAll) {
+    struct Case {
+        const char* text;
+        double value;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"2.5", 2.5, true},
+        {"-0.25", -0.25, true},
+        {"1e3", 1000.0, true},
+        {"12abc", 12.0, false},   // something follows the number
+        {" 7", 7.0, false},       // a leading blank is left to the C library
+        {"abc", 0.0, false},
+        {"0.1000000000000000055511151231257827", 0.1, false},  // past 15 digits
+    };
+    for (const Case& c : cases) {
+        bool whole = !c.whole;
+        EXPECT_EQ(leadingReal(std::string_view(c.text), whole), c.value) << c.text;
+        EXPECT_EQ(whole, c.whole) << c.text;
+    }
+}
+
+TEST(RealCheckPasses, GivesTheRealKindsVerdicts) {
+    struct Case {
+        int kind;
+        double value;
+        std::optional<bool> passes;
+    };
+    const Case cases[] = {
+        {14, -3.0, true},  {15, 0.0, true},   {15, -0.5, false}, {12, 0.0, false},
+        {12, 1e-9, true},  {11, 3.0, std::nullopt},  {16, 0.5, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(realCheckPasses(c.kind, c.value), c.passes) << c.kind << " " << c.value;
+    // The same verdicts as the checks of the texts.
+    EXPECT_FALSE(valueCheck("X", "-3.0", 14).has_value());
+    EXPECT_FALSE(valueCheck("X", "0.0", 15).has_value());
+    EXPECT_TRUE(valueCheck("X", "-0.5", 15).has_value());
+    EXPECT_TRUE(valueCheck("X", "0.0", 12).has_value());
 }
 
 }  // namespace

@@ -134,7 +134,20 @@ double leadingReal(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
+double leadingReal(std::string_view text, bool& whole) {
+    double value = 0;
+    whole = scanReal(text, value);
+    if (whole) return value;
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 namespace {
+
+// The tests of the value of the real kinds that ask only for a range: the check
+// of each and realCheckPasses() use the same one.
+bool anyReal(double) { return true; }
+bool nonNegative(double v) { return v >= 0.0; }
+bool positive(double v) { return v > 0.0; }
 
 inline bool integerIn(std::string_view text, long low, long high) {
     long v = 0;
@@ -148,6 +161,11 @@ inline bool isInteger(std::string_view text) { return integerIn(text, INT_MIN, I
 inline bool isReal(std::string_view text) {
     double v = 0;
     return readReal(text, v);
+}
+
+inline bool realWith(std::string_view text, bool (*test)(double)) {
+    double v = 0;
+    return readReal(text, v) && test(v);
 }
 
 inline bool realAbove(std::string_view text, double low) {
@@ -224,10 +242,10 @@ struct CheckRow {
 // The checked kinds, in lookup order: a code is found by the first row holding it.
 constexpr CheckRow kCheckTable[] = {
     {11, [](std::string_view t) { return integerAtLeast(t, 1); }, "a positive integer"},
-    {12, [](std::string_view t) { return realAbove(t, 0.0); }, "a positive number"},
+    {12, [](std::string_view t) { return realWith(t, positive); }, "a positive number"},
     {13, [](std::string_view t) { return isInteger(t); }, "an integer"},
-    {14, [](std::string_view t) { return isReal(t); }, "a real number"},
-    {15, [](std::string_view t) { return realAtLeast(t, 0.0); }, "a number >= 0.0"},
+    {14, [](std::string_view t) { return realWith(t, anyReal); }, "a real number"},
+    {15, [](std::string_view t) { return realWith(t, nonNegative); }, "a number >= 0.0"},
     {16, [](std::string_view t) { return realIn(t, 0.0, 1.0); }, "a number between 0 and 1"},
     {17,
      [](std::string_view t) {
@@ -327,6 +345,16 @@ std::string invalidValue(std::string_view columnName, const CheckRow& row, std::
 }
 
 }  // namespace
+
+std::optional<bool> realCheckPasses(int valueType, double value) {
+    // A text read whole by the scan is one readReal() reads to the same value.
+    switch (valueType) {
+    case 12: return positive(value);
+    case 14: return anyReal(value);
+    case 15: return nonNegative(value);
+    default: return std::nullopt;
+    }
+}
 
 std::optional<std::string> valueCheck(std::string_view columnName, std::string_view text,
                                       int valueType) {

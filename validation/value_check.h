@@ -80,6 +80,15 @@ private:
 // reads none): the common forms decided by the readers' own scan, exactly as
 // strtod rounds them, any other text by strtod itself.
 double leadingReal(const std::string& text);
+// The same for a caller that checks the text too: `whole` is set when the text is
+// that number and nothing else, in the common forms (a sign, up to 15 significant
+// digits, an exponent within reach); for such a text realCheckPasses() gives the
+// verdict of the value check without reading the text again.
+double leadingReal(std::string_view text, bool& whole);
+// The verdict of the value check of kind `valueType` on a text that leadingReal()
+// read whole as `value`, for the kinds that ask for a real number (14), a number
+// >= 0.0 (15) or a positive number (12); none for any other kind.
+std::optional<bool> realCheckPasses(int valueType, double value);
 
 // Drops every blank that follows a blank or a comma, and lets a comma that follows
 // a blank take that blank's place: a blank is never next to a comma and never

@@ -466,10 +466,9 @@ bool convertArticulations(Conversion& conversion) {
     ImportTarget joint(conversion, menu::kDefineFlexJoints, "Element Set/Number");
     ImportTarget stiffness(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
     MenuRows& row = *source.rows;
-    std::string number;  // the stiffness text, for the number reader
+    bool whole = false;  // not needed: the stiffness is only read
     while (row.next()) {
-        number.assign(row.at(articulation::kRotationalStiffness));
-        if (std::fabs(leadingReal(number)) < 1e-9) {
+        if (std::fabs(leadingReal(row.at(articulation::kRotationalStiffness), whole)) < 1e-9) {
             hinge.set(conversion, row.at(articulation::kElementNumber));
         } else {
             joint.set(conversion, row.at(articulation::kElementNumber));
@@ -556,23 +555,23 @@ bool convertGeometricProperties(Conversion& conversion) {
     return true;
 }
 
-// Winches: the length the winch adds over its ramps, when all of them are given,
-// in `length`; empty otherwise. `number` is room for the number reader.
-void addedLength(const MenuRows& row, std::string& number, std::string& length) {
+// The velocity and the four ramp times of a winch, from Velocity on.
+constexpr std::size_t kRampCount = 5;
+
+// Winches: the length the winch adds over its ramps as "%lf" prints it, when all
+// of them are given; empty otherwise. The ramps read as numbers are kept in
+// `ramps` with whether each text is that number alone (`whole`); none is read
+// when one is missing.
+std::string_view addedLength(const MenuRows& row, double (&ramps)[kRampCount], bool (&whole)[kRampCount],
+                             char (&length)[kFixedTextRoom]) {
     namespace legacy = column::WinchElements_1516;
-    length.clear();
-    for (std::size_t c = legacy::kVelocity; c <= legacy::kRampDownEnd; ++c)
-        if (row.at(c).empty()) return;
-    auto real = [&](std::size_t c) {
-        number.assign(row.at(c));
-        return leadingReal(number);
-    };
-    const double v = real(legacy::kVelocity);
-    const double t1 = real(legacy::kRampUpStart);
-    const double t2 = real(legacy::kRampUpEnd);
-    const double t3 = real(legacy::kRampDownStart);
-    const double t4 = real(legacy::kRampDownEnd);
-    length = format("%lf", v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3)));
+    for (bool& w : whole) w = false;
+    for (std::size_t c = 0; c < kRampCount; ++c)
+        if (row.at(legacy::kVelocity + c).empty()) return std::string_view();
+    for (std::size_t c = 0; c < kRampCount; ++c) ramps[c] = leadingReal(row.at(legacy::kVelocity + c), whole[c]);
+    const double v = ramps[0], t1 = ramps[1], t2 = ramps[2], t3 = ramps[3], t4 = ramps[4];
+    const double added = v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3));
+    return fixedText(added, 6, length);
 }
 
 bool convertWinches(Conversion& conversion) {
@@ -593,14 +592,28 @@ bool convertWinches(Conversion& conversion) {
         ramps.emplace_back(conversion, menu::kWinchElements_1036, name);
         ramps.back().reserve(row.rows());
     }
-    std::string number;
-    std::string length;
+    // A length printed from a finite value is a real number: it passes that check.
+    constexpr int kRealKind = 14;
+    double values[kRampCount] = {};
+    bool whole[kRampCount] = {};
+    char length[kFixedTextRoom];
     while (row.next()) {
         setName.set(conversion, row.at(legacy::kSetName));
-        addedLength(row, number, length);
-        added.set(conversion, length);
-        for (std::size_t c = 0; c < ramps.size(); ++c)
-            ramps[c].set(conversion, row.at(legacy::kVelocity + c));
+        const std::string_view text = addedLength(row, values, whole, length);
+        if (!text.empty() && !text.ends_with("nan") && !text.ends_with("inf"))
+            added.setPassed(conversion, text, kRealKind);
+        else
+            added.set(conversion, text);
+        for (std::size_t c = 0; c < ramps.size(); ++c) {
+            // A ramp read whole already has its check's verdict: a passing one is
+            // not read again.
+            const std::string_view ramp = row.at(legacy::kVelocity + c);
+            const int kind = ramps[c].valueType();
+            if (whole[c] && realCheckPasses(kind, values[c]).value_or(false))
+                ramps[c].setPassed(conversion, ramp, kind);
+            else
+                ramps[c].set(conversion, ramp);
+        }
     }
     finishLegacySource(conversion, source);
     return true;
@@ -640,19 +653,20 @@ bool convertDrift(Conversion& conversion) {
     // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
     // DOF of the row before, none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
+    constexpr int kDofKind = 19;  // a number between 1 and 6: every digit written passes
     std::string_view previous;
-    std::string frequency;
+    bool whole = false;  // not needed: the frequency is only read
+    char periodText[kFixedTextRoom];
     while (row.next()) {
         const int number = driftDof(row.at(drift::kDof));
         const std::string_view text =
             number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
-        frequency.assign(row.at(drift::kDriftMotionFrequency));
-        const double f = leadingReal(frequency);
+        const double f = leadingReal(row.at(drift::kDriftMotionFrequency), whole);
         vessel.set(conversion, row.at(drift::kVessel));
-        dof.set(conversion, text);
+        dof.setPassed(conversion, text, kDofKind);
         amplitude.set(conversion, row.at(drift::kAmplitude));
         phase.set(conversion, row.at(drift::kPhaseLag));
-        period.set(conversion, format("%.3f", f == 0.0 ? 0.0 : 1.0 / f));
+        period.set(conversion, fixedText(f == 0.0 ? 0.0 : 1.0 / f, 3, periodText));
         previous = text;
     }
     finishLegacySource(conversion, source);

@@ -1,8 +1,14 @@
 #include "analysis/import/legacy_source.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/text.h"
 #include "conversion/conversion.h"
@@ -73,6 +79,60 @@ void ImportTarget::leaveEmpty(Conversion& conversion) const { leaveImportCellEmp
 int ImportTarget::valueType() const {
     if (!column_ || column_.column >= column_.menu->columns.size()) return 0;
     return column_.menu->columns[column_.column].valueType;
+}
+
+std::string_view fixedText(double value, int precision, char (&room)[kFixedTextRoom]) {
+#ifdef __SIZEOF_INT128__
+    static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (std::isfinite(value) && std::fabs(value) < 1e12 && precision >= 0 && precision <= 6) {
+        // value = m * 2^e exactly; the digits are round(|value| * 10^precision).
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        const bool negative = (bits >> 63) != 0;
+        const int field = static_cast<int>((bits >> 52) & 0x7ff);
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        const std::uint64_t m = field == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+        const int e = field == 0 ? -1074 : field - 1075;
+        using Wide = unsigned __int128;
+        const Wide scaled = static_cast<Wide>(m) * kScale[precision];
+        std::uint64_t digits = 0;  // below 10^18: |value| < 1e12
+        if (e >= 0) {
+            digits = static_cast<std::uint64_t>(scaled << e);
+        } else if (e > -127) {
+            const int shift = -e;
+            const Wide whole = scaled >> shift;
+            const Wide rest = scaled - (whole << shift);
+            const Wide half = static_cast<Wide>(1) << (shift - 1);
+            digits = static_cast<std::uint64_t>(whole);
+            if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+        }  // else below 2^-126 * 2^73: rounds to zero
+        // The digits with leading zeros up to one before the point, then the
+        // point before the last `precision` of them.
+        const std::size_t places = static_cast<std::size_t>(precision);
+        char text[32];
+        char* const start = text + 8;  // room for the zeros
+        const std::size_t count = static_cast<std::size_t>(std::to_chars(start, text + sizeof text, digits).ptr - start);
+        const std::size_t zeros = count < places + 1 ? places + 1 - count : 0;
+        const char* const first = start - zeros;
+        std::memset(start - zeros, '0', zeros);
+        const std::size_t all = count + zeros;
+        char* out = room;
+        if (negative) *out++ = '-';
+        std::memcpy(out, first, all - places);
+        out += all - places;
+        if (places != 0) {
+            *out++ = '.';
+            std::memcpy(out, first + all - places, places);
+            out += places;
+        }
+        return std::string_view(room, static_cast<std::size_t>(out - room));
+    }
+#endif
+    if (std::isfinite(value)) {
+        const auto done = std::to_chars(room, room + sizeof room, value, std::chars_format::fixed, precision);
+        if (done.ec == std::errc()) return std::string_view(room, static_cast<std::size_t>(done.ptr - room));
+    }
+    const int n = std::snprintf(room, sizeof room, "%.*f", precision, value);
+    return std::string_view(room, n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof room - 1));
 }
 
 long long leadingInteger(const std::string& text) {

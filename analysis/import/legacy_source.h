@@ -72,6 +72,16 @@ private:
     std::string message_;
 };
 
+// The room fixedText() needs.
+constexpr std::size_t kFixedTextRoom = 352;
+
+// `value` as printf's "%.<precision>f" prints it, written into `room` (the result
+// views it): exactly rounded, a tie to even, "-" before a negative value, -0.0
+// and a negative value rounding to zero included. Values of magnitude below 1e12
+// with a precision of at most 6 are found by integer arithmetic, others by
+// std::to_chars; a value that is not finite is printed as printf prints it.
+std::string_view fixedText(double value, int precision, char (&room)[kFixedTextRoom]);
+
 // A text read by its leading number as the C library reads it; 0 when it has none
 // (the real: leadingReal of validation/value_check.h).
 long long leadingInteger(const std::string& text);
