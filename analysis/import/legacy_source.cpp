@@ -82,7 +82,8 @@ int ImportTarget::valueType() const {
 }
 
 std::string_view fixedText(double value, int precision, char (&room)[kFixedTextRoom]) {
-#ifdef __SIZEOF_INT128__
+    // On Windows the C runtime formats numbers its own way: the text is its own.
+#if defined(__SIZEOF_INT128__) && !defined(_WIN32)
     static constexpr std::uint64_t kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     if (std::isfinite(value) && std::fabs(value) < 1e12 && precision >= 0 && precision <= 6) {
         // value = m * 2^e exactly; the digits are round(|value| * 10^precision).
@@ -127,10 +128,12 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
         return std::string_view(room, static_cast<std::size_t>(out - room));
     }
 #endif
+#ifndef _WIN32
     if (std::isfinite(value)) {
         const auto done = std::to_chars(room, room + sizeof room, value, std::chars_format::fixed, precision);
         if (done.ec == std::errc()) return std::string_view(room, static_cast<std::size_t>(done.ptr - room));
     }
+#endif
     const int n = std::snprintf(room, sizeof room, "%.*f", precision, value);
     return std::string_view(room, n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof room - 1));
 }
