@@ -73,25 +73,48 @@ private:
     TextMap<std::size_t> rows_;
 };
 
-// The set names of menu "Hot Spot Sets - Define" into `names`: none when the menu
-// holds no data; none and false, after the ERROR of its check, when it fails that.
-// The menu is checked whole, as the menu-data check does, and logs its ERROR as
-// that check logs it; only the name column is resolved.
-// (The names are the first column, which gives the menu its rows.)
+// The set names of menu "Hot Spot Sets - Define", read on first use, once for the
+// blocks of a keyword file that look them up: SCF matches them exactly,
+// PROPERTIES without regard to case. None when the menu holds no data; none and
+// false when it fails its check, each use then logging the ERROR of that check as
+// the menu-data check logs it. The menu is checked whole; only the name column is
+// resolved. (The names are the first column, which gives the menu its rows.)
 static_assert(hot_spot::kSetName == 0);
-template <class Set>
-bool readHotSpotNames(Conversion& conversion, const Menu* sets, Set& names) {
-    if (!holdsData(conversion, sets)) return true;
-    ValueList values;
-    std::string failure;
-    if (!menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
-        conversion.log.error(*sets, failure);
-        return false;
+class HotSpotNames {
+public:
+    bool read(Conversion& conversion, const Menu* sets) {
+        if (!read_) {
+            read_ = true;
+            if (holdsData(conversion, sets)) {
+                ValueList values;
+                if (menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure_)) {
+                    exact_.reserve(values.size());
+                    noCase_.reserve(values.size());
+                    for (const std::string& name : values) {
+                        exact_.add(name, {});
+                        noCase_.add(name, {});
+                    }
+                } else {
+                    failed_ = true;
+                }
+            }
+        }
+        if (failed_) conversion.log.error(*sets, failure_);
+        return !failed_;
     }
-    names.reserve(values.size());
-    for (std::string& name : values) names.insert(std::move(name));
-    return true;
-}
+    const NameSet<false>& exact() const { return exact_; }
+    const NameSet<true>& noCase() const { return noCase_; }
+
+private:
+    bool read_ = false;
+    bool failed_ = false;
+    std::string failure_;
+    NameSet<false> exact_;
+    NameSet<true> noCase_;
+};
+
+// A value as "%s" prints it: up to its first NUL byte.
+std::string_view printed(const std::string& value) { return std::string_view(value.c_str()); }
 
 // Rows of a curve from its first row up to the next row that has a name.
 template <class PrintRow>
@@ -182,7 +205,9 @@ bool writeFatigueHotSpots(BlockContext& context) {
     return true;
 }
 
-bool writeFatigueScf(BlockContext& context) {
+namespace {
+
+bool scf(BlockContext& context, HotSpotNames& hotSpots) {
     Conversion& conversion = context.conversion;
     const Menu* fatigueData = context.menu(menu::kFatigueDataProperties);
     if (!holdsData(conversion, fatigueData)) {
@@ -194,8 +219,8 @@ bool writeFatigueScf(BlockContext& context) {
     if (!data.ok()) return false;
 
     // The hot-spot set names; a menu without data or failing its check holds none.
-    TextSet names;
-    readHotSpotNames(conversion, context.menu(menu::kHotSpotSetsDefine), names);
+    hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine));
+    const NameSet<false>& names = hotSpots.exact();
 
     TextFile& out = context.out;
     while (data.next()) {
@@ -214,6 +239,13 @@ bool writeFatigueScf(BlockContext& context) {
     return true;
 }
 
+}  // namespace
+
+bool writeFatigueScf(BlockContext& context) {
+    HotSpotNames hotSpots;
+    return scf(context, hotSpots);
+}
+
 bool writeFatigueSnCurves(BlockContext& context) {
     Conversion& conversion = context.conversion;
     const Menu* fatigueData = context.menu(menu::kFatigueDataProperties);
@@ -228,41 +260,61 @@ bool writeFatigueSnCurves(BlockContext& context) {
     CurveMenu logLinear(conversion, menu::kLogLinearSNCurveDefine);
     CurveMenu piecewise(conversion, menu::kPiecewiseLogLinearSNCurveDefine);
     CurveMenu pairs(conversion, menu::kDataPairsForSNCurveDefine);
+    // The lines of a curve into `lines`, false when no curve menu defines it.
+    auto curveLines = [&](std::string_view curve, std::string& lines) {
+        auto put = [&lines](std::initializer_list<std::string_view> texts) {
+            for (const std::string_view text : texts) lines.append(text);
+        };
+        if (const auto row = logLinear.find(curve)) {
+            const MenuValues& v = logLinear.values();
+            put({" TYPE=LOG-LINEAR\n ", printed(v.at(log_linear::kM, *row)), ", ", printed(v.at(log_linear::kK, *row)),
+                 ", ", printed(v.at(log_linear::kEnduranceLimit, *row)), "\n"});
+        } else if (const auto first = piecewise.find(curve)) {
+            const MenuValues& v = piecewise.values();
+            printCurveRows(v, *first, [&](std::size_t i, bool head) {
+                if (head) put({" TYPE=LOG-LINEAR\n"});
+                put({" ", printed(v.at(piecewise::kM, i)), ", ", printed(v.at(piecewise::kK, i)), ", ",
+                     printed(v.at(piecewise::kN1, i)), ", ", printed(v.at(piecewise::kN2, i)), "\n"});
+            });
+        } else if (const auto start = pairs.find(curve)) {
+            const MenuValues& v = pairs.values();
+            printCurveRows(v, *start, [&](std::size_t i, bool head) {
+                put({head ? " TYPE=DATA PAIRS\n " : " ", printed(v.at(pairs::kS, i)), head ? ", " : " ",
+                     printed(v.at(pairs::kN, i)), "\n"});
+            });
+        } else {
+            return false;
+        }
+        return true;
+    };
+    // Rows mostly name the curve of the row before: its lines are kept.
+    std::string lastCurve;
+    std::string lines;
+    bool held = false;
     TextFile& out = context.out;
     while (data.next()) {
         out.put(" SET=");
         out.put(data.at(fatigue::kSetName));
         out.put('\n');
         const std::string_view curve = data.at(fatigue::kSNCurve);
-        if (const auto row = logLinear.find(curve)) {
-            const MenuValues& v = logLinear.values();
-            out.print(" TYPE=LOG-LINEAR\n %s, %s, %s\n", v.at(log_linear::kM, *row).c_str(),
-                      v.at(log_linear::kK, *row).c_str(), v.at(log_linear::kEnduranceLimit, *row).c_str());
-        } else if (const auto first = piecewise.find(curve)) {
-            const MenuValues& v = piecewise.values();
-            printCurveRows(v, *first, [&](std::size_t i, bool head) {
-                if (head) out.put(" TYPE=LOG-LINEAR\n");
-                out.print(" %s, %s, %s, %s\n", v.at(piecewise::kM, i).c_str(), v.at(piecewise::kK, i).c_str(),
-                          v.at(piecewise::kN1, i).c_str(), v.at(piecewise::kN2, i).c_str());
-            });
-        } else if (const auto start = pairs.find(curve)) {
-            const MenuValues& v = pairs.values();
-            printCurveRows(v, *start, [&](std::size_t i, bool head) {
-                if (head)
-                    out.print(" TYPE=DATA PAIRS\n %s, %s\n", v.at(pairs::kS, i).c_str(), v.at(pairs::kN, i).c_str());
-                else
-                    out.print(" %s %s\n", v.at(pairs::kS, i).c_str(), v.at(pairs::kN, i).c_str());
-            });
-        } else {
-            conversion.log.error(*fatigueData,
-                                 format("SN Curve \"%s\" not defined correctly.", std::string(curve).c_str()));
-            return false;
+        if (!held || curve != lastCurve) {
+            lines.clear();
+            if (!curveLines(curve, lines)) {
+                conversion.log.error(*fatigueData,
+                                     format("SN Curve \"%s\" not defined correctly.", std::string(curve).c_str()));
+                return false;
+            }
+            lastCurve.assign(curve);
+            held = true;
         }
+        out.put(lines);
     }
     return true;
 }
 
-bool writeFatigueProperties(BlockContext& context) {
+namespace {
+
+bool stressProperties(BlockContext& context, HotSpotNames& hotSpots) {
     Conversion& conversion = context.conversion;
     const Menu* stress = context.menu(menu::kPropertiesStress);
     if (!holdsData(conversion, stress)) return true;
@@ -270,8 +322,8 @@ bool writeFatigueProperties(BlockContext& context) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     // The hot-spot set names: this block matches them without regard to case.
-    NoCaseSet names;
-    if (!readHotSpotNames(conversion, context.menu(menu::kHotSpotSetsDefine), names)) return false;
+    if (!hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine))) return false;
+    const NameSet<true>& names = hotSpots.noCase();
 
     bool ok = true;
     bool firstIsAll = false;
@@ -312,6 +364,13 @@ bool writeFatigueProperties(BlockContext& context) {
     return ok;
 }
 
+}  // namespace
+
+bool writeFatigueProperties(BlockContext& context) {
+    HotSpotNames hotSpots;
+    return stressProperties(context, hotSpots);
+}
+
 bool writeFatigueUnits(BlockContext& context) {
     if (context.option(option::kUnits) == value::Units::kUser) context.out.print("\n*%s\n", "UNITS");
     return true;
@@ -321,9 +380,11 @@ bool writeFatigueDataFile(BlockContext& context) {
     bool ok = writeFatigueName(context);
     ok = writeFatiguePdf(context) && ok;
     ok = writeFatigueHotSpots(context) && ok;
-    ok = writeFatigueScf(context) && ok;
+    // The hot-spot set names are read once for the two blocks that look them up.
+    HotSpotNames hotSpots;
+    ok = scf(context, hotSpots) && ok;
     ok = writeFatigueSnCurves(context) && ok;
-    ok = writeFatigueProperties(context) && ok;
+    ok = stressProperties(context, hotSpots) && ok;
     writeFatigueUnits(context);
     return ok;
 }

@@ -21,7 +21,8 @@
 namespace kv3d {
 
 // Names match without regard to letter case with `noCase` (as equalsNoCase
-// compares), byte for byte without.
+// compares), byte for byte without. With no texts (`count` 0) it is a set of
+// names.
 template <bool noCase, std::size_t count>
 class FirstRowTexts {
 public:
@@ -37,23 +38,29 @@ public:
         if (slots > slots_.size()) rehash(slots);
     }
 
-    // Keeps the texts of the row of `name` unless a row of that name came before.
-    void add(std::string_view name, const Texts& texts) {
+    // Keeps the texts of the row of `name` unless a row of that name came before;
+    // true when none did.
+    bool add(std::string_view name, const Texts& texts) {
         if (2 * (held_ + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
-        const std::size_t hash = TextHashing()(name);
+        const std::size_t hash = hashOf(name);
         Slot& slot = slots_[slotOf(name, hash)];
-        if (slot.at != 0) return;
+        if (slot.at != 0) return false;
         slot = {hash, buffer_.size() + 1};
         ++held_;
         append(name);
         for (const std::string_view text : texts) append(text);
+        return true;
+    }
+
+    bool contains(std::string_view name) const {
+        return !slots_.empty() && slots_[slotOf(name, hashOf(name))].at != 0;
     }
 
     // The texts of the first row of `name`, valid until the next add(); none when
     // no row has that name.
     std::optional<Texts> find(std::string_view name) const {
         if (slots_.empty()) return std::nullopt;
-        const Slot& slot = slots_[slotOf(name, TextHashing()(name))];
+        const Slot& slot = slots_[slotOf(name, hashOf(name))];
         if (slot.at == 0) return std::nullopt;
         std::size_t at = slot.at - 1;
         textAt(buffer_, at);  // the name
@@ -84,6 +91,20 @@ private:
 
     using TextHashing = std::conditional_t<noCase, NoCaseHash, TextHash>;
     using TextEquality = std::conditional_t<noCase, NoCaseEqual, std::equal_to<>>;
+
+    // The text hash with its bits mixed once more: the table takes a slot from the
+    // low bits, and names that differ only in their last letters (numbered names)
+    // can share those bits of the text hash, which would crowd them into a few runs
+    // of slots.
+    static std::size_t hashOf(std::string_view name) {
+        std::uint64_t h = TextHashing()(name);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
+    }
 
     // A name is held as 1 + the offset of its entry in the buffer, beside its hash,
     // in an open-addressed table (at most half full, linear probing); 0 is a free
@@ -118,5 +139,9 @@ private:
     std::vector<Slot> slots_;  // a power of two in size, or none
     std::size_t held_ = 0;
 };
+
+// A set of names, matched as FirstRowTexts matches them.
+template <bool noCase>
+using NameSet = FirstRowTexts<noCase, 0>;
 
 }  // namespace kv3d

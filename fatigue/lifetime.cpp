@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/nocase_lookup.h"
 #include "base/text.h"
 #include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
@@ -51,7 +50,7 @@ static_assert(column::SNCurvesPiecewiseLinear::kCurveName == kCurveNameColumn &&
 // the blocks of a keyword file that test membership.
 class HotSpotSets {
 public:
-    const NoCaseNames& names(Conversion& conversion) {
+    const NameSet<true>& names(Conversion& conversion) {
         if (read_) return names_;
         read_ = true;
         const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
@@ -59,14 +58,14 @@ public:
         std::string failure;
         if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
             names_.reserve(values.size());
-            for (const std::string& name : values) names_.insert(name);
+            for (const std::string& name : values) names_.add(name, {});
         }
         return names_;
     }
 
 private:
     bool read_ = false;
-    NoCaseNames names_;
+    NameSet<true> names_;
 };
 
 // Menu "Stress Spectra - Define" resolved for one block; false after its ERROR.
@@ -211,16 +210,19 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
     if (!values.ok()) return false;
     context.out.print("\n*%s\n", "FATIGUE DATA");
 
-    const NoCaseNames& sets = hotSpots.names(conversion);
+    const NameSet<true>& sets = hotSpots.names(conversion);
     // The curve names of the three curve menus, matched without regard to case (as
     // the key row lookup matches), each menu's name column resolved once.
-    NoCaseSet curves;
+    NameSet<true> curves;
     for (int curveMenu : {menu::kSNCurvesLinear, menu::kSNCurvesPiecewiseLinear, menu::kSNCurvesDataPairs}) {
         const Menu* m = context.menu(curveMenu);
         if (!holdsData(conversion, m)) continue;
         if (std::optional<ValueList> names = resolveColumn(conversion, *m, kCurveNameColumn))
-            for (std::string& name : *names) curves.insert(std::move(name));
+            for (const std::string& name : *names) curves.add(name, {});
     }
+    // Rows mostly repeat the curve of the row before: its answer is kept.
+    std::string lastCurve;
+    bool lastCurveKnown = false;
 
     bool ok = true;
     TextFile& out = context.out;
@@ -237,7 +239,11 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
             ok = false;
         }
         const std::string_view curve = values.at(fatigue::kSNCurve);
-        if (!curves.contains(curve)) {
+        if (r == 0 || curve != lastCurve) {
+            lastCurve.assign(curve);
+            lastCurveKnown = curves.contains(curve);
+        }
+        if (!lastCurveKnown) {
             conversion.log.error(*data, format("The SN-Curve name '%s' is not defined.\n",
                                                std::string(curve).c_str()));
             ok = false;
@@ -385,7 +391,7 @@ bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "PROPERTIES");
-    const NoCaseNames& sets = hotSpots.names(conversion);
+    const NameSet<true>& sets = hotSpots.names(conversion);
 
     bool ok = true;
     bool allSeen = false;
