@@ -1,5 +1,6 @@
 #include "fatigue/fatigue_data.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -79,38 +80,60 @@ private:
 // false when it fails its check, each use then logging the ERROR of that check as
 // the menu-data check logs it. The menu is checked whole; only the name column is
 // resolved. (The names are the first column, which gives the menu its rows.)
+// A lookup first tries the named row after the one that answered the lookup
+// before (the first named row at the start): menus that list their sets in the
+// same order need no hash table, and each table is built on the first lookup
+// that does.
 static_assert(hot_spot::kSetName == 0);
 class HotSpotNames {
 public:
     bool read(Conversion& conversion, const Menu* sets) {
         if (!read_) {
             read_ = true;
-            if (holdsData(conversion, sets)) {
-                ValueList values;
-                if (menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure_)) {
-                    exact_.reserve(values.size());
-                    noCase_.reserve(values.size());
-                    for (const std::string& name : values) {
-                        exact_.add(name, {});
-                        noCase_.add(name, {});
-                    }
-                } else {
-                    failed_ = true;
-                }
+            if (holdsData(conversion, sets) &&
+                !menuColumnQuiet(conversion, *sets, hot_spot::kSetName, names_, failure_)) {
+                names_.clear();
+                failed_ = true;
             }
         }
         if (failed_) conversion.log.error(*sets, failure_);
         return !failed_;
     }
-    const NameSet<false>& exact() const { return exact_; }
-    const NameSet<true>& noCase() const { return noCase_; }
+    bool containsExact(std::string_view name) {
+        return guessed(name, exactGuess_, std::equal_to<>()) || fill(exact_).contains(name);
+    }
+    bool containsNoCase(std::string_view name) {
+        return guessed(name, noCaseGuess_, NoCaseEqual()) || fill(noCase_).contains(name);
+    }
 
 private:
+    // True when the named row at `guess` (or the first named one after it) holds
+    // the name; `guess` then moves past that row.
+    template <class Equal>
+    bool guessed(std::string_view name, std::size_t& guess, Equal equal) const {
+        while (guess < names_.size() && names_[guess].empty()) ++guess;
+        if (guess == names_.size() || !equal(std::string_view(names_[guess]), name)) return false;
+        ++guess;
+        return true;
+    }
+    template <class Set>
+    Set& fill(std::optional<Set>& set) const {
+        if (!set) {
+            set.emplace();
+            set->reserve(names_.size());
+            for (const std::string& name : names_) set->add(name, {});
+        }
+        return *set;
+    }
+
     bool read_ = false;
     bool failed_ = false;
     std::string failure_;
-    NameSet<false> exact_;
-    NameSet<true> noCase_;
+    ValueList names_;
+    std::size_t exactGuess_ = 0;
+    std::size_t noCaseGuess_ = 0;
+    std::optional<NameSet<false>> exact_;
+    std::optional<NameSet<true>> noCase_;
 };
 
 // A value as "%s" prints it: up to its first NUL byte.
@@ -220,12 +243,11 @@ bool scf(BlockContext& context, HotSpotNames& hotSpots) {
 
     // The hot-spot set names; a menu without data or failing its check holds none.
     hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine));
-    const NameSet<false>& names = hotSpots.exact();
 
     TextFile& out = context.out;
     while (data.next()) {
         const std::string_view name = data.at(fatigue::kSetName);
-        if (!names.contains(name)) {
+        if (!hotSpots.containsExact(name)) {
             conversion.log.error(*fatigueData, format("Set \"%s\" is not defined in Hot Spot Sets.",
                                                       std::string(name).c_str()));
             return false;
@@ -287,26 +309,27 @@ bool writeFatigueSnCurves(BlockContext& context) {
         }
         return true;
     };
-    // Rows mostly name the curve of the row before: its lines are kept.
-    std::string lastCurve;
+    // The lines of each curve named so far (names compared exactly, as the curve
+    // menus are searched): many rows name a few curves.
+    FirstRowTexts<false, 1> linesOf;
     std::string lines;
-    bool held = false;
     TextFile& out = context.out;
     while (data.next()) {
         out.put(" SET=");
         out.put(data.at(fatigue::kSetName));
         out.put('\n');
         const std::string_view curve = data.at(fatigue::kSNCurve);
-        if (!held || curve != lastCurve) {
-            lines.clear();
-            if (!curveLines(curve, lines)) {
-                conversion.log.error(*fatigueData,
-                                     format("SN Curve \"%s\" not defined correctly.", std::string(curve).c_str()));
-                return false;
-            }
-            lastCurve.assign(curve);
-            held = true;
+        if (const auto held = linesOf.find(curve)) {
+            out.put((*held)[0]);
+            continue;
         }
+        lines.clear();
+        if (!curveLines(curve, lines)) {
+            conversion.log.error(*fatigueData,
+                                 format("SN Curve \"%s\" not defined correctly.", std::string(curve).c_str()));
+            return false;
+        }
+        linesOf.add(curve, {lines});
         out.put(lines);
     }
     return true;
@@ -323,7 +346,6 @@ bool stressProperties(BlockContext& context, HotSpotNames& hotSpots) {
     if (!rows.ok()) return false;
     // The hot-spot set names: this block matches them without regard to case.
     if (!hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine))) return false;
-    const NameSet<true>& names = hotSpots.noCase();
 
     bool ok = true;
     bool firstIsAll = false;
@@ -338,7 +360,7 @@ bool stressProperties(BlockContext& context, HotSpotNames& hotSpots) {
                                  "specified for other sets.");
             return false;
         }
-        if (!all && !names.contains(name)) {
+        if (!all && !hotSpots.containsNoCase(name)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also\nappear in the Hot "
                                  "Spot Sets - Define menu");
