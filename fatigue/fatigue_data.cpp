@@ -1,6 +1,5 @@
 #include "fatigue/fatigue_data.h"
 
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
 #include "fatigue/first_row_texts.h"
+#include "fatigue/name_lookup.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -80,10 +80,7 @@ private:
 // false when it fails its check, each use then logging the ERROR of that check as
 // the menu-data check logs it. The menu is checked whole; only the name column is
 // resolved. (The names are the first column, which gives the menu its rows.)
-// A lookup first tries the named row after the one that answered the lookup
-// before (the first named row at the start): menus that list their sets in the
-// same order need no hash table, and each table is built on the first lookup
-// that does.
+// The lookups try the names in the order of the menu first (see NameLookup).
 static_assert(hot_spot::kSetName == 0);
 class HotSpotNames {
 public:
@@ -99,41 +96,16 @@ public:
         if (failed_) conversion.log.error(*sets, failure_);
         return !failed_;
     }
-    bool containsExact(std::string_view name) {
-        return guessed(name, exactGuess_, std::equal_to<>()) || fill(exact_).contains(name);
-    }
-    bool containsNoCase(std::string_view name) {
-        return guessed(name, noCaseGuess_, NoCaseEqual()) || fill(noCase_).contains(name);
-    }
+    NameLookup<false>& exact() { return exact_; }
+    NameLookup<true>& noCase() { return noCase_; }
 
 private:
-    // True when the named row at `guess` (or the first named one after it) holds
-    // the name; `guess` then moves past that row.
-    template <class Equal>
-    bool guessed(std::string_view name, std::size_t& guess, Equal equal) const {
-        while (guess < names_.size() && names_[guess].empty()) ++guess;
-        if (guess == names_.size() || !equal(std::string_view(names_[guess]), name)) return false;
-        ++guess;
-        return true;
-    }
-    template <class Set>
-    Set& fill(std::optional<Set>& set) const {
-        if (!set) {
-            set.emplace();
-            set->reserve(names_.size());
-            for (const std::string& name : names_) set->add(name, {});
-        }
-        return *set;
-    }
-
     bool read_ = false;
     bool failed_ = false;
     std::string failure_;
     ValueList names_;
-    std::size_t exactGuess_ = 0;
-    std::size_t noCaseGuess_ = 0;
-    std::optional<NameSet<false>> exact_;
-    std::optional<NameSet<true>> noCase_;
+    NameLookup<false> exact_{names_};
+    NameLookup<true> noCase_{names_};
 };
 
 // A value as "%s" prints it: up to its first NUL byte.
@@ -245,9 +217,11 @@ bool scf(BlockContext& context, HotSpotNames& hotSpots) {
     hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine));
 
     TextFile& out = context.out;
+    NameLookup<false>& names = hotSpots.exact();
+    std::size_t guess = 0;
     while (data.next()) {
         const std::string_view name = data.at(fatigue::kSetName);
-        if (!hotSpots.containsExact(name)) {
+        if (!names.contains(name, guess)) {
             conversion.log.error(*fatigueData, format("Set \"%s\" is not defined in Hot Spot Sets.",
                                                       std::string(name).c_str()));
             return false;
@@ -346,6 +320,8 @@ bool stressProperties(BlockContext& context, HotSpotNames& hotSpots) {
     if (!rows.ok()) return false;
     // The hot-spot set names: this block matches them without regard to case.
     if (!hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine))) return false;
+    NameLookup<true>& names = hotSpots.noCase();
+    std::size_t guess = 0;
 
     bool ok = true;
     bool firstIsAll = false;
@@ -360,7 +336,7 @@ bool stressProperties(BlockContext& context, HotSpotNames& hotSpots) {
                                  "specified for other sets.");
             return false;
         }
-        if (!all && !hotSpots.containsNoCase(name)) {
+        if (!all && !names.contains(name, guess)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also\nappear in the Hot "
                                  "Spot Sets - Define menu");

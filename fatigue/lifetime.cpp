@@ -12,6 +12,7 @@
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
 #include "fatigue/first_row_texts.h"
+#include "fatigue/name_lookup.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -47,25 +48,24 @@ static_assert(column::SNCurvesPiecewiseLinear::kCurveName == kCurveNameColumn &&
 // The hot-spot set names of "Hot Spots - Define", matched without regard to case:
 // the set membership test. None when the menu holds no data or fails its check
 // (reported by the hot-spot data block, not here). Read on first use, once for
-// the blocks of a keyword file that test membership.
+// the blocks of a keyword file that test membership; each block walks its own
+// rows in the order of the menu (see NameLookup).
 class HotSpotSets {
 public:
-    const NameSet<true>& names(Conversion& conversion) {
-        if (read_) return names_;
+    NameLookup<true>& names(Conversion& conversion) {
+        if (read_) return lookup_;
         read_ = true;
         const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
-        ValueList values;
         std::string failure;
-        if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
-            names_.reserve(values.size());
-            for (const std::string& name : values) names_.add(name, {});
-        }
-        return names_;
+        if (!holdsData(conversion, sets) || !menuColumnQuiet(conversion, *sets, hot_spot::kSetName, names_, failure))
+            names_.clear();
+        return lookup_;
     }
 
 private:
     bool read_ = false;
-    NameSet<true> names_;
+    ValueList names_;
+    NameLookup<true> lookup_{names_};
 };
 
 // Menu "Stress Spectra - Define" resolved for one block; false after its ERROR.
@@ -210,7 +210,8 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
     if (!values.ok()) return false;
     context.out.print("\n*%s\n", "FATIGUE DATA");
 
-    const NameSet<true>& sets = hotSpots.names(conversion);
+    NameLookup<true>& sets = hotSpots.names(conversion);
+    std::size_t guess = 0;
     // The curve names of the three curve menus, matched without regard to case (as
     // the key row lookup matches), each menu's name column resolved once.
     NameSet<true> curves;
@@ -228,7 +229,7 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
     TextFile& out = context.out;
     for (std::size_t r = 0; values.next(); ++r) {
         const std::string_view name = values.at(fatigue::kSetName);
-        if (sets.contains(name)) {
+        if (sets.contains(name, guess)) {
             out.put(" SET=");
             out.put(name);
             out.put('\n');
@@ -391,7 +392,8 @@ bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "PROPERTIES");
-    const NameSet<true>& sets = hotSpots.names(conversion);
+    NameLookup<true>& sets = hotSpots.names(conversion);
+    std::size_t guess = 0;
 
     bool ok = true;
     bool allSeen = false;
@@ -405,7 +407,7 @@ bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
             return false;
         }
         allSeen = allSeen || all;
-        if (!all && !sets.contains(name)) {
+        if (!all && !sets.contains(name, guess)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also appear in the 'Hot "
                                  "Spots - Define' menu");
