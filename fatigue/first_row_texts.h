@@ -47,8 +47,12 @@ public:
         if (slot.at != 0) return false;
         slot = {hash, buffer_.size() + 1};
         ++held_;
-        append(name);
-        for (const std::string_view text : texts) append(text);
+        std::size_t size = sizeof(std::uint32_t) + name.size();
+        for (const std::string_view text : texts) size += sizeof(std::uint32_t) + text.size();
+        std::size_t at = buffer_.size();
+        buffer_.resize(at + size);
+        put(at, name);
+        for (const std::string_view text : texts) put(at, text);
         return true;
     }
 
@@ -70,11 +74,13 @@ public:
     }
 
 private:
-    // Each text is stored as its length (4 bytes) followed by its bytes.
-    void append(std::string_view text) {
+    // Each text is stored as its length (4 bytes) followed by its bytes, here at
+    // `at` of the buffer sized for it; `at` moves past it.
+    void put(std::size_t& at, std::string_view text) {
         const auto length = static_cast<std::uint32_t>(text.size());
-        buffer_.append(reinterpret_cast<const char*>(&length), sizeof length);
-        buffer_.append(text);
+        std::memcpy(buffer_.data() + at, &length, sizeof length);
+        if (!text.empty()) std::memcpy(buffer_.data() + at + sizeof length, text.data(), text.size());
+        at += sizeof length + text.size();
     }
     // The text stored at `at`; `at` moves past it.
     static std::string_view textAt(const std::string& buffer, std::size_t& at) {
