@@ -165,6 +165,9 @@ bool writeFatigueHotSpots(BlockContext& context) {
     while (data.next())
         dataOf.add(data.at(fatigue::kSetName),
                    {data.at(fatigue::kStress), data.at(fatigue::kTb), data.at(fatigue::kOutput)});
+    // The menus mostly list their sets in the same order: lookups try the next
+    // fatigue-data set first.
+    std::size_t guess = 0;
     TextFile& out = context.out;
     for (std::size_t r = 0; hotSpots.next(); ++r) {
         const std::string_view name = hotSpots.at(hot_spot::kSetName);
@@ -179,7 +182,7 @@ bool writeFatigueHotSpots(BlockContext& context) {
             }
             out.put(" SET=");
             out.put(name);
-            const auto found = dataOf.find(name);
+            const auto found = dataOf.find(name, guess);
             if (!found) {
                 // The line is ended, so the next block's opening blank line stays its own.
                 out.put("\n");

@@ -68,9 +68,22 @@ public:
         if (slot.at == 0) return std::nullopt;
         std::size_t at = slot.at - 1;
         textAt(buffer_, at);  // the name
-        Texts texts;
-        for (std::string_view& text : texts) text = textAt(buffer_, at);
-        return texts;
+        return textsAt(at);
+    }
+    // The same for a caller that looks names up in about the order of their first
+    // rows: `guess` is where its walk stands (0 at its start). The name held next
+    // from there is tried before the table, and `guess` moves past it when it
+    // matches.
+    std::optional<Texts> find(std::string_view name, std::size_t& guess) const {
+        if (guess < buffer_.size()) {
+            std::size_t at = guess;
+            if (TextEquality()(name, textAt(buffer_, at))) {
+                Texts texts = textsAt(at);
+                guess = at;
+                return texts;
+            }
+        }
+        return find(name);
     }
 
 private:
@@ -89,6 +102,12 @@ private:
         const std::string_view text(buffer.data() + at + sizeof length, length);
         at += sizeof length + length;
         return text;
+    }
+    // The texts of the entry whose name ends at `at`; `at` moves past them.
+    Texts textsAt(std::size_t& at) const {
+        Texts texts;
+        for (std::string_view& text : texts) text = textAt(buffer_, at);
+        return texts;
     }
     static std::string_view nameAt(const std::string& buffer, std::size_t at) {
         std::size_t position = at;

@@ -336,6 +336,9 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
                              histograms->at(histogram_data::kStressPoint)});
     }
 
+    // The menus mostly list their sets in the same order: lookups try the next
+    // histogram set first.
+    std::size_t guess = 0;
     bool failed = false;
     TextFile& out = context.out;
     for (std::size_t r = 0; !failed && hotSpots.next(); ++r) {
@@ -351,7 +354,7 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
             }
             out.put(" SET=");
             out.put(name);
-            if (const auto found = histogramOf.find(name)) {
+            if (const auto found = histogramOf.find(name, guess)) {
                 const auto [histogram, point] = *found;
                 out.put(", HISTOGRAM=");
                 out.put(histogram);

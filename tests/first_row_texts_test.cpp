@@ -72,6 +72,41 @@ TEST(FirstRowTexts, EachNameFindsItsFirstRow) {
     }
 }
 
+// Lookups in about the order of the rows: the walk moves past each first row that
+// answers, and any other lookup still finds the first row of its name.
+TEST(FirstRowTexts, LookupsInRowOrder) {
+    struct Step {
+        std::string_view name;
+        bool found;
+        std::string_view first;
+        bool walkMoves;
+    };
+    // Rows held without regard to case: Riser (YES), Tendon (NO), "" (YES) and
+    // Hot Spot Riser Top (YES); "RISER" and the second "Riser" are later rows.
+    constexpr Step kSteps[] = {
+        {"RISER", true, "YES", true},    // the first held name
+        {"Tendon", true, "NO", true},
+        {"riser", true, "YES", false},   // held before the walk: found by the table
+        {"Mooring", false, "", false},
+        {"", true, "YES", true},
+        {"HOT SPOT RISER TOP", true, "YES", true},
+        {"Tendon", true, "NO", false},   // past the last held name
+    };
+    FirstRowTexts<true, 2> table;
+    for (const Row& row : kRows) table.add(row.name, {row.first, row.second});
+    std::size_t guess = 0;
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(std::string(step.name));
+        const std::size_t before = guess;
+        const auto found = table.find(step.name, guess);
+        ASSERT_EQ(found.has_value(), step.found);
+        if (found) {
+            EXPECT_EQ((*found)[0], step.first);
+        }
+        EXPECT_EQ(guess != before, step.walkMoves);
+    }
+}
+
 // Many names: the table grows past its first buckets and still finds each one.
 TEST(FirstRowTexts, ManyNames) {
     FirstRowTexts<true, 1> table;
