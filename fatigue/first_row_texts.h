@@ -33,19 +33,24 @@ public:
     FirstRowTexts& operator=(const FirstRowTexts&) = delete;
 
     void reserve(std::size_t names) {
-        std::size_t slots = 16;
-        while (slots < 2 * names) slots *= 2;
-        if (slots > slots_.size()) rehash(slots);
+        reserved_ = names;
+        if (!rising_) grow(names);
     }
 
     // Keeps the texts of the row of `name` unless a row of that name came before;
-    // true when none did.
+    // true when none did. While each name sorts after the one before (letters
+    // compared as the names match), no two are the same and the table waits: it
+    // is built when a name breaks that order or a lookup needs it.
     bool add(std::string_view name, const Texts& texts) {
-        if (2 * (held_ + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
-        const std::size_t hash = hashOf(name);
-        Slot& slot = slots_[slotOf(name, hash)];
-        if (slot.at != 0) return false;
-        slot = {hash, buffer_.size() + 1};
+        if (rising_ && held_ > 0 && !sortsBefore(nameAt(buffer_, lastAt_), name)) buildTable();
+        if (!rising_) {
+            if (2 * (held_ + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
+            const std::size_t hash = hashOf(name);
+            Slot& slot = slots_[slotOf(name, hash)];
+            if (slot.at != 0) return false;
+            slot = {hash, buffer_.size() + 1};
+        }
+        lastAt_ = buffer_.size();
         ++held_;
         std::size_t size = sizeof(std::uint32_t) + name.size();
         for (const std::string_view text : texts) size += sizeof(std::uint32_t) + text.size();
@@ -57,12 +62,14 @@ public:
     }
 
     bool contains(std::string_view name) const {
+        buildTable();
         return !slots_.empty() && slots_[slotOf(name, hashOf(name))].at != 0;
     }
 
     // The texts of the first row of `name`, valid until the next add(); none when
     // no row has that name.
     std::optional<Texts> find(std::string_view name) const {
+        buildTable();
         if (slots_.empty()) return std::nullopt;
         const Slot& slot = slots_[slotOf(name, hashOf(name))];
         if (slot.at == 0) return std::nullopt;
@@ -139,6 +146,43 @@ private:
         std::size_t at = 0;
     };
 
+    // Whether `a` sorts before `b`, byte by byte (letters lower-cased with
+    // `noCase`, as lowerCaseWord does), a text before the longer ones it starts.
+    static bool sortsBefore(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            auto x = static_cast<unsigned char>(a[i]);
+            auto y = static_cast<unsigned char>(b[i]);
+            if constexpr (noCase) {
+                if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x | 0x20);
+                if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y | 0x20);
+            }
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
+    }
+    // The table of the names held, built once (a cache of the buffer: lookups
+    // that need it build it).
+    void buildTable() const {
+        if (!rising_) return;
+        rising_ = false;
+        grow(reserved_ > held_ ? reserved_ : held_);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = 0; at < buffer_.size();) {
+            const std::size_t start = at;
+            const std::size_t hash = hashOf(textAt(buffer_, at));
+            textsAt(at);
+            std::size_t slot = hash & mask;
+            while (slots_[slot].at != 0) slot = (slot + 1) & mask;
+            slots_[slot] = {hash, start + 1};
+        }
+    }
+    void grow(std::size_t names) const {
+        std::size_t slots = 16;
+        while (slots < 2 * names) slots *= 2;
+        if (slots > slots_.size()) rehash(slots);
+    }
+
     // The slot holding `name`, or the free slot where it would go.
     std::size_t slotOf(std::string_view name, std::size_t hash) const {
         const std::size_t mask = slots_.size() - 1;
@@ -148,7 +192,7 @@ private:
                 return slot;
         }
     }
-    void rehash(std::size_t size) {
+    void rehash(std::size_t size) const {
         std::vector<Slot> old(size);
         old.swap(slots_);
         const std::size_t mask = size - 1;
@@ -161,8 +205,11 @@ private:
     }
 
     std::string buffer_;
-    std::vector<Slot> slots_;  // a power of two in size, or none
+    mutable std::vector<Slot> slots_;  // a power of two in size, or none
+    mutable bool rising_ = true;       // no table yet: the names so far rise
     std::size_t held_ = 0;
+    std::size_t reserved_ = 0;
+    std::size_t lastAt_ = 0;  // the entry of the last name held
 };
 
 // A set of names, matched as FirstRowTexts matches them.
