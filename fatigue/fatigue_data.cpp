@@ -10,6 +10,7 @@
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
 #include "fatigue/first_row_texts.h"
+#include "fatigue/name_lookup.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -73,25 +74,42 @@ private:
     TextMap<std::size_t> rows_;
 };
 
-// The set names of menu "Hot Spot Sets - Define" into `names`: none when the menu
-// holds no data; none and false, after the ERROR of its check, when it fails that.
-// The menu is checked whole, as the menu-data check does, and logs its ERROR as
-// that check logs it; only the name column is resolved.
-// (The names are the first column, which gives the menu its rows.)
+// The set names of menu "Hot Spot Sets - Define", read on first use, once for the
+// blocks of a keyword file that look them up: SCF matches them exactly,
+// PROPERTIES without regard to case. None when the menu holds no data; none and
+// false when it fails its check, each use then logging the ERROR of that check as
+// the menu-data check logs it. The menu is checked whole; only the name column is
+// resolved. (The names are the first column, which gives the menu its rows.)
+// The lookups try the names in the order of the menu first (see NameLookup).
 static_assert(hot_spot::kSetName == 0);
-template <class Set>
-bool readHotSpotNames(Conversion& conversion, const Menu* sets, Set& names) {
-    if (!holdsData(conversion, sets)) return true;
-    ValueList values;
-    std::string failure;
-    if (!menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
-        conversion.log.error(*sets, failure);
-        return false;
+class HotSpotNames {
+public:
+    bool read(Conversion& conversion, const Menu* sets) {
+        if (!read_) {
+            read_ = true;
+            if (holdsData(conversion, sets) &&
+                !menuColumnQuiet(conversion, *sets, hot_spot::kSetName, names_, failure_)) {
+                names_.clear();
+                failed_ = true;
+            }
+        }
+        if (failed_) conversion.log.error(*sets, failure_);
+        return !failed_;
     }
-    names.reserve(values.size());
-    for (std::string& name : values) names.insert(std::move(name));
-    return true;
-}
+    NameLookup<false>& exact() { return exact_; }
+    NameLookup<true>& noCase() { return noCase_; }
+
+private:
+    bool read_ = false;
+    bool failed_ = false;
+    std::string failure_;
+    ValueList names_;
+    NameLookup<false> exact_{names_};
+    NameLookup<true> noCase_{names_};
+};
+
+// A value as "%s" prints it: up to its first NUL byte.
+std::string_view printed(const std::string& value) { return std::string_view(value.c_str()); }
 
 // Rows of a curve from its first row up to the next row that has a name.
 template <class PrintRow>
@@ -147,6 +165,9 @@ bool writeFatigueHotSpots(BlockContext& context) {
     while (data.next())
         dataOf.add(data.at(fatigue::kSetName),
                    {data.at(fatigue::kStress), data.at(fatigue::kTb), data.at(fatigue::kOutput)});
+    // The menus mostly list their sets in the same order: lookups try the next
+    // fatigue-data set first.
+    std::size_t guess = 0;
     TextFile& out = context.out;
     for (std::size_t r = 0; hotSpots.next(); ++r) {
         const std::string_view name = hotSpots.at(hot_spot::kSetName);
@@ -161,7 +182,7 @@ bool writeFatigueHotSpots(BlockContext& context) {
             }
             out.put(" SET=");
             out.put(name);
-            const auto found = dataOf.find(name);
+            const auto found = dataOf.find(name, guess);
             if (!found) {
                 // The line is ended, so the next block's opening blank line stays its own.
                 out.put("\n");
@@ -182,7 +203,9 @@ bool writeFatigueHotSpots(BlockContext& context) {
     return true;
 }
 
-bool writeFatigueScf(BlockContext& context) {
+namespace {
+
+bool scf(BlockContext& context, HotSpotNames& hotSpots) {
     Conversion& conversion = context.conversion;
     const Menu* fatigueData = context.menu(menu::kFatigueDataProperties);
     if (!holdsData(conversion, fatigueData)) {
@@ -194,13 +217,14 @@ bool writeFatigueScf(BlockContext& context) {
     if (!data.ok()) return false;
 
     // The hot-spot set names; a menu without data or failing its check holds none.
-    TextSet names;
-    readHotSpotNames(conversion, context.menu(menu::kHotSpotSetsDefine), names);
+    hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine));
 
     TextFile& out = context.out;
+    NameLookup<false>& names = hotSpots.exact();
+    std::size_t guess = 0;
     while (data.next()) {
         const std::string_view name = data.at(fatigue::kSetName);
-        if (!names.contains(name)) {
+        if (!names.contains(name, guess)) {
             conversion.log.error(*fatigueData, format("Set \"%s\" is not defined in Hot Spot Sets.",
                                                       std::string(name).c_str()));
             return false;
@@ -212,6 +236,13 @@ bool writeFatigueScf(BlockContext& context) {
         out.put('\n');
     }
     return true;
+}
+
+}  // namespace
+
+bool writeFatigueScf(BlockContext& context) {
+    HotSpotNames hotSpots;
+    return scf(context, hotSpots);
 }
 
 bool writeFatigueSnCurves(BlockContext& context) {
@@ -228,41 +259,62 @@ bool writeFatigueSnCurves(BlockContext& context) {
     CurveMenu logLinear(conversion, menu::kLogLinearSNCurveDefine);
     CurveMenu piecewise(conversion, menu::kPiecewiseLogLinearSNCurveDefine);
     CurveMenu pairs(conversion, menu::kDataPairsForSNCurveDefine);
+    // The lines of a curve into `lines`, false when no curve menu defines it.
+    auto curveLines = [&](std::string_view curve, std::string& lines) {
+        auto put = [&lines](std::initializer_list<std::string_view> texts) {
+            for (const std::string_view text : texts) lines.append(text);
+        };
+        if (const auto row = logLinear.find(curve)) {
+            const MenuValues& v = logLinear.values();
+            put({" TYPE=LOG-LINEAR\n ", printed(v.at(log_linear::kM, *row)), ", ", printed(v.at(log_linear::kK, *row)),
+                 ", ", printed(v.at(log_linear::kEnduranceLimit, *row)), "\n"});
+        } else if (const auto first = piecewise.find(curve)) {
+            const MenuValues& v = piecewise.values();
+            printCurveRows(v, *first, [&](std::size_t i, bool head) {
+                if (head) put({" TYPE=LOG-LINEAR\n"});
+                put({" ", printed(v.at(piecewise::kM, i)), ", ", printed(v.at(piecewise::kK, i)), ", ",
+                     printed(v.at(piecewise::kN1, i)), ", ", printed(v.at(piecewise::kN2, i)), "\n"});
+            });
+        } else if (const auto start = pairs.find(curve)) {
+            const MenuValues& v = pairs.values();
+            printCurveRows(v, *start, [&](std::size_t i, bool head) {
+                put({head ? " TYPE=DATA PAIRS\n " : " ", printed(v.at(pairs::kS, i)), head ? ", " : " ",
+                     printed(v.at(pairs::kN, i)), "\n"});
+            });
+        } else {
+            return false;
+        }
+        return true;
+    };
+    // The lines of each curve named so far (names compared exactly, as the curve
+    // menus are searched): many rows name a few curves.
+    FirstRowTexts<false, 1> linesOf;
+    std::string lines;
     TextFile& out = context.out;
     while (data.next()) {
         out.put(" SET=");
         out.put(data.at(fatigue::kSetName));
         out.put('\n');
         const std::string_view curve = data.at(fatigue::kSNCurve);
-        if (const auto row = logLinear.find(curve)) {
-            const MenuValues& v = logLinear.values();
-            out.print(" TYPE=LOG-LINEAR\n %s, %s, %s\n", v.at(log_linear::kM, *row).c_str(),
-                      v.at(log_linear::kK, *row).c_str(), v.at(log_linear::kEnduranceLimit, *row).c_str());
-        } else if (const auto first = piecewise.find(curve)) {
-            const MenuValues& v = piecewise.values();
-            printCurveRows(v, *first, [&](std::size_t i, bool head) {
-                if (head) out.put(" TYPE=LOG-LINEAR\n");
-                out.print(" %s, %s, %s, %s\n", v.at(piecewise::kM, i).c_str(), v.at(piecewise::kK, i).c_str(),
-                          v.at(piecewise::kN1, i).c_str(), v.at(piecewise::kN2, i).c_str());
-            });
-        } else if (const auto start = pairs.find(curve)) {
-            const MenuValues& v = pairs.values();
-            printCurveRows(v, *start, [&](std::size_t i, bool head) {
-                if (head)
-                    out.print(" TYPE=DATA PAIRS\n %s, %s\n", v.at(pairs::kS, i).c_str(), v.at(pairs::kN, i).c_str());
-                else
-                    out.print(" %s %s\n", v.at(pairs::kS, i).c_str(), v.at(pairs::kN, i).c_str());
-            });
-        } else {
+        if (const auto held = linesOf.find(curve)) {
+            out.put((*held)[0]);
+            continue;
+        }
+        lines.clear();
+        if (!curveLines(curve, lines)) {
             conversion.log.error(*fatigueData,
                                  format("SN Curve \"%s\" not defined correctly.", std::string(curve).c_str()));
             return false;
         }
+        linesOf.add(curve, {lines});
+        out.put(lines);
     }
     return true;
 }
 
-bool writeFatigueProperties(BlockContext& context) {
+namespace {
+
+bool stressProperties(BlockContext& context, HotSpotNames& hotSpots) {
     Conversion& conversion = context.conversion;
     const Menu* stress = context.menu(menu::kPropertiesStress);
     if (!holdsData(conversion, stress)) return true;
@@ -270,8 +322,9 @@ bool writeFatigueProperties(BlockContext& context) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     // The hot-spot set names: this block matches them without regard to case.
-    NoCaseSet names;
-    if (!readHotSpotNames(conversion, context.menu(menu::kHotSpotSetsDefine), names)) return false;
+    if (!hotSpots.read(conversion, context.menu(menu::kHotSpotSetsDefine))) return false;
+    NameLookup<true>& names = hotSpots.noCase();
+    std::size_t guess = 0;
 
     bool ok = true;
     bool firstIsAll = false;
@@ -286,7 +339,7 @@ bool writeFatigueProperties(BlockContext& context) {
                                  "specified for other sets.");
             return false;
         }
-        if (!all && !names.contains(name)) {
+        if (!all && !names.contains(name, guess)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also\nappear in the Hot "
                                  "Spot Sets - Define menu");
@@ -312,6 +365,13 @@ bool writeFatigueProperties(BlockContext& context) {
     return ok;
 }
 
+}  // namespace
+
+bool writeFatigueProperties(BlockContext& context) {
+    HotSpotNames hotSpots;
+    return stressProperties(context, hotSpots);
+}
+
 bool writeFatigueUnits(BlockContext& context) {
     if (context.option(option::kUnits) == value::Units::kUser) context.out.print("\n*%s\n", "UNITS");
     return true;
@@ -321,9 +381,11 @@ bool writeFatigueDataFile(BlockContext& context) {
     bool ok = writeFatigueName(context);
     ok = writeFatiguePdf(context) && ok;
     ok = writeFatigueHotSpots(context) && ok;
-    ok = writeFatigueScf(context) && ok;
+    // The hot-spot set names are read once for the two blocks that look them up.
+    HotSpotNames hotSpots;
+    ok = scf(context, hotSpots) && ok;
     ok = writeFatigueSnCurves(context) && ok;
-    ok = writeFatigueProperties(context) && ok;
+    ok = stressProperties(context, hotSpots) && ok;
     writeFatigueUnits(context);
     return ok;
 }

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "base/nocase_lookup.h"
 #include "base/text.h"
 #include "base/text_keys.h"
 #include "catalogue/tables/ids.h"
 #include "fatigue/fatigue_common.h"
 #include "fatigue/first_row_texts.h"
+#include "fatigue/name_lookup.h"
 #include "platform/text_file.h"
 #include "writer_common/menu_access.h"
 #include "writer_common/messages.h"
@@ -48,25 +48,24 @@ static_assert(column::SNCurvesPiecewiseLinear::kCurveName == kCurveNameColumn &&
 // The hot-spot set names of "Hot Spots - Define", matched without regard to case:
 // the set membership test. None when the menu holds no data or fails its check
 // (reported by the hot-spot data block, not here). Read on first use, once for
-// the blocks of a keyword file that test membership.
+// the blocks of a keyword file that test membership; each block walks its own
+// rows in the order of the menu (see NameLookup).
 class HotSpotSets {
 public:
-    const NoCaseNames& names(Conversion& conversion) {
-        if (read_) return names_;
+    NameLookup<true>& names(Conversion& conversion) {
+        if (read_) return lookup_;
         read_ = true;
         const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
-        ValueList values;
         std::string failure;
-        if (holdsData(conversion, sets) && menuColumnQuiet(conversion, *sets, hot_spot::kSetName, values, failure)) {
-            names_.reserve(values.size());
-            for (const std::string& name : values) names_.insert(name);
-        }
-        return names_;
+        if (!holdsData(conversion, sets) || !menuColumnQuiet(conversion, *sets, hot_spot::kSetName, names_, failure))
+            names_.clear();
+        return lookup_;
     }
 
 private:
     bool read_ = false;
-    NoCaseNames names_;
+    ValueList names_;
+    NameLookup<true> lookup_{names_};
 };
 
 // Menu "Stress Spectra - Define" resolved for one block; false after its ERROR.
@@ -211,22 +210,26 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
     if (!values.ok()) return false;
     context.out.print("\n*%s\n", "FATIGUE DATA");
 
-    const NoCaseNames& sets = hotSpots.names(conversion);
+    NameLookup<true>& sets = hotSpots.names(conversion);
+    std::size_t guess = 0;
     // The curve names of the three curve menus, matched without regard to case (as
     // the key row lookup matches), each menu's name column resolved once.
-    NoCaseSet curves;
+    NameSet<true> curves;
     for (int curveMenu : {menu::kSNCurvesLinear, menu::kSNCurvesPiecewiseLinear, menu::kSNCurvesDataPairs}) {
         const Menu* m = context.menu(curveMenu);
         if (!holdsData(conversion, m)) continue;
         if (std::optional<ValueList> names = resolveColumn(conversion, *m, kCurveNameColumn))
-            for (std::string& name : *names) curves.insert(std::move(name));
+            for (const std::string& name : *names) curves.add(name, {});
     }
+    // Rows mostly repeat the curve of the row before: its answer is kept.
+    std::string lastCurve;
+    bool lastCurveKnown = false;
 
     bool ok = true;
     TextFile& out = context.out;
     for (std::size_t r = 0; values.next(); ++r) {
         const std::string_view name = values.at(fatigue::kSetName);
-        if (sets.contains(name)) {
+        if (sets.contains(name, guess)) {
             out.put(" SET=");
             out.put(name);
             out.put('\n');
@@ -237,7 +240,11 @@ bool fatigueData(BlockContext& context, HotSpotSets& hotSpots) {
             ok = false;
         }
         const std::string_view curve = values.at(fatigue::kSNCurve);
-        if (!curves.contains(curve)) {
+        if (r == 0 || curve != lastCurve) {
+            lastCurve.assign(curve);
+            lastCurveKnown = curves.contains(curve);
+        }
+        if (!lastCurveKnown) {
             conversion.log.error(*data, format("The SN-Curve name '%s' is not defined.\n",
                                                std::string(curve).c_str()));
             ok = false;
@@ -329,6 +336,9 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
                              histograms->at(histogram_data::kStressPoint)});
     }
 
+    // The menus mostly list their sets in the same order: lookups try the next
+    // histogram set first.
+    std::size_t guess = 0;
     bool failed = false;
     TextFile& out = context.out;
     for (std::size_t r = 0; !failed && hotSpots.next(); ++r) {
@@ -344,7 +354,7 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
             }
             out.put(" SET=");
             out.put(name);
-            if (const auto found = histogramOf.find(name)) {
+            if (const auto found = histogramOf.find(name, guess)) {
                 const auto [histogram, point] = *found;
                 out.put(", HISTOGRAM=");
                 out.put(histogram);
@@ -385,7 +395,8 @@ bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
     MenuRows rows(conversion, *stress);
     if (!rows.ok()) return false;
     context.out.print("\n*%s\n", "PROPERTIES");
-    const NoCaseNames& sets = hotSpots.names(conversion);
+    NameLookup<true>& sets = hotSpots.names(conversion);
+    std::size_t guess = 0;
 
     bool ok = true;
     bool allSeen = false;
@@ -399,7 +410,7 @@ bool stressProperties(BlockContext& context, HotSpotSets& hotSpots) {
             return false;
         }
         allSeen = allSeen || all;
-        if (!all && !sets.contains(name)) {
+        if (!all && !sets.contains(name, guess)) {
             conversion.log.error(*stress,
                                  "All sets for which data are specified must also appear in the 'Hot "
                                  "Spots - Define' menu");
