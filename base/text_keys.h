@@ -48,6 +48,12 @@ struct NoCaseHash {
             h = (h ^ lowerCaseWord(wordAt(text, at))) * 0xFF51AFD7ED558CCDull;
             h ^= h >> 32;
         }
+        // Every bit of the result moved by every byte, the low ones too: tables
+        // that take a slot from the low bits spread numbered names ("S1000001",
+        // "S1000002", ...) as well as any.
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
         return static_cast<std::size_t>(h);
     }
 };

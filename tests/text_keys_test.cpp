@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kv3d {
 namespace {
@@ -78,6 +79,23 @@ TEST(TextKeys, NoCaseMapKeepsTheFirstSpelling) {
     EXPECT_EQ(rows.find(std::string_view("rIsEr"))->first, "Riser");
     EXPECT_EQ(rows.find(std::string_view("rIsEr"))->second, 0);
     EXPECT_EQ(rows.find(std::string_view("TENDON"))->second, 1);
+}
+
+// Tables that take a slot from the low bits of the hash: 4,096 numbered names
+// ("S1000000" to "S1004095", a whole word of eight bytes that differ in the last
+// few) must fill their slots as scattered names do (about 63% of 4,096 slots by the
+// low 12 bits; a hash that leaves the low bits alike fills a few dozen).
+TEST(TextKeys, NumberedNamesSpreadOverTheLowBits) {
+    constexpr std::size_t kNames = 4096;
+    std::vector<bool> taken(kNames);
+    std::size_t slots = 0;
+    for (std::size_t i = 0; i < kNames; ++i) {
+        const std::string name = "S" + std::to_string(1000000 + i);
+        const std::size_t slot = NoCaseHash{}(name) & (kNames - 1);
+        if (!taken[slot]) ++slots;
+        taken[slot] = true;
+    }
+    EXPECT_GT(slots, kNames / 2);
 }
 
 }  // namespace
