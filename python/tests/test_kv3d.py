@@ -313,7 +313,9 @@ def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_tempo
     complete = pathlib.Path(kv3d.convert(reference).outputs[0].path).read_bytes()
     batch = tmp_path / "batch"
     batch.mkdir()
-    count = 60
+    # Enough inputs that the pool is still at work when the interrupt comes, however
+    # fast a conversion is (the inputs are links to one file).
+    count = 600
     inputs = [batch / ("j%02d.kv3" % i) for i in range(count)]
     inputs[0].write_bytes(job)
     for i, path in enumerate(inputs):
