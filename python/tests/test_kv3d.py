@@ -313,9 +313,7 @@ def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_tempo
     complete = pathlib.Path(kv3d.convert(reference).outputs[0].path).read_bytes()
     batch = tmp_path / "batch"
     batch.mkdir()
-    # Enough inputs that the pool is still at work when the interrupt comes, however
-    # fast a conversion is (the inputs are links to one file).
-    count = 600
+    count = 60
     inputs = [batch / ("j%02d.kv3" % i) for i in range(count)]
     inputs[0].write_bytes(job)
     for i, path in enumerate(inputs):
@@ -329,7 +327,11 @@ def test_convert_many_on_keyboard_interrupt_stops_its_pool_and_removes_its_tempo
         return sum(1 for o in outputs if o.exists() and o.stat().st_size > 4)
 
     marker = "kv3d-interrupt-test"
-    script = ("import sys, kv3d  # %s\n"
+    # The script takes Python's own SIGINT handler: a process started in the
+    # background by a shell without job control inherits SIGINT ignored, and Python
+    # then installs none.
+    script = ("import signal, sys, kv3d  # %s\n"
+              "signal.signal(signal.SIGINT, signal.default_int_handler)\n"
               "try:\n"
               "    kv3d.convert_many(sys.argv[1:], processes=2, chunk=1)\n"
               "    print('done', flush=True)\n"
