@@ -444,6 +444,28 @@ void startItemLine(Conversion& conversion) {
     sets.itemsLeft = kItemsPerLine;
 }
 
+namespace {
+
+// The " SET=" line of a set not printed yet and its expansion (`result` false
+// when the expansion fails); false for the set "All", after which the block
+// prints nothing more.
+bool printSet(Conversion& conversion, TextFile& out, const Menu& menu, std::string_view name,
+              std::size_t first, bool& result) {
+    ElementSetState& sets = conversion.writer.sets;
+    out.put(" SET=");
+    out.put(name);
+    out.put('\n');
+    if (equalsNoCase(name, "ALL")) return false;
+    sets.lineOpen = false;
+    sets.itemsLeft = kItemsPerLine;
+    sets.qualifying = &menu;
+    result = expandName(conversion, out, name, first) && result;
+    sets.qualifying = nullptr;
+    return true;
+}
+
+}  // namespace
+
 bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& menu) {
     if (!conversion.catalogue.holdsData(menu)) return true;
     ElementSetState& sets = conversion.writer.sets;
@@ -462,17 +484,8 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
                                      format("The set name %s has already got properties assigned to it.",
                                             std::string(name).c_str()));
             }
-            if (!std::exchange(sets.rowPrinted[first], 1)) {
-                out.put(" SET=");
-                out.put(name);
-                out.put('\n');
-                if (equalsNoCase(name, "ALL")) break;
-                sets.lineOpen = false;
-                sets.itemsLeft = kItemsPerLine;
-                sets.qualifying = &menu;
-                result = expandName(conversion, out, name, first) && result;
-                sets.qualifying = nullptr;
-            }
+            if (!std::exchange(sets.rowPrinted[first], 1) && !printSet(conversion, out, menu, name, first, result))
+                break;
             closeLine(sets, out);
         }
         return result;
@@ -502,15 +515,7 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
             sets.printed.insert(name);
             fresh = true;
         }
-        if (fresh) {
-            out.print(" SET=%s\n", name.c_str());
-            if (equalsNoCase(name, "ALL")) break;
-            sets.lineOpen = false;
-            sets.itemsLeft = kItemsPerLine;
-            sets.qualifying = &menu;
-            result = expandName(conversion, out, name, first) && result;
-            sets.qualifying = nullptr;
-        }
+        if (fresh && !printSet(conversion, out, menu, name, first, result)) break;
         closeLine(sets, out);
     }
     return result;
