@@ -87,10 +87,13 @@ public:
     bool read(Conversion& conversion, const Menu* sets) {
         if (!read_) {
             read_ = true;
-            if (holdsData(conversion, sets) &&
-                !menuColumnQuiet(conversion, *sets, hot_spot::kSetName, names_, failure_)) {
-                names_.clear();
-                failed_ = true;
+            if (holdsData(conversion, sets)) {
+                if (menuResolvesQuiet(conversion, *sets, failure_)) {
+                    exact_.open(conversion, *sets, hot_spot::kSetName);
+                    noCase_.open(conversion, *sets, hot_spot::kSetName);
+                } else {
+                    failed_ = true;
+                }
             }
         }
         if (failed_) conversion.log.error(*sets, failure_);
@@ -103,9 +106,8 @@ private:
     bool read_ = false;
     bool failed_ = false;
     std::string failure_;
-    ValueList names_;
-    NameLookup<false> exact_{names_};
-    NameLookup<true> noCase_{names_};
+    NameLookup<false> exact_;
+    NameLookup<true> noCase_;
 };
 
 // A value as "%s" prints it: up to its first NUL byte.

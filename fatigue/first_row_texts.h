@@ -93,6 +93,22 @@ public:
         return find(name);
     }
 
+    // Whether `a` sorts before `b`, byte by byte (letters lower-cased with
+    // `noCase`, as lowerCaseWord does), a text before the longer ones it starts.
+    static bool sortsBefore(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            auto x = static_cast<unsigned char>(a[i]);
+            auto y = static_cast<unsigned char>(b[i]);
+            if constexpr (noCase) {
+                if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x | 0x20);
+                if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y | 0x20);
+            }
+            if (x != y) return x < y;
+        }
+        return a.size() < b.size();
+    }
+
 private:
     // Each text is stored as its length (4 bytes) followed by its bytes, here at
     // `at` of the buffer sized for it; `at` moves past it.
@@ -146,21 +162,6 @@ private:
         std::size_t at = 0;
     };
 
-    // Whether `a` sorts before `b`, byte by byte (letters lower-cased with
-    // `noCase`, as lowerCaseWord does), a text before the longer ones it starts.
-    static bool sortsBefore(std::string_view a, std::string_view b) {
-        const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            auto x = static_cast<unsigned char>(a[i]);
-            auto y = static_cast<unsigned char>(b[i]);
-            if constexpr (noCase) {
-                if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x | 0x20);
-                if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y | 0x20);
-            }
-            if (x != y) return x < y;
-        }
-        return a.size() < b.size();
-    }
     // The table of the names held, built once (a cache of the buffer: lookups
     // that need it build it).
     void buildTable() const {

@@ -57,15 +57,14 @@ public:
         read_ = true;
         const Menu* sets = conversion.catalogue.findMenu(menu::kHotSpotsDefine_7012);
         std::string failure;
-        if (!holdsData(conversion, sets) || !menuColumnQuiet(conversion, *sets, hot_spot::kSetName, names_, failure))
-            names_.clear();
+        if (holdsData(conversion, sets) && menuResolvesQuiet(conversion, *sets, failure))
+            lookup_.open(conversion, *sets, hot_spot::kSetName);
         return lookup_;
     }
 
 private:
     bool read_ = false;
-    ValueList names_;
-    NameLookup<true> lookup_{names_};
+    NameLookup<true> lookup_;
 };
 
 // Menu "Stress Spectra - Define" resolved for one block; false after its ERROR.
@@ -307,6 +306,57 @@ bool writeLifetimeHistogram(BlockContext& context) {
     return true;
 }
 
+namespace {
+
+// The histogram and point texts of the first row of each set in "Hot Spots -
+// Histogram Data", matched without regard to case, for the hot spots asking in
+// turn. The menus mostly list their sets in the same order: while each set asked
+// is the next histogram row's and the histogram rows' names rise (so that no row
+// before repeats it), the answer is that row, read as the walk reaches it;
+// otherwise a table of every set's first row answers from then on.
+class HistogramTexts {
+public:
+    using Texts = FirstRowTexts<true, 2>::Texts;
+
+    // `walk` is the menu read row by row (none when it holds no data).
+    HistogramTexts(Conversion& conversion, const Menu& menu, std::optional<MenuRows>& walk)
+        : conversion_(conversion), menu_(menu), walk_(walk) {}
+
+    std::optional<Texts> find(std::string_view name) {
+        if (!walk_) return std::nullopt;
+        if (!table_) {
+            if (walk_->next()) {
+                const std::string_view held = walk_->at(histogram_data::kSetName);
+                const bool rising = first_ || FirstRowTexts<true, 2>::sortsBefore(last_, held);
+                first_ = false;
+                if (rising && equalsNoCase(held, name)) {
+                    last_.assign(held);
+                    return Texts{walk_->at(histogram_data::kStressHistogram),
+                                 walk_->at(histogram_data::kStressPoint)};
+                }
+            }
+            // The table from the menu's first row, read again.
+            table_.emplace();
+            table_->reserve(walk_->rows());
+            MenuRows rows(conversion_, menu_, MenuRows::Checked{});
+            while (rows.next())
+                table_->add(rows.at(histogram_data::kSetName),
+                            {rows.at(histogram_data::kStressHistogram), rows.at(histogram_data::kStressPoint)});
+        }
+        return table_->find(name);
+    }
+
+private:
+    Conversion& conversion_;
+    const Menu& menu_;
+    std::optional<MenuRows>& walk_;
+    bool first_ = true;
+    std::string last_;  // the name of the last row the walk answered with
+    std::optional<FirstRowTexts<true, 2>> table_;
+};
+
+}  // namespace
+
 bool writeLifetimeHotSpotData(BlockContext& context) {
     Conversion& conversion = context.conversion;
     const Menu* sets = context.menu(menu::kHotSpotsDefine_7012);
@@ -325,20 +375,7 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
         if (!histograms->ok()) return false;
     }
     if (hotSpots.rows() == 0) return true;
-    // The histogram and point texts of the first histogram row of each set,
-    // matched without regard to case.
-    FirstRowTexts<true, 2> histogramOf;
-    if (histograms) {
-        histogramOf.reserve(histograms->rows());
-        while (histograms->next())
-            histogramOf.add(histograms->at(histogram_data::kSetName),
-                            {histograms->at(histogram_data::kStressHistogram),
-                             histograms->at(histogram_data::kStressPoint)});
-    }
-
-    // The menus mostly list their sets in the same order: lookups try the next
-    // histogram set first.
-    std::size_t guess = 0;
+    HistogramTexts histogramOf(conversion, *histogramMenu, histograms);
     bool failed = false;
     TextFile& out = context.out;
     for (std::size_t r = 0; !failed && hotSpots.next(); ++r) {
@@ -354,7 +391,7 @@ bool writeLifetimeHotSpotData(BlockContext& context) {
             }
             out.put(" SET=");
             out.put(name);
-            if (const auto found = histogramOf.find(name, guess)) {
+            if (const auto found = histogramOf.find(name)) {
                 const auto [histogram, point] = *found;
                 out.put(", HISTOGRAM=");
                 out.put(histogram);

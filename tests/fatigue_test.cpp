@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Lifetime mode 1: every block, curves of all three kinds, threshold
         // thickness, element tokens dropped, histogram data, row-qualified errors.
         FatigueCase{"mode1", ".lft", {".SEA", ".LFK"}},
+        // Hot spots asking for a set the histogram data name twice (in another
+        // letter case, the later row out of order): the first row answers.
+        FatigueCase{"mode1_repeated_set", ".lft", {".SEA", ".LFK"}},
         // Mode 1 with nothing given: the stress-spectra ERROR three times.
         FatigueCase{"mode1_empty", ".lft", {".SEA", ".LFK"}},
         // Mode 2: file type, channels and bin sets grouped in the order of their first rows.

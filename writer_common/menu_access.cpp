@@ -405,12 +405,22 @@ struct MenuRows::Cursors {
     std::vector<ColumnCursor> columns;
 };
 
+bool menuResolvesQuiet(const Conversion& conversion, const Menu& menu, std::string& failure) {
+    return menuResolves(conversion, menu, failure);
+}
+
 MenuRows::MenuRows(Conversion& conversion, const Menu& menu) {
     std::string failure;
     if (!menuResolves(conversion, menu, failure)) {
         conversion.log.error(menu, failure);
         return;
     }
+    open(conversion, menu);
+}
+
+MenuRows::MenuRows(Conversion& conversion, const Menu& menu, Checked) { open(conversion, menu); }
+
+void MenuRows::open(Conversion& conversion, const Menu& menu) {
     ok_ = true;
     cursors_ = std::make_unique<Cursors>();
     const std::size_t count = menu.columns.size();

@@ -50,6 +50,10 @@ bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values);
 // and log its failure again on every later use.
 bool menuDataQuiet(Conversion& conversion, const Menu& menu, MenuValues& values,
                    std::string& failure);
+// The menu-data check without logging and without resolving a copy: true when
+// every column of the menu resolves, else false with the ERROR text in `failure`
+// as menuDataQuiet gives it.
+bool menuResolvesQuiet(const Conversion& conversion, const Menu& menu, std::string& failure);
 // menuDataQuiet for a caller that needs one column: the whole menu is checked but
 // only column `column` is resolved, into `values` (the column of menuDataQuiet's
 // values, empty texts past the last column).
@@ -65,6 +69,10 @@ bool menuColumnQuiet(Conversion& conversion, const Menu& menu, std::size_t colum
 class MenuRows {
 public:
     MenuRows(Conversion& conversion, const Menu& menu);
+    // For a menu that passed menuResolvesQuiet() with its cells as they are: not
+    // checked again, ok() true.
+    struct Checked {};
+    MenuRows(Conversion& conversion, const Menu& menu, Checked);
     ~MenuRows();
     MenuRows(const MenuRows&) = delete;
     MenuRows& operator=(const MenuRows&) = delete;
@@ -89,6 +97,7 @@ private:
         std::string_view text;
         std::size_t row = 0;
     };
+    void open(Conversion& conversion, const Menu& menu);
     // Resolves column `column` in the current row, stepping past the rows not asked.
     std::string_view resolve(std::size_t column) const;
 
