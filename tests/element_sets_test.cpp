@@ -312,6 +312,26 @@ TEST_F(ElementSetsTest, BlockPrinterNameColumnFails) {
                                 "C\n");
 }
 
+TEST_F(ElementSetsTest, LongSetNames) {
+    // Names around the lengths where the table keeps a name's length in more bytes,
+    // with rows after them: each row's name and member text stay where they are.
+    for (const std::size_t length : {127u, 128u, 300u, 16383u, 16384u, 70000u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        defineSets({{"A", std::string(length, 'N') + ", 9"}, {name, "1-3, 7"}, {"", "8"}, {"B", "4"}});
+        ASSERT_TRUE(conversion.log.open());
+        TextFile caseOut;
+        ASSERT_TRUE(caseOut.create(path("case.txt").string()));
+        EXPECT_TRUE(expandSet(conversion, caseOut, nullptr, "a"));
+        endItemLine(conversion, caseOut);
+        EXPECT_TRUE(setDefined(conversion, name, menu(1100), 1));
+        reportUnusedSets(conversion, true);
+        caseOut.close();
+        EXPECT_EQ(test::readFile(path("case.txt")), " GEN=1 3\n 7 8 9\n");
+        EXPECT_EQ(conversion.log.contents(), "Define Element Sets: WARNING: Element set B is not used.\n");
+    }
+}
+
 // ---- Set-defined and set-properties uniqueness checks ------------------------
 
 TEST_F(ElementSetsTest, SetDefined) {
