@@ -45,11 +45,16 @@ struct DefinedSetNames {
 
 // The set table's text holds less than 4 GiB (a menu holding more is refused
 // when it is registered), so its offsets and lengths, its row numbers and the
-// counts of recorded parts, which never exceed its bytes, are 32-bit values below
-// kItemsOfRows.
-inline constexpr std::uint32_t kNotExpanded = UINT32_MAX;
-inline constexpr std::uint32_t kItemsOfRows = UINT32_MAX - 1;
+// counts of recorded parts and expansions, which never exceed its bytes, are
+// 32-bit values below the codes that follow.
 inline constexpr std::size_t kSetTableTextMost = std::size_t{UINT32_MAX} - 15;
+inline constexpr std::uint32_t kItemsOfRows = UINT32_MAX - 1;
+
+// The recorded expansion of a set, per first row of a name: an index into
+// ElementSetState::recorded or one of these.
+inline constexpr std::uint32_t kNotExpanded = UINT32_MAX;  // none (one reaching a circular definition never has)
+inline constexpr std::uint32_t kOwnItems = UINT32_MAX - 1;  // the set's element items, printed from its own rows
+inline constexpr std::uint32_t kPrintsNothing = UINT32_MAX - 2;  // it prints and logs nothing
 
 // One piece of a set's recorded expansion: a run of element items of one member
 // text (printed again from the text), an undefined set's name (warned about
@@ -62,15 +67,14 @@ struct ExpansionPart {
     unsigned char itemsLeft = 20;  // Items: plain items that fit on the line as the run starts
 };
 
-// What expanding one defined set prints and logs, kept for its first row the first
-// time the set is expanded in a keyword file and replayed wherever it is reached
-// again: parts [first, first + count) of ElementSetState::parts, or, with `first`
-// kItemsOfRows, the element items of the set whose first row is `count`. A set
-// holding element items only keeps no parts: printing its member texts again is
-// what replaying their runs would print. `first` is kNotExpanded while the set has
-// no recorded expansion (one reaching a circular definition never has).
+// What expanding one defined set prints and logs, recorded the first time the set
+// is expanded in a keyword file and replayed wherever it is reached again: parts
+// [first, first + count) of ElementSetState::parts, or, with `first` kItemsOfRows,
+// the element items of the set whose first row is `count`. A set holding element
+// items only keeps no parts: printing its member texts again is what replaying
+// their runs would print.
 struct SetExpansion {
-    std::uint32_t first = kNotExpanded;
+    std::uint32_t first = 0;
     std::uint32_t count = 0;  // 0 (with parts): prints and logs nothing
 };
 
@@ -109,7 +113,8 @@ struct ElementSetState {
     std::unordered_set<std::string, NoCaseHash, NoCaseEqual> printed;
     bool anyUsed = false;                                   // some set, defined or not, was reached
     std::vector<unsigned char> marks;                       // per row: SetRowMark bits
-    std::vector<SetExpansion> expansionOf;                  // per first row of a name
+    std::vector<std::uint32_t> expansions;                  // per first row of a name: its recorded expansion
+    std::vector<SetExpansion> recorded;                     // the expansions of sets holding other sets
     std::vector<ExpansionPart> parts;                       // the parts of the recorded expansions
     std::vector<ExpansionFrame> frames;                     // the sets being expanded for the first time
     std::vector<ExpansionPart> pending;                     // their parts so far

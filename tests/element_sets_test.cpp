@@ -113,6 +113,13 @@ std::vector<ExpandCase> expandCases() {
         {"a set reached by two paths is no cycle", {{"A", "B, C"}, {"B", "7"}, {"C", "B, 8"}}, "A", true,
          " 7 7 8\n", "", true},
         {"the same set twice", {{"A", "B, B"}, {"B", "1-2"}}, "A", true, " GEN=1 2\n GEN=1 2\n", "", true},
+        {"a set holding only another, reached again", {{"A", "C, C, B"}, {"B", "1-2, 3"}, {"C", "B"}}, "A",
+         true, " GEN=1 2\n 3\n GEN=1 2\n 3\n GEN=1 2\n 3\n", "", true},
+        {"a set holding only an undefined one, reached again", {{"A", "C, 1, C"}, {"C", "Z"}}, "A", true,
+         " 1\n",
+         "Set Properties: WARNING: Set Z is not defined.\n"
+         "Set Properties: WARNING: Set Z is not defined.\n",
+         true},
         {"undefined set inside a member text", {{"A", "1, Z, 2"}}, "A", true, " 1 2\n",
          "Set Properties: WARNING: Set Z is not defined.\n", true},
         {"undefined set twice is no cycle", {{"A", "Z Z"}}, "A", true, "",

@@ -183,8 +183,12 @@ void recordUndefined(ElementSetState& sets, ExpansionFrame& frame, std::string_v
     sets.pending.push_back(part);
 }
 
-bool printsNothing(const SetExpansion& expansion) {
-    return expansion.first != kItemsOfRows && expansion.count == 0;
+// The recorded expansion of the set whose first row is `row`.
+SetExpansion expansionOf(const ElementSetState& sets, std::size_t row) {
+    const std::uint32_t code = sets.expansions[row];
+    if (code == kOwnItems) return SetExpansion{kItemsOfRows, static_cast<std::uint32_t>(row)};
+    if (code == kPrintsNothing) return SetExpansion{};
+    return sets.recorded[code];
 }
 
 // The set's items go on after a nested set with a whole line of items left, as
@@ -194,7 +198,7 @@ void recordSet(ElementSetState& sets, ExpansionFrame& frame, std::size_t row) {
     frame.inRun = false;
     frame.itemsOnly = false;
     frame.itemsLeft = kItemsPerLine;
-    if (printsNothing(sets.expansionOf[row])) return;
+    if (sets.expansions[row] == kPrintsNothing) return;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Set;
     part.start = static_cast<std::uint32_t>(row);
@@ -204,20 +208,31 @@ void recordSet(ElementSetState& sets, ExpansionFrame& frame, std::size_t row) {
 // Keeps a finished set's expansion for the rest of the file and drops its parts
 // from the pending ones. A set of element items only is replayed from its rows. A
 // set that holds nothing but one other set's expansion shares it, so that a chain
-// of sets, each holding only the next, is replayed as its last set. Each part
-// kept stands for an item of a member text (a run for its first item), and each
-// set's parts are kept once, so the parts never outnumber the bytes of the
-// table's text.
-SetExpansion keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) {
+// of sets, each holding only the next, is replayed as its last set (a set of
+// element items only that is shared gets a recorded expansion of its rows, which
+// it takes itself). Each part kept stands for an item of a member text (a run for
+// its first item), and each set's parts are kept once, so the parts never
+// outnumber the bytes of the table's text; each set adds one recorded expansion
+// at most.
+std::uint32_t keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) {
     const auto first = sets.pending.begin() + static_cast<std::ptrdiff_t>(frame.partsBegin);
     const std::size_t count = sets.pending.size() - frame.partsBegin;
-    SetExpansion kept;
-    if (count != 0 && frame.itemsOnly) {
-        kept = SetExpansion{kItemsOfRows, frame.entry};
+    std::uint32_t kept;
+    if (count == 0) {
+        kept = kPrintsNothing;
+    } else if (frame.itemsOnly) {
+        kept = kOwnItems;
     } else if (count == 1 && first->kind == ExpansionPart::Kind::Set) {
-        kept = sets.expansionOf[first->start];
+        std::uint32_t& shared = sets.expansions[first->start];
+        if (shared == kOwnItems) {
+            shared = static_cast<std::uint32_t>(sets.recorded.size());
+            sets.recorded.push_back(SetExpansion{kItemsOfRows, first->start});
+        }
+        kept = shared;
     } else {
-        kept = SetExpansion{static_cast<std::uint32_t>(sets.parts.size()), static_cast<std::uint32_t>(count)};
+        kept = static_cast<std::uint32_t>(sets.recorded.size());
+        sets.recorded.push_back(
+            SetExpansion{static_cast<std::uint32_t>(sets.parts.size()), static_cast<std::uint32_t>(count)});
         sets.parts.insert(sets.parts.end(), first, sets.pending.end());
     }
     sets.pending.erase(first, sets.pending.end());
@@ -277,7 +292,7 @@ void replay(Conversion& conversion, TextFile& out, const SetExpansion& expansion
                                               std::string(sets.texts, part.start, part.size).c_str()));
                 break;
             case ExpansionPart::Kind::Set: {
-                const SetExpansion& nested = sets.expansionOf[part.start];
+                const SetExpansion nested = expansionOf(sets, part.start);
                 if (nested.first == kItemsOfRows) {
                     replayRows(sets, out, nested.count);
                     break;
@@ -317,8 +332,8 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         return true;
     }
     setMark(sets, first, kRowUsed);
-    if (sets.expansionOf[first].first != kNotExpanded) {
-        replay(conversion, out, sets.expansionOf[first]);
+    if (sets.expansions[first] != kNotExpanded) {
+        replay(conversion, out, expansionOf(sets, first));
         sets.itemsLeft = kItemsPerLine;
         return true;
     }
@@ -365,9 +380,9 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
                 continue;
             }
             setMark(sets, found, kRowUsed);
-            if (sets.expansionOf[found].first != kNotExpanded) {
+            if (sets.expansions[found] != kNotExpanded) {
                 recordSet(sets, frame, found);
-                replay(conversion, out, sets.expansionOf[found]);
+                replay(conversion, out, expansionOf(sets, found));
             } else {
                 enter(found);
             }
@@ -382,7 +397,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         }
         const std::size_t entry = frame.entry;
         clearMark(sets, entry, kRowOnPath);
-        sets.expansionOf[entry] = keepExpansion(sets, frame);
+        sets.expansions[entry] = keepExpansion(sets, frame);
         frames.pop_back();
         if (!frames.empty()) {
             recordSet(sets, frames.back(), entry);
@@ -443,7 +458,7 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     sets.rowStarts.push_back(static_cast<std::uint32_t>(sets.texts.size()));
     sets.rows = sets.rowStarts.size() - 1;
     sets.marks.assign(sets.rows, 0);
-    sets.expansionOf.assign(sets.rows, SetExpansion{});
+    sets.expansions.assign(sets.rows, kNotExpanded);
     // Every row takes a byte of the text at least, a named row two, so the slots
     // number fewer than 2^32.
     if (named != 0) sets.nameSlots.assign(named + named / 2 + 1, 0);
