@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -116,7 +117,7 @@ struct ElementSetState {
     std::vector<std::uint32_t> expansions;                  // per first row of a name: its recorded expansion
     std::vector<SetExpansion> recorded;                     // the expansions of sets holding other sets
     std::vector<ExpansionPart> parts;                       // the parts of the recorded expansions
-    std::vector<ExpansionFrame> frames;                     // the sets being expanded for the first time
+    std::deque<ExpansionFrame> frames;                      // the sets being expanded for the first time
     std::vector<ExpansionPart> pending;                     // their parts so far
     bool tableOk = false;                                   // the table holds the resolved set menu
     bool emptyName = false;                                 // a row of the table has no name

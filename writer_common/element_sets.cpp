@@ -338,7 +338,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         return true;
     }
 
-    std::vector<ExpansionFrame>& frames = sets.frames;
+    std::deque<ExpansionFrame>& frames = sets.frames;
     std::string_view text;  // the member text of the innermost set's row
     auto enter = [&](std::size_t row) {
         setMark(sets, row, kRowOnPath);
