@@ -120,6 +120,7 @@ struct ElementSetState {
     std::deque<ExpansionFrame> frames;                      // the sets being expanded for the first time
     std::vector<ExpansionPart> pending;                     // their parts so far
     bool tableOk = false;                                   // the table holds the resolved set menu
+    bool tooLarge = false;                                  // the menu was refused: no set can be expanded
     bool emptyName = false;                                 // a row of the table has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages
     bool lineOpen = false;                                  // plain items printed on the open line

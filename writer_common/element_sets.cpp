@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kSetMenuId = ids::analysis::menu::kDefineElementSets;
 constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+constexpr const char* kTooLarge =
+    "The set names and member texts take 4 GiB or more: the element sets cannot be expanded.";
 
 // Everything of the set state goes back to its state at the start of a file.
 void resetSets(ElementSetState& sets) { sets = ElementSetState{}; }
@@ -444,7 +446,8 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
         if (more > kSetTableTextMost - sets.texts.size()) {
             resetSets(sets);
             sets.setMenu = setMenu;
-            conversion.log.error(*setMenu, "The set names and member texts take 4 GiB or more: the sets cannot be expanded.");
+            sets.tooLarge = true;
+            conversion.log.error(*setMenu, kTooLarge);
             return false;
         }
         reserveText(sets.texts, more, r, count);
@@ -489,6 +492,7 @@ void reportUnusedSets(Conversion& conversion, bool ok) {
 bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
                std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
+    if (sets.tooLarge) return false;  // its ERROR is logged already
     sets.qualifying = qualifying;
     // The expansion leaves no row marked on the path, however it ends.
     const bool result = expandName(conversion, out, name, firstRowOf(sets, name));
@@ -549,6 +553,7 @@ bool printSet(Conversion& conversion, TextFile& out, const Menu& menu, std::stri
 bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& menu) {
     if (!conversion.catalogue.holdsData(menu)) return true;
     ElementSetState& sets = conversion.writer.sets;
+    if (sets.tooLarge) return false;  // its ERROR is logged already
     // The registered set menu's names are the set table's (the same menu, resolved
     // alike): each row's first row of its name is known, so no name is looked up.
     if (sets.tableOk && sets.setMenu == &menu) {
