@@ -51,8 +51,8 @@ struct DefinedSetNames {
 inline constexpr std::size_t kSetTableTextMost = std::size_t{UINT32_MAX} - 15;
 inline constexpr std::uint32_t kItemsOfRows = UINT32_MAX - 1;
 
-// The recorded expansion of a set, per first row of a name: an index into
-// ElementSetState::recorded or one of these.
+// The recorded expansion of a set: an index into ElementSetState::recorded or one
+// of these.
 inline constexpr std::uint32_t kNotExpanded = UINT32_MAX;  // none (one reaching a circular definition never has)
 inline constexpr std::uint32_t kOwnItems = UINT32_MAX - 1;  // the set's element items, printed from its own rows
 inline constexpr std::uint32_t kPrintsNothing = UINT32_MAX - 2;  // it prints and logs nothing
@@ -98,6 +98,7 @@ enum SetRowMark : unsigned char {
     kRowUsed = 2,     // a first row of a name: reached by expansion
     kRowPrinted = 4,  // a first row of a name: printed in this file
     kRowRepeats = 8,  // an earlier row has its name
+    kRowKept = 16,    // a first row of a name: its set's expansion is recorded
 };
 
 struct ElementSetState {
@@ -114,7 +115,9 @@ struct ElementSetState {
     std::unordered_set<std::string, NoCaseHash, NoCaseEqual> printed;
     bool anyUsed = false;                                   // some set, defined or not, was reached
     std::vector<unsigned char> marks;                       // per row: SetRowMark bits
-    std::vector<std::uint32_t> expansions;                  // per first row of a name: its recorded expansion
+    // Per first row of a name marked kRowKept: its recorded expansion. None while
+    // every set recorded holds element items only (each is kOwnItems then).
+    std::vector<std::uint32_t> expansions;
     std::vector<SetExpansion> recorded;                     // the expansions of sets holding other sets
     std::vector<ExpansionPart> parts;                       // the parts of the recorded expansions
     std::deque<ExpansionFrame> frames;                      // the sets being expanded for the first time

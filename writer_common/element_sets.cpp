@@ -185,9 +185,26 @@ void recordUndefined(ElementSetState& sets, ExpansionFrame& frame, std::string_v
     sets.pending.push_back(part);
 }
 
+// The code of the recorded expansion of the set whose first row is `row`.
+std::uint32_t codeOf(const ElementSetState& sets, std::size_t row) {
+    if (!hasMark(sets, row, kRowKept)) return kNotExpanded;
+    return sets.expansions.empty() ? kOwnItems : sets.expansions[row];
+}
+
+// Records `code` as the expansion of the set whose first row is `row`. The codes
+// are kept per row from the first that is not kOwnItems on.
+void setCode(ElementSetState& sets, std::size_t row, std::uint32_t code) {
+    setMark(sets, row, kRowKept);
+    if (sets.expansions.empty()) {
+        if (code == kOwnItems) return;
+        sets.expansions.assign(sets.rows, kOwnItems);
+    }
+    sets.expansions[row] = code;
+}
+
 // The recorded expansion of the set whose first row is `row`.
 SetExpansion expansionOf(const ElementSetState& sets, std::size_t row) {
-    const std::uint32_t code = sets.expansions[row];
+    const std::uint32_t code = codeOf(sets, row);
     if (code == kOwnItems) return SetExpansion{kItemsOfRows, static_cast<std::uint32_t>(row)};
     if (code == kPrintsNothing) return SetExpansion{};
     return sets.recorded[code];
@@ -200,7 +217,7 @@ void recordSet(ElementSetState& sets, ExpansionFrame& frame, std::size_t row) {
     frame.inRun = false;
     frame.itemsOnly = false;
     frame.itemsLeft = kItemsPerLine;
-    if (sets.expansions[row] == kPrintsNothing) return;
+    if (codeOf(sets, row) == kPrintsNothing) return;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Set;
     part.start = static_cast<std::uint32_t>(row);
@@ -225,12 +242,12 @@ std::uint32_t keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) 
     } else if (frame.itemsOnly) {
         kept = kOwnItems;
     } else if (count == 1 && first->kind == ExpansionPart::Kind::Set) {
-        std::uint32_t& shared = sets.expansions[first->start];
-        if (shared == kOwnItems) {
-            shared = static_cast<std::uint32_t>(sets.recorded.size());
+        kept = codeOf(sets, first->start);
+        if (kept == kOwnItems) {
+            kept = static_cast<std::uint32_t>(sets.recorded.size());
             sets.recorded.push_back(SetExpansion{kItemsOfRows, first->start});
+            setCode(sets, first->start, kept);
         }
-        kept = shared;
     } else {
         kept = static_cast<std::uint32_t>(sets.recorded.size());
         sets.recorded.push_back(
@@ -334,7 +351,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         return true;
     }
     setMark(sets, first, kRowUsed);
-    if (sets.expansions[first] != kNotExpanded) {
+    if (hasMark(sets, first, kRowKept)) {
         replay(conversion, out, expansionOf(sets, first));
         sets.itemsLeft = kItemsPerLine;
         return true;
@@ -382,7 +399,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
                 continue;
             }
             setMark(sets, found, kRowUsed);
-            if (sets.expansions[found] != kNotExpanded) {
+            if (hasMark(sets, found, kRowKept)) {
                 recordSet(sets, frame, found);
                 replay(conversion, out, expansionOf(sets, found));
             } else {
@@ -399,7 +416,7 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         }
         const std::size_t entry = frame.entry;
         clearMark(sets, entry, kRowOnPath);
-        sets.expansions[entry] = keepExpansion(sets, frame);
+        setCode(sets, entry, keepExpansion(sets, frame));
         frames.pop_back();
         if (!frames.empty()) {
             recordSet(sets, frames.back(), entry);
@@ -461,7 +478,6 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     sets.rowStarts.push_back(static_cast<std::uint32_t>(sets.texts.size()));
     sets.rows = sets.rowStarts.size() - 1;
     sets.marks.assign(sets.rows, 0);
-    sets.expansions.assign(sets.rows, kNotExpanded);
     // Every row takes a byte of the text at least, a named row two, so the slots
     // number fewer than 2^32.
     if (named != 0) sets.nameSlots.assign(named + named / 2 + 1, 0);
