@@ -118,7 +118,9 @@ struct ElementSetState {
     // Per first row of a name marked kRowKept: its recorded expansion. None while
     // every set recorded holds element items only (each is kOwnItems then).
     std::vector<std::uint32_t> expansions;
-    std::vector<SetExpansion> recorded;                     // the expansions of sets holding other sets
+    // The expansions of sets holding other sets, and of sets of element items
+    // shared by a set holding nothing else.
+    std::vector<SetExpansion> recorded;
     std::vector<ExpansionPart> parts;                       // the parts of the recorded expansions
     std::deque<ExpansionFrame> frames;                      // the sets being expanded for the first time
     std::vector<ExpansionPart> pending;                     // their parts so far
