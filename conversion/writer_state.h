@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,67 +44,88 @@ struct DefinedSetNames {
     std::unordered_set<std::string, NoCaseHash, NoCaseEqual> names;  // one per row, any letter case
 };
 
+// The set table's text holds less than 4 GiB (a menu holding more is refused
+// when it is registered), so its offsets and lengths, its row numbers and the
+// counts of recorded parts and expansions, which never exceed its bytes, are
+// 32-bit values below the codes that follow.
+inline constexpr std::size_t kSetTableTextMost = std::size_t{UINT32_MAX} - 15;
+inline constexpr std::uint32_t kItemsOfRows = UINT32_MAX - 1;
+
+// The recorded expansion of a set: an index into ElementSetState::recorded or one
+// of these.
+inline constexpr std::uint32_t kNotExpanded = UINT32_MAX;  // none (one reaching a circular definition never has)
+inline constexpr std::uint32_t kOwnItems = UINT32_MAX - 1;  // the set's element items, printed from its own rows
+inline constexpr std::uint32_t kPrintsNothing = UINT32_MAX - 2;  // it prints and logs nothing
+
 // One piece of a set's recorded expansion: a run of element items of one member
 // text (printed again from the text), an undefined set's name (warned about
 // again), or the expansion of a set it holds.
 struct ExpansionPart {
     enum class Kind : unsigned char { Items, Undefined, Set };
+    std::uint32_t start = 0;       // Items, Undefined: offset in the set table's text; Set: the nested set's first row
+    std::uint32_t size = 0;        // Items, Undefined: length
     Kind kind = Kind::Items;
     unsigned char itemsLeft = 20;  // Items: plain items that fit on the line as the run starts
-    const char* text = nullptr;    // Items, Undefined: start in the set table's member text
-    std::size_t size = 0;          // Items, Undefined: length; Set: the nested set's first row
 };
 
-inline constexpr std::size_t kNotExpanded = static_cast<std::size_t>(-1);
-inline constexpr std::size_t kItemsOfRows = static_cast<std::size_t>(-2);
-
-// What expanding one defined set prints and logs, kept for its first row the first
-// time the set is expanded in a keyword file and replayed wherever it is reached
-// again: parts [first, first + count) of ElementSetState::parts, or, with `first`
-// kItemsOfRows, the element items of the set whose first row is `count`. A set
-// holding element items only keeps no parts: printing its member texts again is
-// what replaying their runs would print. `first` is kNotExpanded while the set has
-// no recorded expansion (one reaching a circular definition never has).
+// What expanding one defined set prints and logs, recorded the first time the set
+// is expanded in a keyword file and replayed wherever it is reached again: parts
+// [first, first + count) of ElementSetState::parts, or, with `first` kItemsOfRows,
+// the element items of the set whose first row is `count`. A set holding element
+// items only keeps no parts: printing its member texts again is what replaying
+// their runs would print.
 struct SetExpansion {
-    std::size_t first = kNotExpanded;
-    std::size_t count = 0;  // 0 (with parts): prints and logs nothing
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;  // 0 (with parts): prints and logs nothing
 };
 
 // A set being expanded for the first time: the row whose member text is being cut
-// into items, the position of the next item, and where its parts start among the
-// parts of the sets being expanded.
+// into items, the position of the next item in it, and where its parts start among
+// the parts of the sets being expanded.
 struct ExpansionFrame {
-    std::size_t entry = 0;  // the set's first row
-    std::size_t row = 0;
-    std::string_view text;
-    std::size_t pos = 0;
-    std::size_t partsBegin = 0;  // in ElementSetState::pending
-    int itemsLeft = 20;          // as the set's items move it
-    bool inRun = false;          // the last part is a run the next element item continues
-    bool itemsOnly = true;       // no set name met yet
+    std::uint32_t entry = 0;       // the set's first row
+    std::uint32_t row = 0;
+    std::uint32_t pos = 0;
+    std::uint32_t partsBegin = 0;  // in ElementSetState::pending
+    unsigned char itemsLeft = 20;  // as the set's items move it
+    bool inRun = false;            // the last part is a run the next element item continues
+    bool itemsOnly = true;         // no set name met yet
+};
+
+// Per row of the set table, one byte of these marks.
+enum SetRowMark : unsigned char {
+    kRowOnPath = 1,   // its set is being expanded
+    kRowUsed = 2,     // a first row of a name: reached by expansion
+    kRowPrinted = 4,  // a first row of a name: printed in this file
+    kRowRepeats = 8,  // an earlier row has its name
+    kRowKept = 16,    // a first row of a name: its set's expansion is recorded
 };
 
 struct ElementSetState {
     const Menu* setMenu = nullptr;                          // registered set menu, or none
-    // The resolved set menu, row r's name and member text being texts 2r and 2r+1:
-    // text i is texts[textStarts[i], textStarts[i + 1]).
+    // The resolved set menu, row by row: row r is texts[rowStarts[r], rowStarts[r + 1]),
+    // the length of its name (7 bits a byte, low bits first, the high bit set on
+    // every byte but the last), the name, then its member text.
     std::string texts;
-    std::vector<std::size_t> textStarts;
+    std::vector<std::uint32_t> rowStarts;
     std::size_t rows = 0;  // of the table
     // Open addressing over the named rows: a slot holds a name's first row + 1, or 0.
     std::vector<std::uint32_t> nameSlots;
     // Names printed in this file other than sets of the table, in any letter case.
     std::unordered_set<std::string, NoCaseHash, NoCaseEqual> printed;
     bool anyUsed = false;                                   // some set, defined or not, was reached
-    std::vector<char> rowOnPath;                            // per row: its set is being expanded
-    std::vector<char> rowUsed;                              // per first row of a name: reached by expansion
-    std::vector<char> rowPrinted;                           // per first row of a name: printed in this file
-    std::vector<char> rowRepeats;                           // per row: an earlier row has its name
-    std::vector<SetExpansion> expansionOf;                  // per first row of a name
+    std::vector<unsigned char> marks;                       // per row: SetRowMark bits
+    // Per first row of a name marked kRowKept: its recorded expansion. None while
+    // every set recorded holds element items only (each is kOwnItems then).
+    std::vector<std::uint32_t> expansions;
+    // The expansions of sets holding other sets, and of sets of element items
+    // shared by a set holding nothing else.
+    std::vector<SetExpansion> recorded;
     std::vector<ExpansionPart> parts;                       // the parts of the recorded expansions
-    std::vector<ExpansionFrame> frames;                     // the sets being expanded for the first time
+    std::deque<ExpansionFrame> frames;                      // the sets being expanded for the first time
     std::vector<ExpansionPart> pending;                     // their parts so far
     bool tableOk = false;                                   // the table holds the resolved set menu
+    bool tooLarge = false;                                  // the menu was refused: no set can be expanded
     bool emptyName = false;                                 // a row of the table has no name
     const Menu* qualifying = nullptr;                       // menu qualifying the expander's messages
     bool lineOpen = false;                                  // plain items printed on the open line

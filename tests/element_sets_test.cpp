@@ -113,6 +113,13 @@ std::vector<ExpandCase> expandCases() {
         {"a set reached by two paths is no cycle", {{"A", "B, C"}, {"B", "7"}, {"C", "B, 8"}}, "A", true,
          " 7 7 8\n", "", true},
         {"the same set twice", {{"A", "B, B"}, {"B", "1-2"}}, "A", true, " GEN=1 2\n GEN=1 2\n", "", true},
+        {"a set holding only another, reached again", {{"A", "C, C, B"}, {"B", "1-2, 3"}, {"C", "B"}}, "A",
+         true, " GEN=1 2\n 3\n GEN=1 2\n 3\n GEN=1 2\n 3\n", "", true},
+        {"a set holding only an undefined one, reached again", {{"A", "C, 1, C"}, {"C", "Z"}}, "A", true,
+         " 1\n",
+         "Set Properties: WARNING: Set Z is not defined.\n"
+         "Set Properties: WARNING: Set Z is not defined.\n",
+         true},
         {"undefined set inside a member text", {{"A", "1, Z, 2"}}, "A", true, " 1 2\n",
          "Set Properties: WARNING: Set Z is not defined.\n", true},
         {"undefined set twice is no cycle", {{"A", "Z Z"}}, "A", true, "",
@@ -310,6 +317,26 @@ TEST_F(ElementSetsTest, BlockPrinterNameColumnFails) {
     EXPECT_EQ(errorBlock(), std::string(kBlockHead) +
                                 "C Required Names: ERROR: Row 2: You must enter a value for Set Name.\n"
                                 "C\n");
+}
+
+TEST_F(ElementSetsTest, LongSetNames) {
+    // Names around the lengths where the table keeps a name's length in more bytes,
+    // with rows after them: each row's name and member text stay where they are.
+    for (const std::size_t length : {127u, 128u, 300u, 16383u, 16384u, 70000u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        defineSets({{"A", std::string(length, 'N') + ", 9"}, {name, "1-3, 7"}, {"", "8"}, {"B", "4"}});
+        ASSERT_TRUE(conversion.log.open());
+        TextFile caseOut;
+        ASSERT_TRUE(caseOut.create(path("case.txt").string()));
+        EXPECT_TRUE(expandSet(conversion, caseOut, nullptr, "a"));
+        endItemLine(conversion, caseOut);
+        EXPECT_TRUE(setDefined(conversion, name, menu(1100), 1));
+        reportUnusedSets(conversion, true);
+        caseOut.close();
+        EXPECT_EQ(test::readFile(path("case.txt")), " GEN=1 3\n 7 8 9\n");
+        EXPECT_EQ(conversion.log.contents(), "Define Element Sets: WARNING: Element set B is not used.\n");
+    }
 }
 
 // ---- Set-defined and set-properties uniqueness checks ------------------------

@@ -3,7 +3,6 @@
 #include "writer_common/element_sets.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <string>
@@ -26,6 +25,8 @@ namespace {
 
 constexpr int kSetMenuId = ids::analysis::menu::kDefineElementSets;
 constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+constexpr const char* kTooLarge =
+    "The set names and member texts take 4 GiB or more: the element sets cannot be expanded.";
 
 // Everything of the set state goes back to its state at the start of a file.
 void resetSets(ElementSetState& sets) { sets = ElementSetState{}; }
@@ -75,30 +76,68 @@ inline void putItem(TextFile& out, std::string_view item, bool& open, int& items
     putItem(out, item, parseRange(item, range) ? &range : nullptr, open, itemsLeft);
 }
 
-// Text i of the set table; row r's name and member text are texts 2r and 2r + 1.
-std::string_view tableText(const ElementSetState& sets, std::size_t i) {
-    const std::size_t start = sets.textStarts[i];
-    return std::string_view(sets.texts).substr(start, sets.textStarts[i + 1] - start);
+// The bytes that the length `n` of a name takes in the table's text.
+std::size_t lengthBytes(std::size_t n) {
+    std::size_t bytes = 1;
+    for (; n >= 0x80; n >>= 7) ++bytes;
+    return bytes;
+}
+
+void appendLength(std::string& text, std::size_t n) {
+    for (; n >= 0x80; n >>= 7) text.push_back(static_cast<char>(0x80 | (n & 0x7F)));
+    text.push_back(static_cast<char>(n));
+}
+
+// Row `row` of the set table: its name, and where its member text starts.
+std::string_view nameAt(const ElementSetState& sets, std::size_t row, const char*& members) {
+    const char* at = sets.texts.data() + sets.rowStarts[row];
+    std::size_t n = static_cast<unsigned char>(*at++);
+    if (n >= 0x80) {  // a name of 128 characters or more
+        n &= 0x7F;
+        for (int shift = 7;; shift += 7) {
+            const std::size_t byte = static_cast<unsigned char>(*at++);
+            n |= (byte & 0x7F) << shift;
+            if (byte < 0x80) break;
+        }
+    }
+    members = at + n;
+    return std::string_view(at, n);
 }
 std::string_view nameOf(const ElementSetState& sets, std::size_t row) {
-    return tableText(sets, 2 * row);
+    const char* members;
+    return nameAt(sets, row, members);
 }
 std::string_view membersOf(const ElementSetState& sets, std::size_t row) {
-    return tableText(sets, 2 * row + 1);
+    const char* members;
+    nameAt(sets, row, members);
+    const char* end = sets.texts.data() + sets.rowStarts[row + 1];
+    return std::string_view(members, static_cast<std::size_t>(end - members));
+}
+// The offset in the table's text of a view into it.
+std::uint32_t offsetOf(const ElementSetState& sets, const char* at) {
+    return static_cast<std::uint32_t>(at - sets.texts.data());
+}
+
+bool hasMark(const ElementSetState& sets, std::size_t row, SetRowMark mark) {
+    return (sets.marks[row] & mark) != 0;
+}
+void setMark(ElementSetState& sets, std::size_t row, SetRowMark mark) { sets.marks[row] |= mark; }
+void clearMark(ElementSetState& sets, std::size_t row, SetRowMark mark) {
+    sets.marks[row] &= static_cast<unsigned char>(~mark);
 }
 
 // The slot of `name` in the name index: the one holding its first row, or the empty
-// slot where that row goes. The index is never more than half full.
+// slot where that row goes. The index has half as many slots again as the table
+// has named rows (fewer than 2^32), so it is never more than two thirds full.
 std::size_t slotOf(const ElementSetState& sets, std::string_view name) {
-    const std::size_t mask = sets.nameSlots.size() - 1;
-    // The slot is taken from the high bits of the hash times 2^64 over the golden
-    // ratio, which every bit of the hash moves: names differing only in their last
-    // letters land far apart.
-    const int bits = std::countr_zero(sets.nameSlots.size());
-    std::size_t slot =
-        static_cast<std::size_t>((static_cast<std::uint64_t>(NoCaseHash{}(name)) * 0x9E3779B97F4A7C15ull) >> (64 - bits)) & mask;
-    while (sets.nameSlots[slot] != 0 && !equalsNoCase(nameOf(sets, sets.nameSlots[slot] - 1), name))
-        slot = (slot + 1) & mask;
+    const std::uint64_t slots = sets.nameSlots.size();
+    // The slot is the high half of the hash times 2^64 over the golden ratio, which
+    // every bit of the hash moves, scaled to the slots: names differing only in
+    // their last letters land far apart.
+    const std::uint64_t mixed = static_cast<std::uint64_t>(NoCaseHash{}(name)) * 0x9E3779B97F4A7C15ull;
+    std::size_t slot = static_cast<std::size_t>(((mixed >> 32) * slots) >> 32);
+    while (sets.nameSlots[slot] != 0 && !NoCaseEqual{}(nameOf(sets, sets.nameSlots[slot] - 1), name))
+        if (++slot == slots) slot = 0;
     return slot;
 }
 
@@ -111,11 +150,10 @@ std::size_t firstRowOf(const ElementSetState& sets, std::string_view name) {
 
 // The first row of the name of row `row`.
 std::size_t firstOfRow(const ElementSetState& sets, std::size_t row) {
-    return sets.rowRepeats[row] ? firstRowOf(sets, nameOf(sets, row)) : row;
+    return hasMark(sets, row, kRowRepeats) ? firstRowOf(sets, nameOf(sets, row)) : row;
 }
 
-void loadRow(const ElementSetState& sets, ExpansionFrame& frame) {
-    frame.text = membersOf(sets, frame.row);
+void loadRow(ExpansionFrame& frame) {
     frame.pos = 0;
     frame.itemsLeft = kItemsPerLine;
     frame.inRun = false;
@@ -125,14 +163,16 @@ void loadRow(const ElementSetState& sets, ExpansionFrame& frame) {
 void printItem(ElementSetState& sets, TextFile& out, ExpansionFrame& frame, std::string_view item) {
     if (!frame.inRun) {
         ExpansionPart part;
-        part.itemsLeft = static_cast<unsigned char>(frame.itemsLeft);
-        part.text = item.data();
+        part.itemsLeft = frame.itemsLeft;
+        part.start = offsetOf(sets, item.data());
         sets.pending.push_back(part);
         frame.inRun = true;
     }
     ExpansionPart& run = sets.pending.back();
-    run.size = static_cast<std::size_t>(item.data() + item.size() - run.text);
-    putItem(out, item, sets.lineOpen, frame.itemsLeft);
+    run.size = offsetOf(sets, item.data() + item.size()) - run.start;
+    int itemsLeft = frame.itemsLeft;
+    putItem(out, item, sets.lineOpen, itemsLeft);
+    frame.itemsLeft = static_cast<unsigned char>(itemsLeft);
 }
 
 void recordUndefined(ElementSetState& sets, ExpansionFrame& frame, std::string_view name) {
@@ -140,13 +180,34 @@ void recordUndefined(ElementSetState& sets, ExpansionFrame& frame, std::string_v
     frame.itemsOnly = false;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Undefined;
-    part.text = name.data();
-    part.size = name.size();
+    part.start = offsetOf(sets, name.data());
+    part.size = static_cast<std::uint32_t>(name.size());
     sets.pending.push_back(part);
 }
 
-bool printsNothing(const SetExpansion& expansion) {
-    return expansion.first != kItemsOfRows && expansion.count == 0;
+// The code of the recorded expansion of the set whose first row is `row`.
+std::uint32_t codeOf(const ElementSetState& sets, std::size_t row) {
+    if (!hasMark(sets, row, kRowKept)) return kNotExpanded;
+    return sets.expansions.empty() ? kOwnItems : sets.expansions[row];
+}
+
+// Records `code` as the expansion of the set whose first row is `row`. The codes
+// are kept per row from the first that is not kOwnItems on.
+void setCode(ElementSetState& sets, std::size_t row, std::uint32_t code) {
+    setMark(sets, row, kRowKept);
+    if (sets.expansions.empty()) {
+        if (code == kOwnItems) return;
+        sets.expansions.assign(sets.rows, kOwnItems);
+    }
+    sets.expansions[row] = code;
+}
+
+// The recorded expansion of the set whose first row is `row`.
+SetExpansion expansionOf(const ElementSetState& sets, std::size_t row) {
+    const std::uint32_t code = codeOf(sets, row);
+    if (code == kOwnItems) return SetExpansion{kItemsOfRows, static_cast<std::uint32_t>(row)};
+    if (code == kPrintsNothing) return SetExpansion{};
+    return sets.recorded[code];
 }
 
 // The set's items go on after a nested set with a whole line of items left, as
@@ -156,27 +217,41 @@ void recordSet(ElementSetState& sets, ExpansionFrame& frame, std::size_t row) {
     frame.inRun = false;
     frame.itemsOnly = false;
     frame.itemsLeft = kItemsPerLine;
-    if (printsNothing(sets.expansionOf[row])) return;
+    if (codeOf(sets, row) == kPrintsNothing) return;
     ExpansionPart part;
     part.kind = ExpansionPart::Kind::Set;
-    part.size = row;
+    part.start = static_cast<std::uint32_t>(row);
     sets.pending.push_back(part);
 }
 
 // Keeps a finished set's expansion for the rest of the file and drops its parts
 // from the pending ones. A set of element items only is replayed from its rows. A
 // set that holds nothing but one other set's expansion shares it, so that a chain
-// of sets, each holding only the next, is replayed as its last set.
-SetExpansion keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) {
+// of sets, each holding only the next, is replayed as its last set (a set of
+// element items only that is shared gets a recorded expansion of its rows, which
+// it takes itself). Each part kept stands for an item of a member text (a run for
+// its first item), and each set's parts are kept once, so the parts never
+// outnumber the bytes of the table's text; each set adds one recorded expansion
+// at most.
+std::uint32_t keepExpansion(ElementSetState& sets, const ExpansionFrame& frame) {
     const auto first = sets.pending.begin() + static_cast<std::ptrdiff_t>(frame.partsBegin);
     const std::size_t count = sets.pending.size() - frame.partsBegin;
-    SetExpansion kept;
-    if (count != 0 && frame.itemsOnly) {
-        kept = SetExpansion{kItemsOfRows, frame.entry};
+    std::uint32_t kept;
+    if (count == 0) {
+        kept = kPrintsNothing;
+    } else if (frame.itemsOnly) {
+        kept = kOwnItems;
     } else if (count == 1 && first->kind == ExpansionPart::Kind::Set) {
-        kept = sets.expansionOf[first->size];
+        kept = codeOf(sets, first->start);
+        if (kept == kOwnItems) {
+            kept = static_cast<std::uint32_t>(sets.recorded.size());
+            sets.recorded.push_back(SetExpansion{kItemsOfRows, first->start});
+            setCode(sets, first->start, kept);
+        }
     } else {
-        kept = SetExpansion{sets.parts.size(), count};
+        kept = static_cast<std::uint32_t>(sets.recorded.size());
+        sets.recorded.push_back(
+            SetExpansion{static_cast<std::uint32_t>(sets.parts.size()), static_cast<std::uint32_t>(count)});
         sets.parts.insert(sets.parts.end(), first, sets.pending.end());
     }
     sets.pending.erase(first, sets.pending.end());
@@ -224,7 +299,7 @@ void replay(Conversion& conversion, TextFile& out, const SetExpansion& expansion
         const ExpansionPart& part = *next++;
         switch (part.kind) {
             case ExpansionPart::Kind::Items: {
-                const std::string_view run(part.text, part.size);
+                const std::string_view run(sets.texts.data() + part.start, part.size);
                 sets.itemsLeft = part.itemsLeft;
                 for (std::size_t pos = 0; nextItem(run, pos, item);)
                     putItem(out, item, sets.lineOpen, sets.itemsLeft);
@@ -233,10 +308,10 @@ void replay(Conversion& conversion, TextFile& out, const SetExpansion& expansion
             case ExpansionPart::Kind::Undefined:
                 conversion.log.warning(sets.qualifying,
                                        format("Set %s is not defined.",
-                                              std::string(part.text, part.size).c_str()));
+                                              std::string(sets.texts, part.start, part.size).c_str()));
                 break;
             case ExpansionPart::Kind::Set: {
-                const SetExpansion& nested = sets.expansionOf[part.size];
+                const SetExpansion nested = expansionOf(sets, part.start);
                 if (nested.first == kItemsOfRows) {
                     replayRows(sets, out, nested.count);
                     break;
@@ -275,36 +350,40 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
         conversion.log.warning(sets.qualifying, format("Set %s is not defined.", std::string(name).c_str()));
         return true;
     }
-    sets.rowUsed[first] = 1;
-    if (sets.expansionOf[first].first != kNotExpanded) {
-        replay(conversion, out, sets.expansionOf[first]);
+    setMark(sets, first, kRowUsed);
+    if (hasMark(sets, first, kRowKept)) {
+        replay(conversion, out, expansionOf(sets, first));
         sets.itemsLeft = kItemsPerLine;
         return true;
     }
 
-    std::vector<ExpansionFrame>& frames = sets.frames;
+    std::deque<ExpansionFrame>& frames = sets.frames;
+    std::string_view text;  // the member text of the innermost set's row
     auto enter = [&](std::size_t row) {
-        sets.rowOnPath[row] = 1;
+        setMark(sets, row, kRowOnPath);
         ExpansionFrame& frame = frames.emplace_back();
-        frame.entry = row;
-        frame.row = row;
-        frame.partsBegin = sets.pending.size();
-        loadRow(sets, frame);
+        frame.entry = static_cast<std::uint32_t>(row);
+        frame.row = static_cast<std::uint32_t>(row);
+        frame.partsBegin = static_cast<std::uint32_t>(sets.pending.size());
+        loadRow(frame);
+        text = membersOf(sets, row);
     };
     enter(first);
     std::string_view piece;
     while (!frames.empty()) {
         ExpansionFrame& frame = frames.back();
-        if (nextItem(frame.text, frame.pos, piece)) {
+        std::size_t pos = frame.pos;
+        if (nextItem(text, pos, piece)) {
+            frame.pos = static_cast<std::uint32_t>(pos);
             if (startsWithDigit(piece)) {
                 printItem(sets, out, frame, piece);
                 continue;
             }
             const std::size_t found = firstRowOf(sets, piece);
-            if (found != kNoRow && sets.rowOnPath[found]) {
+            if (found != kNoRow && hasMark(sets, found, kRowOnPath)) {
                 // What the sets on the path printed and logged up to here stays,
                 // then the error naming the outermost set.
-                for (const ExpansionFrame& open : frames) sets.rowOnPath[open.entry] = 0;
+                for (const ExpansionFrame& open : frames) clearMark(sets, open.entry, kRowOnPath);
                 sets.itemsLeft = frames.back().itemsLeft;
                 frames.clear();
                 sets.pending.clear();
@@ -319,26 +398,30 @@ bool expandName(Conversion& conversion, TextFile& out, std::string_view name, st
                                        format("Set %s is not defined.", std::string(piece).c_str()));
                 continue;
             }
-            sets.rowUsed[found] = 1;
-            if (sets.expansionOf[found].first != kNotExpanded) {
+            setMark(sets, found, kRowUsed);
+            if (hasMark(sets, found, kRowKept)) {
                 recordSet(sets, frame, found);
-                replay(conversion, out, sets.expansionOf[found]);
+                replay(conversion, out, expansionOf(sets, found));
             } else {
                 enter(found);
             }
             continue;
         }
-        const std::size_t next = frame.row + 1;
+        const std::size_t next = frame.row + std::size_t{1};
         if (next < sets.rows && nameOf(sets, next).empty()) {
-            frame.row = next;
-            loadRow(sets, frame);
+            frame.row = static_cast<std::uint32_t>(next);
+            loadRow(frame);
+            text = membersOf(sets, next);
             continue;
         }
         const std::size_t entry = frame.entry;
-        sets.rowOnPath[entry] = 0;
-        sets.expansionOf[entry] = keepExpansion(sets, frame);
+        clearMark(sets, entry, kRowOnPath);
+        setCode(sets, entry, keepExpansion(sets, frame));
         frames.pop_back();
-        if (!frames.empty()) recordSet(sets, frames.back(), entry);
+        if (!frames.empty()) {
+            recordSet(sets, frames.back(), entry);
+            text = membersOf(sets, frames.back().row);
+        }
     }
     sets.itemsLeft = kItemsPerLine;
     return true;
@@ -371,32 +454,40 @@ bool registerElementSets(Conversion& conversion, const Menu* setMenu) {
     MenuRows rows(conversion, *setMenu);
     if (!rows.ok()) return false;
     const std::size_t count = rows.rows();
-    sets.rows = count;
-    sets.textStarts.reserve(2 * count + 1);
-    sets.rowOnPath.assign(count, 0);
-    sets.rowUsed.assign(count, 0);
-    sets.rowPrinted.assign(count, 0);
-    sets.rowRepeats.assign(count, 0);
-    sets.expansionOf.assign(count, SetExpansion{});
-    // A menu's rows are lines of the input file, far fewer than the slots can count.
-    sets.nameSlots.assign(std::bit_ceil(2 * count + 2), 0);
+    sets.rowStarts.reserve(count + 1);
+    std::size_t named = 0;
     for (std::size_t r = 0; rows.next(); ++r) {
         const std::string_view name = rows.at(0);
         const std::string_view members = rows.at(1);
-        reserveText(sets.texts, name.size() + members.size(), r, count);
-        sets.textStarts.push_back(sets.texts.size());
-        sets.texts.append(name);
-        sets.textStarts.push_back(sets.texts.size());
-        sets.texts.append(members);
-        if (name.empty()) {
-            sets.emptyName = true;
-            continue;
+        const std::size_t more = lengthBytes(name.size()) + name.size() + members.size();
+        if (more > kSetTableTextMost - sets.texts.size()) {
+            resetSets(sets);
+            sets.setMenu = setMenu;
+            sets.tooLarge = true;
+            conversion.log.error(*setMenu, kTooLarge);
+            return false;
         }
+        reserveText(sets.texts, more, r, count);
+        sets.rowStarts.push_back(static_cast<std::uint32_t>(sets.texts.size()));
+        appendLength(sets.texts, name.size());
+        sets.texts.append(name);
+        sets.texts.append(members);
+        if (name.empty()) sets.emptyName = true;
+        else ++named;
+    }
+    sets.rowStarts.push_back(static_cast<std::uint32_t>(sets.texts.size()));
+    sets.rows = sets.rowStarts.size() - 1;
+    sets.marks.assign(sets.rows, 0);
+    // Every row takes a byte of the text at least, a named row two, so the slots
+    // number fewer than 2^32.
+    if (named != 0) sets.nameSlots.assign(named + named / 2 + 1, 0);
+    for (std::size_t r = 0; r < sets.rows; ++r) {
+        const std::string_view name = nameOf(sets, r);
+        if (name.empty()) continue;
         std::uint32_t& slot = sets.nameSlots[slotOf(sets, name)];
         if (slot == 0) slot = static_cast<std::uint32_t>(r + 1);
-        else sets.rowRepeats[r] = 1;
+        else setMark(sets, r, kRowRepeats);
     }
-    sets.textStarts.push_back(sets.texts.size());
     sets.tableOk = true;
     return true;
 }
@@ -406,7 +497,7 @@ void reportUnusedSets(Conversion& conversion, bool ok) {
     if (ok && sets.anyUsed && sets.setMenu) {
         for (std::size_t r = 0; r < sets.rows; ++r) {
             const std::string_view name = nameOf(sets, r);
-            if (name.empty() || sets.rowUsed[firstOfRow(sets, r)]) continue;
+            if (name.empty() || hasMark(sets, firstOfRow(sets, r), kRowUsed)) continue;
             conversion.log.warning(*sets.setMenu,
                                    format("Element set %s is not used.", std::string(name).c_str()));
         }
@@ -417,6 +508,7 @@ void reportUnusedSets(Conversion& conversion, bool ok) {
 bool expandSet(Conversion& conversion, TextFile& out, const Menu* qualifying,
                std::string_view name) {
     ElementSetState& sets = conversion.writer.sets;
+    if (sets.tooLarge) return false;  // its ERROR is logged already
     sets.qualifying = qualifying;
     // The expansion leaves no row marked on the path, however it ends.
     const bool result = expandName(conversion, out, name, firstRowOf(sets, name));
@@ -446,6 +538,14 @@ void startItemLine(Conversion& conversion) {
 
 namespace {
 
+// True when the set whose first row is `first` was printed in this file before;
+// it counts as printed from now on.
+bool printedBefore(ElementSetState& sets, std::size_t first) {
+    if (hasMark(sets, first, kRowPrinted)) return true;
+    setMark(sets, first, kRowPrinted);
+    return false;
+}
+
 // The " SET=" line of a set not printed yet and its expansion (`result` false
 // when the expansion fails); false for the set "All", after which the block
 // prints nothing more.
@@ -469,6 +569,7 @@ bool printSet(Conversion& conversion, TextFile& out, const Menu& menu, std::stri
 bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& menu) {
     if (!conversion.catalogue.holdsData(menu)) return true;
     ElementSetState& sets = conversion.writer.sets;
+    if (sets.tooLarge) return false;  // its ERROR is logged already
     // The registered set menu's names are the set table's (the same menu, resolved
     // alike): each row's first row of its name is known, so no name is looked up.
     if (sets.tableOk && sets.setMenu == &menu) {
@@ -477,15 +578,14 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
             const std::string_view name = nameOf(sets, i);
             if (name.empty()) continue;
             std::size_t first = i;
-            if (sets.rowRepeats[i]) {
+            if (hasMark(sets, i, kRowRepeats)) {
                 first = firstRowOf(sets, name);
                 result = false;
                 conversion.log.error(menu, static_cast<int>(i) + 1,
                                      format("The set name %s has already got properties assigned to it.",
                                             std::string(name).c_str()));
             }
-            if (!std::exchange(sets.rowPrinted[first], 1) && !printSet(conversion, out, menu, name, first, result))
-                break;
+            if (!printedBefore(sets, first) && !printSet(conversion, out, menu, name, first, result)) break;
             closeLine(sets, out);
         }
         return result;
@@ -510,7 +610,7 @@ bool printElementSetBlock(Conversion& conversion, TextFile& out, const Menu& men
         // the printed names.
         bool fresh = false;
         if (first != kNoRow) {
-            fresh = !std::exchange(sets.rowPrinted[first], 1);
+            fresh = !printedBefore(sets, first);
         } else if (!sets.printed.contains(name)) {
             sets.printed.insert(name);
             fresh = true;
