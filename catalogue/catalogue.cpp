@@ -221,7 +221,6 @@ void Catalogue::install(const ModuleCatalogue& module) {
         firstColumn_.push_back(total);
         total += menu.columns.size();
     }
-    // Every list made in place: a fresh list is no copy of an empty one.
     cells_.clear();
     cells_.resize(total);
     selected_.assign(module.options.size(), 0);
@@ -265,7 +264,7 @@ const Menu* Catalogue::findMenu(std::string_view name, int version) const {
 }
 
 void Catalogue::empty() {
-    for (CellList& list : cells_) list.clear();
+    for (std::unique_ptr<CellList>& list : cells_) list.reset();
     for (int& index : selected_) index = 0;
 }
 
@@ -316,11 +315,14 @@ std::size_t Catalogue::optionIndex(const Option& option) const {
 }
 
 CellList& Catalogue::cells(const Menu& menu, std::size_t column) {
-    return cells_[firstColumn_[menuIndex(menu)] + column];
+    std::unique_ptr<CellList>& list = cells_[firstColumn_[menuIndex(menu)] + column];
+    if (!list) list = std::make_unique<CellList>();
+    return *list;
 }
 
 const CellList& Catalogue::cells(const Menu& menu, std::size_t column) const {
-    return cells_[firstColumn_[menuIndex(menu)] + column];
+    const std::unique_ptr<CellList>& list = cells_[firstColumn_[menuIndex(menu)] + column];
+    return list ? *list : absent_;
 }
 
 bool Catalogue::holdsData(const Menu& menu) const {

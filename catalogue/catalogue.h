@@ -308,7 +308,10 @@ private:
     const ModuleCatalogue* module_ = nullptr;
     std::string name_;
     std::vector<std::size_t> firstColumn_;  // per menu: index of its first column in cells_
-    std::vector<CellList> cells_;
+    // A column's list is made when it is first asked for to be changed: most of a
+    // module's columns never are in a file. Until then it reads as `absent_`.
+    std::vector<std::unique_ptr<CellList>> cells_;
+    CellList absent_;
     std::vector<int> selected_;
     // The menus by name without regard to case and version, the first of the
     // table for each: built by the first lookup by name, empty until then.

@@ -65,12 +65,12 @@ bool modelMenuHasRow(Conversion& model, int menuId, std::size_t column, const st
                      std::optional<std::string_view> next) {
     const Menu* menu = model.catalogue.findMenu(menuId);
     if (!holdsData(model, menu)) return false;
-    MenuValues values;
     std::string failure;
-    if (!menuDataQuiet(model, *menu, values, failure)) return false;
-    for (std::size_t r = 0; r < values.rows(); ++r)
-        if (equalsNoCase(values.at(column, r), value) && (!next || values.at(column + 1, r) == *next))
-            return true;
+    if (!menuResolvesQuiet(model, *menu, failure)) return false;
+    // Walked row by row from the cells: the model's menu is not copied.
+    MenuRows rows(model, *menu, MenuRows::Checked{});
+    while (rows.next())
+        if (equalsNoCase(rows.at(column), value) && (!next || rows.at(column + 1) == *next)) return true;
     return false;
 }
 

@@ -55,42 +55,53 @@ struct SetRow {
     }
 };
 
-// The data line: the values of the columns first..last, those that name a curve
-// printed empty.
+// A value as "%s" prints it: up to its first NUL byte.
+std::string_view printed(std::string_view value) { return value.substr(0, value.find('\0')); }
+
+// `lead` then the value as "%s" prints it.
+void putField(TextFile& out, std::string_view lead, std::string_view value) {
+    out.put(lead);
+    out.put(printed(value));
+}
+
+// The data line: the values of the columns first..last of the current row, those
+// that name a curve (isCurve(column, value)) printed empty.
 template <typename IsCurve>
-void printDataLine(TextFile& out, const MenuValues& values, std::size_t r, std::size_t first,
-                   std::size_t last, IsCurve isCurve) {
+void printDataLine(TextFile& out, const MenuRows& values, std::size_t first, std::size_t last,
+                   IsCurve isCurve) {
     for (std::size_t c = first; c <= last; ++c) {
-        const std::string& value = values.at(c, r);
-        out.print(" %s%s", isCurve(value) ? "" : value.c_str(), c < last ? "," : "");
+        const std::string_view value = values.at(c);
+        out.put(' ');
+        if (!isCurve(c, value)) out.put(printed(value));
+        if (c < last) out.put(',');
     }
     out.put("\n");
 }
 
-bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
+bool printFlexibleRow(SetRow& row, const MenuRows& values) {
     using namespace flexible;
     Conversion& conversion = row.conversion;
     TextFile& out = row.out;
     out.put(" OPTION=FLEXIBLE\n");
-    out.print(" SET=%s", values.at(kSetName, r).c_str());
-    out.print(", %s", values.at(kBuoyancy, r).c_str());
+    putField(out, " SET=", values.at(kSetName));
+    putField(out, ", ", values.at(kBuoyancy));
 
-    const Bending bending = bendingOf(values.at(kBendingStiffness, r));
-    const std::string& eiyy = values.at(kEIyy, r);
-    const std::string& eizz = values.at(kEIzz, r);
+    const Bending bending = bendingOf(values.at(kBendingStiffness));
+    const std::string_view eiyy = values.at(kEIyy);
+    const std::string_view eizz = values.at(kEIzz);
 
     // EIyy and EIzz: a curve name is written only for an asymmetric set; a linear
     // set takes numbers.
     struct Bend {
-        const std::string& text;
+        std::string_view text;
         const char* keyword;
         const char* column;
         const char* error;
         bool curve = false;
     } bends[] = {
-        {eiyy, "EIYY", "EIyy",
+        {eiyy, ", EIYY=", "EIyy",
          "EIyy must be either a valid Generalised Stress/Strain curve or a positive number."},
-        {eizz, "EIZZ", "EIzz",
+        {eizz, ", EIZZ=", "EIzz",
          "EIZZ must be either a valid Generalised Stress/Strain curve or a positive number."},
     };
     for (Bend& bend : bends) {
@@ -100,7 +111,7 @@ bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
                 return row.fail(format("When the 'Linear' option is selected, %s must be a positive number.",
                                        bend.column));
             }
-            if (bending == Bending::Asymmetric) out.print(", %s=%s", bend.keyword, bend.text.c_str());
+            if (bending == Bending::Asymmetric) putField(out, bend.keyword, bend.text);
         } else if (!bend.text.empty() && !isPositiveNumber(bend.text) && bending != Bending::Hysteresis) {
             return row.fail(bend.error);
         }
@@ -112,12 +123,12 @@ bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
         const char* keyword;
         const char* error;
     } axial[] = {
-        {kGJ, "GJ", "GJ must be either a valid Generalised Stress/Strain curve or a positive number."},
-        {kEA, "EA", "EA must be either a valid Generalised Stress/Strain curve or a positive number."},
+        {kGJ, ", GJ=", "GJ must be either a valid Generalised Stress/Strain curve or a positive number."},
+        {kEA, ", EA=", "EA must be either a valid Generalised Stress/Strain curve or a positive number."},
     };
     for (const auto& stiffness : axial) {
-        const std::string& text = values.at(stiffness.column, r);
-        if (isGeneralisedCurve(conversion, text)) out.print(", %s=%s", stiffness.keyword, text.c_str());
+        const std::string_view text = values.at(stiffness.column);
+        if (isGeneralisedCurve(conversion, text)) putField(out, stiffness.keyword, text);
         else if (!text.empty() && !isPositiveNumber(text)) return row.fail(stiffness.error);
     }
 
@@ -127,11 +138,11 @@ bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
                 "When the 'Symmetric' option is selected, both EIyy and EIzz must be defined in terms "
                 "of a common Generalised Stress/Strain curve.");
         }
-        out.print(", EI=%s", eiyy.c_str());
+        putField(out, ", EI=", eiyy);
     }
     if (bending == Bending::Hysteresis) {
-        if (isHysteresisCurve(conversion, eiyy)) out.print(", HYSTERESIS=%s", eiyy.c_str());
-        else if (isHysteresisCurve(conversion, eizz)) out.print(", HYSTERESIS=%s", eizz.c_str());
+        if (isHysteresisCurve(conversion, eiyy)) putField(out, ", HYSTERESIS=", eiyy);
+        else if (isHysteresisCurve(conversion, eizz)) putField(out, ", HYSTERESIS=", eizz);
         else {
             return row.fail(
                 "When the 'Hysteresis' option is selected, both EIyy and EIzz must be defined in terms "
@@ -140,44 +151,44 @@ bool printFlexibleRow(SetRow& row, const MenuValues& values, std::size_t r) {
     }
     out.put("\n");
 
-    printDataLine(out, values, r, kFirstData, kLastData, [&](const std::string& value) {
+    printDataLine(out, values, kFirstData, kLastData, [&](std::size_t, std::string_view value) {
         return isGeneralisedCurve(conversion, value) || isHysteresisCurve(conversion, value);
     });
     return true;
 }
 
-// Entries of the flexible sets; false at the first failing row.
+// Entries of the flexible sets, printed row by row from the cells; false at the
+// first failing row.
 bool printFlexibleSets(Conversion& conversion, TextFile& out, const Menu& menu) {
-    MenuValues values;
-    if (!menuData(conversion, menu, values)) return false;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        SetRow row{conversion, out, menu, static_cast<int>(r) + 1};
-        if (!printFlexibleRow(row, values, r)) return false;
+    MenuRows values(conversion, menu);
+    if (!values.ok()) return false;
+    for (int r = 1; values.next(); ++r) {
+        SetRow row{conversion, out, menu, r};
+        if (!printFlexibleRow(row, values)) return false;
     }
     return true;
 }
 
-// Entries of the rigid sets; false at the first failing row.
+// Entries of the rigid sets, printed row by row from the cells; false at the first
+// failing row.
 bool printRigidSets(Conversion& conversion, TextFile& out, const Menu& menu) {
     using namespace rigid;
-    MenuValues values;
-    if (!menuData(conversion, menu, values)) return false;
-    for (std::size_t r = 0; r < values.rows(); ++r) {
-        SetRow row{conversion, out, menu, static_cast<int>(r) + 1};
+    MenuRows values(conversion, menu);
+    if (!values.ok()) return false;
+    for (int r = 1; values.next(); ++r) {
+        SetRow row{conversion, out, menu, r};
         out.put(" OPTION=RIGID\n");
-        out.print(" SET=%s", values.at(kSetName, r).c_str());
-        out.print(", %s", values.at(kBuoyancy, r).c_str());
-        const std::string& e = values.at(kE, r);
+        putField(out, " SET=", values.at(kSetName));
+        putField(out, ", ", values.at(kBuoyancy));
+        const std::string_view e = values.at(kE);
         const bool curve = isDirectCurve(conversion, e);
-        if (curve) out.print(", E=%s", e.c_str());
+        if (curve) putField(out, ", E=", e);
         else if (!e.empty() && !isPositiveNumber(e))
             return row.fail("E must be either a valid Direct Stress/Strain curve or a positive number.");
         out.put("\n");
-        for (std::size_t c = kFirstData; c <= kLastData; ++c) {
-            const bool blank = c == kE && curve;
-            out.print(" %s%s", blank ? "" : values.at(c, r).c_str(), c < kLastData ? "," : "");
-        }
-        out.put("\n");
+        // E is printed empty when it names a curve.
+        printDataLine(out, values, kFirstData, kLastData,
+                      [&](std::size_t column, std::string_view) { return column == kE && curve; });
     }
     return true;
 }

@@ -185,13 +185,14 @@ void emptyMenu(Conversion& conversion, const Menu& menu) {
 void equaliseRowCounts(Conversion& conversion) {
     for (const Menu& menu : conversion.conversionMenus) {
         if (!installedMenu(conversion, menu)) continue;
+        // Read through the catalogue's const side: a column is only made a list of
+        // its own when it has to grow.
+        const Catalogue& catalogue = conversion.catalogue;
         std::size_t longest = 0;
         for (std::size_t c = 0; c < menu.columns.size(); ++c)
-            longest = std::max(longest, conversion.catalogue.cells(menu, c).size());
-        for (std::size_t c = 0; c < menu.columns.size(); ++c) {
-            CellList& cells = conversion.catalogue.cells(menu, c);
-            if (cells.size() < longest) cells.resize(longest);
-        }
+            longest = std::max(longest, catalogue.cells(menu, c).size());
+        for (std::size_t c = 0; c < menu.columns.size(); ++c)
+            if (catalogue.cells(menu, c).size() < longest) conversion.catalogue.cells(menu, c).resize(longest);
     }
 }
 
