@@ -63,12 +63,40 @@ public:
     // buffer `owner` (which the list keeps alive) whose text ends at `end`, where
     // a NUL and kReadAhead - 1 more readable bytes follow it; `firstEmpty` is the
     // first empty row (kNone: none).
+    // `past` is where the text after the last row's line starts, and `checked`
+    // tells that every row not empty passed the reading check of the column it
+    // was read for (see linesChecked()).
     void assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
-                     std::size_t rows, std::size_t firstEmpty);
+                     std::size_t rows, std::size_t firstEmpty, const char* past = nullptr,
+                     bool checked = false);
+    // The list becomes a view of the same lines as `other`, which holds no rows
+    // but lines (onlyLines()): the same rows, at no cost per row. `checked` is
+    // linesChecked() for this list's column, which may not be the other's.
+    void assignLinesOf(const CellList& other, bool checked);
+    // Appends copies of the rows of `other` (another list), which holds no rows
+    // but lines: as append() of each in turn, the room found at once.
+    void appendLinesOf(const CellList& other);
+    // True when the list holds rows and every one is a line of a file.
+    bool onlyLines() const { return lineRows_ != 0 && ownedRows() == 0 && padRows_ == 0; }
+    // True when every line row that is not empty passed the reading check of the
+    // column the reader read it for, with no message.
+    bool linesChecked() const { return linesChecked_; }
+    // False when no line row holds the character `c` (checked in one scan of the
+    // lines); true when one may.
+    bool linesMayHold(char c) const;
     // Room for `rows` more rows holding `bytes` more characters in all.
     void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
     void append(std::string_view value);
+    // The same for a value known to hold no NUL.
+    void appendWhole(std::string_view value) {
+        if (padRows_ != 0) padOut();
+        if (value.empty()) noteEmpty(size());
+        const std::size_t end = text_.size() + value.size();
+        text_.appendWithNul(value.data(), value.size());
+        if (!wide_ && end <= UINT32_MAX) ends_.push_back(static_cast<std::uint32_t>(end));
+        else pushWideEnd(end);
+    }
     // Drops rows past `rows`, or appends empty texts up to it.
     void resize(std::size_t rows);
     // Gives back the room reserved beyond the texts held.
@@ -237,12 +265,15 @@ private:
         if (firstEmpty_ == kNone) firstEmpty_ = row;
     }
     void padOut();  // turns the padded empty rows into owned ones
+    void pushWideEnd(std::size_t end);  // an end once the texts pass 4 GiB, or after
 
     // Rows read from a file.
     std::shared_ptr<const char[]> input_;
     const char* lines_ = nullptr;
     const char* end_ = nullptr;
     std::size_t lineRows_ = 0;
+    const char* linesPast_ = nullptr;  // where the text after the lines starts; null: not known
+    bool linesChecked_ = false;
     // The start of rows 0, 64, 128, ... as far as operator[] went; made by the
     // first walk past them.
     mutable std::vector<const char*> marks_;

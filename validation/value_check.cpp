@@ -356,6 +356,56 @@ std::optional<bool> realCheckPasses(int valueType, double value) {
     }
 }
 
+namespace {
+
+// The kinds that read a real number and test only its range: the values they
+// pass, bound by bound (an infinite bound is open).
+struct RealRange {
+    int code;
+    double low;
+    bool lowIn;
+    double high;
+    bool highIn;
+};
+
+constexpr double kInfinity = HUGE_VAL;
+
+constexpr RealRange kRealRanges[] = {
+    {12, 0.0, false, kInfinity, false},       {14, -kInfinity, false, kInfinity, false},
+    {15, 0.0, true, kInfinity, false},        {16, 0.0, true, 1.0, true},
+    {17, 0.0, true, 1.0, false},              {18, 1.0, false, kInfinity, false},
+    {21, 0.0, true, 0.5, true},               {24, -0.3333333333333333, true, 0.0, true},
+    {25, 0.0, false, 1.0, true},              {26, -180.0, true, 180.0, true},
+    {31, 0.0, true, 100.0, true},             {35, 1.0, true, kInfinity, false},
+};
+
+const RealRange* findRealRange(int code) {
+    for (const RealRange& range : kRealRanges)
+        if (range.code == code) return &range;
+    return nullptr;
+}
+
+// True when a kind's check passes every text: no value check at all.
+bool unchecked(int kind) {
+    return kind != kChoiceType && (kind == kFreeText || kind >= kUncheckedFlag || findRow(kind) == nullptr);
+}
+
+}  // namespace
+
+bool valueCheckImplies(int passed, int kind) {
+    if (unchecked(kind)) return true;
+    if (passed == kChoiceType) return false;
+    if (passed == kind) return true;
+    if (passed >= kUncheckedFlag) return false;
+    const RealRange* inner = findRealRange(passed);
+    const RealRange* outer = findRealRange(kind);
+    if (!inner || !outer) return false;
+    const bool low = inner->low > outer->low || (inner->low == outer->low && (outer->lowIn || !inner->lowIn));
+    const bool high =
+        inner->high < outer->high || (inner->high == outer->high && (outer->highIn || !inner->highIn));
+    return low && high;
+}
+
 std::optional<std::string> valueCheck(std::string_view columnName, std::string_view text,
                                       int valueType) {
     if (text.empty() || valueType == kFreeText || valueType == kFreeText + kUncheckedFlag)

@@ -143,6 +143,8 @@ public:
         while (rows_.row() < row) skip();
     }
 
+    // True when every value is its cell's text.
+    bool plain() const { return plain_; }
     // Rows read or stepped past so far.
     std::size_t row() const { return rows_.row(); }
     // The rows of the column's cell list.
@@ -427,6 +429,10 @@ bool MenuRows::next() {
     if (row_ >= rows_) return false;
     ++row_;
     return true;
+}
+
+bool MenuRows::plain(std::size_t column) const {
+    return column < columns_ && cursors_->columns[column].plain();
 }
 
 std::string_view MenuRows::resolve(std::size_t column) const {

@@ -71,6 +71,9 @@ public:
 
     bool ok() const { return ok_; }
     std::size_t rows() const { return rows_; }
+    // True when every value of column `column` is its cell's text: no rule of the
+    // column changes one (no choice mapping, no empty cell to fill).
+    bool plain(std::size_t column) const;
     // Moves to the next row (the first at the first call); false past the last,
     // the last row staying current.
     bool next();

@@ -30,6 +30,22 @@ SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& s
     return SourceState::Resolved;
 }
 
+int checkedKind(const Conversion& conversion, const LegacySource& source, std::size_t column) {
+    if (!source.menu || !source.rows || !source.rows->ok() || column >= source.menu->columns.size()) return 0;
+    const Column& sourceColumn = source.menu->columns[column];
+    const int kind = sourceColumn.valueType;
+    // A value that is not empty is a cell's text (the row's own or one carried
+    // down), or the column's default: neither a choice's keyword, nor a counter,
+    // nor a compass point.
+    if (kind == kChoiceType || kind >= kUncheckedFlag) return 0;
+    if (sourceColumn.requirement == 4 || sourceColumn.requirement == 8) return 0;
+    const CellList& cells = conversion.catalogue.cells(*source.menu, column);
+    if (!cells.onlyLines() || !cells.linesChecked()) return 0;
+    if (sourceColumn.defaultText && valueCheck(sourceColumn.name ? sourceColumn.name : "", sourceColumn.defaultText, kind))
+        return 0;
+    return kind;
+}
+
 void finishLegacySource(Conversion& conversion, const LegacySource& source) {
     if (source.menu) emptyMenu(conversion, *source.menu);
 }
@@ -49,6 +65,31 @@ void ImportTarget::reserve(std::size_t rows) {
     if (cells_) cells_->reserve(rows, 0);
 }
 
+bool ImportTarget::setColumn(Conversion& conversion, const LegacySource& source, std::size_t column) {
+    if (!cells_ || !source.menu || !source.rows || !source.rows->ok()) return false;
+    if (column >= source.menu->columns.size() || !source.rows->plain(column)) return false;
+    const CellList& from = conversion.catalogue.cells(*source.menu, column);
+    // Lines hold no line end and no NUL; without a BEL and an empty row (a plain
+    // column has none), set() would append every text as it is, after its check.
+    if (from.size() != source.rows->rows() || !from.onlyLines() || from.firstEmpty() != CellList::kNone ||
+        from.linesMayHold(kBel))
+        return false;
+    if (!from.linesChecked() || !valueCheckImplies(source.menu->columns[column].valueType, valueType())) {
+        // The check is run here, before any row is set: one failing value (whose
+        // ERROR must stand among the messages of the rows around it) leaves the
+        // column to be set row by row.
+        CellList::Cursor rows(from);
+        bool emptied = false;
+        for (std::size_t i = 0; i < from.size(); ++i)
+            if (check_->check(rows.next(), message_, emptied)) return false;
+    }
+    // Every row passed this column's check, or one it implies. A column that
+    // holds rows already takes copies after them.
+    if (cells_->present()) cells_->appendLinesOf(from);
+    else cells_->assignLinesOf(from, true);
+    return true;
+}
+
 void ImportTarget::store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind) {
     std::string_view text = value;
     if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
@@ -57,21 +98,31 @@ void ImportTarget::store(Conversion& conversion, std::string_view value, ImportF
         setImportCell(conversion, column_, value, flag);
         return;
     }
+    // One pass over the text (mostly short) looks for a BEL to turn into a blank
+    // and for a NUL, which ends the text stored.
+    bool plain = true;
+    for (const char c : text) {
+        if (c == kBel || c == '\0') {
+            plain = false;
+            break;
+        }
+    }
     bool unchanged = text.size() == value.size();
-    if (text.find(kBel) != std::string_view::npos) {
+    if (!plain && text.find(kBel) != std::string_view::npos) {
         text_.assign(text);
         std::replace(text_.begin(), text_.end(), kBel, ' ');
         text = text_;
         unchanged = false;
     }
-    const bool passed = passedKind != 0 && unchanged && valueType() == passedKind;
+    const bool passed = passedKind != 0 && unchanged && valueCheckImplies(passedKind, valueType());
     bool emptied = false;
     if (!passed && check_->check(text, message_, emptied)) {
         if (emptied) text = std::string_view();
         conversion.log.error(
             format("During import of menu '%s': %s", column_.menu->name, message_.c_str()));
     }
-    cells_->append(text);
+    if (plain) cells_->appendWhole(text);
+    else cells_->append(text);
 }
 
 void ImportTarget::leaveEmpty(Conversion& conversion) const { leaveImportCellEmpty(conversion, column_); }

@@ -33,6 +33,11 @@ struct LegacySource {
 };
 
 SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& source);
+// The value type whose check every value of column `column` of a resolved source
+// that is not empty is known to pass: the column's own, when each such value is a
+// cell's text as the reader read it, the reader's check passing every one, or the
+// column's default, which passes it; 0 when not known.
+int checkedKind(const Conversion& conversion, const LegacySource& source, std::size_t column);
 // Empties the source menu once its data has been moved.
 void finishLegacySource(Conversion& conversion, const LegacySource& source);
 
@@ -53,10 +58,17 @@ public:
     }
     // The same for a value the caller found passing the value check of kind
     // `passedKind` (valueCheck): when this column checks by that kind and the
-    // value is stored as given, the check would pass again and is not run.
+    // value is stored as given, the check would pass again and is not run (nor
+    // is a check that every value passing that kind passes).
     void setPassed(Conversion& conversion, std::string_view value, int passedKind) {
         store(conversion, value, ImportFlag::Add, passedKind);
     }
+    // The values of column `column` of a resolved source, every row's, set at once
+    // as set() would set them one by one into a column that holds no rows yet,
+    // when that is known to store each value unchanged without a message: the
+    // column then views the source's lines (no copy). False, with nothing done,
+    // otherwise; the caller then sets the values row by row.
+    bool setColumn(Conversion& conversion, const LegacySource& source, std::size_t column);
     // A row whose cell receives no value (leaveImportCellEmpty).
     void leaveEmpty(Conversion& conversion) const;
     // The column's value type; 0 without a column.

@@ -187,6 +187,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         // The cells stay in the reader's buffer, the lines of the column block.
         char* const first = lines.place();
         std::size_t firstEmpty = CellList::kNone;
+        bool checked = true;  // no cell gave a message
         std::string message;
         const ColumnCheck check(*column);
         const std::size_t wanted = static_cast<std::size_t>(rows);  // fits: at most INT_MAX
@@ -209,11 +210,15 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
                     if (firstEmpty == CellList::kNone) firstEmpty = index;
                 }
             }
-            if (logged) log.warningAt(number, menu.name, static_cast<int>(index + 1), message);
+            if (logged) {
+                checked = false;
+                log.warningAt(number, menu.name, static_cast<int>(index + 1), message);
+            }
         });
         if (held < wanted) ended = true;
         rowsInFile = std::max(rowsInFile, static_cast<long long>(held));
-        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(), held, firstEmpty);
+        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(), held, firstEmpty, lines.place(),
+                                                 checked);
         readHere[index] = true;
     }
 
