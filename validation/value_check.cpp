@@ -333,14 +333,20 @@ const CheckRow* findRow(int code) {
     return i < std::size(kCheckTable) ? &kCheckTable[i] : nullptr;
 }
 
-// The message of a failing value check.
-std::string invalidValue(std::string_view columnName, const CheckRow& row, std::string_view text) {
-    std::string message(columnName);
+// The message of a failing value check, written into `message` (its room kept).
+void writeInvalidValue(std::string& message, std::string_view columnName, const CheckRow& row,
+                       std::string_view text) {
+    message.assign(columnName);
     message += " must be ";
     message += row.description;
     message += ".\n\"";
     message += text;
     message += "\" is an invalid value.";
+}
+
+std::string invalidValue(std::string_view columnName, const CheckRow& row, std::string_view text) {
+    std::string message;
+    writeInvalidValue(message, columnName, row, text);
     return message;
 }
 
@@ -453,7 +459,7 @@ bool readingCheck(std::string_view text, const Column& column, std::string& mess
     if (column.valueType == kFreeText) return false;
     const CheckRow* row = findRow(column.valueType);
     if (row == nullptr || row->passes(text)) return false;
-    message = invalidValue(name, *row, text);
+    writeInvalidValue(message, name, *row, text);
     return true;
 }
 

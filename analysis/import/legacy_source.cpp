@@ -56,6 +56,7 @@ ImportTarget::ImportTarget(Conversion& conversion, int menuId, std::string_view 
     // cell lists a conversion routine never replaces.
     if (!column_ || column_.column >= column_.menu->columns.size()) return;
     const Column& column = column_.menu->columns[column_.column];
+    valueType_ = column.valueType;
     if (column_.menu->kind != kTableMenu || column.valueType == kChoiceType) return;
     cells_ = &conversion.catalogue.cells(*column_.menu, column_.column);
     check_.emplace(column);
@@ -114,7 +115,11 @@ void ImportTarget::store(Conversion& conversion, std::string_view value, ImportF
         text = text_;
         unchanged = false;
     }
-    const bool passed = passedKind != 0 && unchanged && valueCheckImplies(passedKind, valueType());
+    if (passedKind != passedKind_) {
+        passedKind_ = passedKind;
+        implied_ = passedKind != 0 && valueCheckImplies(passedKind, valueType_);
+    }
+    const bool passed = implied_ && unchanged;
     bool emptied = false;
     if (!passed && check_->check(text, message_, emptied)) {
         if (emptied) text = std::string_view();
@@ -127,10 +132,7 @@ void ImportTarget::store(Conversion& conversion, std::string_view value, ImportF
 
 void ImportTarget::leaveEmpty(Conversion& conversion) const { leaveImportCellEmpty(conversion, column_); }
 
-int ImportTarget::valueType() const {
-    if (!column_ || column_.column >= column_.menu->columns.size()) return 0;
-    return column_.menu->columns[column_.column].valueType;
-}
+int ImportTarget::valueType() const { return valueType_; }
 
 std::string_view fixedText(double value, int precision, char (&room)[kFixedTextRoom]) {
     // On Windows the C runtime formats numbers its own way: the text is its own.

@@ -78,7 +78,11 @@ private:
     void store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind);
 
     ImportColumn column_;
+    int valueType_ = 0;
     CellList* cells_ = nullptr;  // a plain column of a table: new rows are appended here
+    // The verdict of valueCheckImplies(passedKind_, valueType_), found once.
+    int passedKind_ = 0;
+    bool implied_ = false;
     std::optional<ColumnCheck> check_;
     std::string text_;     // the stored text of a value holding BELs
     std::string message_;

@@ -404,15 +404,16 @@ bool readGuiFile(Conversion& conversion, LineReader& lines) {
                       format("Line %ld holds a NUL character: the text after it is ignored.", cut));
     // The reader's findings, for the caller; the conversion routine's messages
     // that follow are carried to the next keyword file instead.
-    conversion.readerFindings = log.messagesFrom(0);
+    // They leave the log's records (taken, not copied: the next keyword file's
+    // log starts afresh anyway).
+    conversion.readerFindings = log.takeMessages();
     for (LoggedMessage& finding : conversion.readerFindings) finding.file = conversion.fullPath;
     if (conversion.conversionRoutine) {
         // What the routine logs is meant for the user: it is carried on to the
         // error block of the next keyword file written, while the reader's own
         // messages before it stay in the discarded log.
-        const std::size_t before = log.messageCount();
         result = conversion.conversionRoutine(conversion) && result;
-        std::vector<LoggedMessage> logged = log.messagesFrom(before);
+        std::vector<LoggedMessage> logged = log.takeMessages();
         conversion.carriedMessages.insert(conversion.carriedMessages.end(),
                                           std::make_move_iterator(logged.begin()),
                                           std::make_move_iterator(logged.end()));
