@@ -673,14 +673,19 @@ bool convertDrift(Conversion& conversion) {
     ImportTarget amplitude(conversion, target, "Amplitude");
     ImportTarget phase(conversion, target, "Phase");
     ImportTarget period(conversion, target, "Period");
-    // Amplitudes are copied as they are: set at once when they can be. Values
-    // the reader found good need no second check when it would pass them anyway.
+    // Vessels, amplitudes and phases are copied as they are: set at once when
+    // they can be. Values the reader found good need no second check when it
+    // would pass them anyway.
+    const bool vesselsSet = vessel.setColumn(conversion, source, drift::kVessel);
     const bool amplitudesSet = amplitude.setColumn(conversion, source, drift::kAmplitude);
+    const bool phasesSet = phase.setColumn(conversion, source, drift::kPhaseLag);
     const int vesselsChecked = checkedKind(conversion, source, drift::kVessel);
     const int amplitudesChecked = checkedKind(conversion, source, drift::kAmplitude);
     const int phasesChecked = checkedKind(conversion, source, drift::kPhaseLag);
-    for (ImportTarget* column : {&vessel, &dof, &phase, &period}) column->reserve(row.rows());
+    for (ImportTarget* column : {&dof, &period}) column->reserve(row.rows());
+    if (!vesselsSet) vessel.reserve(row.rows());
     if (!amplitudesSet) amplitude.reserve(row.rows());
+    if (!phasesSet) phase.reserve(row.rows());
     // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
     // DOF of the row before, none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
@@ -693,10 +698,10 @@ bool convertDrift(Conversion& conversion) {
         const std::string_view text =
             number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
         const double f = leadingReal(row.at(drift::kDriftMotionFrequency), whole);
-        vessel.setPassed(conversion, row.at(drift::kVessel), vesselsChecked);
+        if (!vesselsSet) vessel.setPassed(conversion, row.at(drift::kVessel), vesselsChecked);
         dof.setPassed(conversion, text, kDofKind);
         if (!amplitudesSet) amplitude.setPassed(conversion, row.at(drift::kAmplitude), amplitudesChecked);
-        phase.setPassed(conversion, row.at(drift::kPhaseLag), phasesChecked);
+        if (!phasesSet) phase.setPassed(conversion, row.at(drift::kPhaseLag), phasesChecked);
         period.set(conversion, fixedText(f == 0.0 ? 0.0 : 1.0 / f, 3, periodText));
         previous = text;
     }

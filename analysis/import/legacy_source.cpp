@@ -66,28 +66,65 @@ void ImportTarget::reserve(std::size_t rows) {
     if (cells_) cells_->reserve(rows, 0);
 }
 
+namespace {
+
+// True when every value of a resolved column is a text that is not empty: a
+// cell's own, or for an empty cell the value carried down from the rows before
+// (the first row of kind 6 holds one, or the column would not resolve) or the
+// column's default; no choice keyword, counter or compass point, and no BEL in
+// the default.
+bool neverEmpty(const Column& column) {
+    if (column.valueType == kChoiceType || column.valueType >= kUncheckedFlag) return false;
+    if (column.requirement == 4 || column.requirement == 8) return false;
+    if (column.defaultText && std::strchr(column.defaultText, kBel)) return false;
+    return column.requirement == 6 || (column.defaultText && *column.defaultText != '\0');
+}
+
+}  // namespace
+
 bool ImportTarget::setColumn(Conversion& conversion, const LegacySource& source, std::size_t column) {
     if (!cells_ || !source.menu || !source.rows || !source.rows->ok()) return false;
-    if (column >= source.menu->columns.size() || !source.rows->plain(column)) return false;
-    const CellList& from = conversion.catalogue.cells(*source.menu, column);
-    // Lines hold no line end and no NUL; without a BEL and an empty row (a plain
-    // column has none), set() would append every text as it is, after its check.
-    if (from.size() != source.rows->rows() || !from.onlyLines() || from.firstEmpty() != CellList::kNone ||
-        from.linesMayHold(kBel))
-        return false;
-    if (!from.linesChecked() || !valueCheckImplies(source.menu->columns[column].valueType, valueType())) {
+    if (column >= source.menu->columns.size()) return false;
+    const Menu& menu = *source.menu;
+    const CellList& from = conversion.catalogue.cells(menu, column);
+    // Lines hold no line end and no NUL; without a BEL and an empty value, set()
+    // would append every value as it is, after its check. A plain column's values
+    // are its cells, none empty; another's are cells or texts of the catalogue.
+    const bool plain = source.rows->plain(column);
+    if (from.size() != source.rows->rows() || !from.onlyLines() || from.linesMayHold(kBel)) return false;
+    if (plain ? from.firstEmpty() != CellList::kNone : !neverEmpty(menu.columns[column])) return false;
+    const int checked = checkedKind(conversion, source, column);
+    if (checked == 0 || !valueCheckImplies(checked, valueType_)) {
         // The check is run here, before any row is set: one failing value (whose
         // ERROR must stand among the messages of the rows around it) leaves the
         // column to be set row by row.
-        CellList::Cursor rows(from);
         bool emptied = false;
-        for (std::size_t i = 0; i < from.size(); ++i)
-            if (check_->check(rows.next(), message_, emptied)) return false;
+        if (plain) {
+            CellList::Cursor rows(from);
+            for (std::size_t i = 0; i < from.size(); ++i)
+                if (check_->check(rows.next(), message_, emptied)) return false;
+        } else {
+            bool failed = false;
+            if (!visitResolvedColumn(conversion, menu, column, [&](std::string_view value) {
+                    failed = failed || check_->check(value, message_, emptied);
+                }) ||
+                failed)
+                return false;
+        }
     }
-    // Every row passed this column's check, or one it implies. A column that
-    // holds rows already takes copies after them.
-    if (cells_->present()) cells_->appendLinesOf(from);
-    else cells_->assignLinesOf(from, true);
+    // Every value passes this column's check. A plain column becomes a view of
+    // the cells, or copies of them after the rows a column holds already.
+    if (plain) {
+        if (cells_->present()) cells_->appendLinesOf(from);
+        else cells_->assignLinesOf(from, true);
+        return true;
+    }
+    const std::size_t before = cells_->size();
+    cells_->reserve(from.size(), 0);
+    if (!visitResolvedColumn(conversion, menu, column, [this](std::string_view value) { cells_->appendWhole(value); })) {
+        cells_->resize(before);  // not reached: the menu resolved
+        return false;
+    }
     return true;
 }
 
