@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/import/conversions.h"
+#include "analysis/import/legacy_source.h"
 #include "catalogue/reader/import_access.h"
 #include "catalogue/reader/reader.h"
 #include "catalogue/tables/ids.h"
@@ -560,6 +561,18 @@ TEST_F(LegacyConversionTest, ColumnsCopiedWholeKeepEveryRowAndMessage) {
          "  Period: [2.000] [4.000] [10.000]\n"},
     };
     for (const ConversionCase& c : cases) check(c);
+}
+
+TEST(LeadingInteger, ReadsAsTheCLibraryDoesHeldAtTheBoundsOfAnInt) {
+    const std::pair<std::string, long long> cases[] = {
+        {"42", 42},          {"  -7x", -7},     {"\t\n+12 3", 12},  {"", 0},
+        {"abc", 0},          {"+", 0},          {"- 5", 0},         {"+-5", 0},
+        {"007", 7},          {"2147483647", 2147483647},            {"2147483648", 2147483647},
+        {"-2147483648", -2147483648LL},         {"-2147483649", -2147483648LL},
+        {"99999999999999999999999999", 2147483647},                 {"-99999999999999999999999999", -2147483648LL},
+        {std::string("12\0" "34", 5), 12},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(leadingInteger(text), value) << text;
 }
 
 TEST_F(LegacyConversionTest, WaveSpectrumPairsExponentsAndOptions) {

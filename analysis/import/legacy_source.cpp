@@ -228,11 +228,19 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
     return std::string_view(room, n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof room - 1));
 }
 
-long long leadingInteger(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return value;
+long long leadingInteger(std::string_view text) {
+    // Read as the C library's strtoll() reads a C text in base 10 (its white
+    // space that of the "C" locale; a NUL ends the text), then held at the bounds
+    // of an int: past them the exact value no longer matters.
+    constexpr long long kPast = static_cast<long long>(INT_MAX) + 2;  // past either bound
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = std::min(value * 10 + (text[i] - '0'), kPast);
+    if (negative) value = -value;
+    return std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
 }
 
 }  // namespace kv3d

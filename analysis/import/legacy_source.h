@@ -100,6 +100,6 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
 
 // A text read by its leading number as the C library reads it; 0 when it has none
 // (the real: leadingReal of validation/value_check.h).
-long long leadingInteger(const std::string& text);
+long long leadingInteger(std::string_view text);
 
 }  // namespace kv3d

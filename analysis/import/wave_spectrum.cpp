@@ -98,13 +98,6 @@ constexpr WaveConversion kWaves[] = {
      .exponent = 3, .test = ExponentTest::AtLeastTwo},
 };
 
-// The integer a resolved text leads with, read through `number`, a reused room
-// for the C library's reader.
-long long leadingIntegerOf(std::string_view text, std::string& number) {
-    number.assign(text);
-    return leadingInteger(number);
-}
-
 bool exponentMeaningful(long long exponent, ExponentTest test) {
     switch (test) {
     case ExponentTest::AtLeastZero: return exponent >= 0;
@@ -114,19 +107,19 @@ bool exponentMeaningful(long long exponent, ExponentTest test) {
     return false;
 }
 
-std::string_view harmonics(const WaveConversion& wave, const MenuRows& row, std::string& number) {
+std::string_view harmonics(const WaveConversion& wave, const MenuRows& row) {
     const std::string_view first = row.at(static_cast<std::size_t>(wave.harmonics1));
     const std::string_view second = row.at(static_cast<std::size_t>(wave.harmonics2));
-    const long long a = leadingIntegerOf(first, number);
-    const long long b = leadingIntegerOf(second, number);
+    const long long a = leadingInteger(first);
+    const long long b = leadingInteger(second);
     if (a != b) return a > b ? first : second;
     return wave.tie == Tie::First ? first : second;
 }
 
-std::string_view directions(const WaveConversion& wave, const MenuRows& row, std::string& number) {
+std::string_view directions(const WaveConversion& wave, const MenuRows& row) {
     const std::string_view a = row.at(static_cast<std::size_t>(wave.directionsA));
     const std::string_view b = row.at(static_cast<std::size_t>(wave.directionsB));
-    return leadingIntegerOf(b, number) == 0 && leadingIntegerOf(a, number) != 0 ? a : b;
+    return leadingInteger(b) == 0 && leadingInteger(a) != 0 ? a : b;
 }
 
 bool runWave(Conversion& conversion, const WaveConversion& wave) {
@@ -150,17 +143,16 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     dominantColumn.reserve(row.rows());
     exponentColumn.reserve(row.rows());
 
-    std::string number;
     while (row.next()) {
         for (std::size_t i = 0; i < copied.size(); ++i)
             copied[i].set(conversion, row.at(static_cast<std::size_t>(wave.copied[i])));
-        if (wave.harmonics1 != kNone) harmonicsColumn.set(conversion, harmonics(wave, row, number));
-        if (wave.directionsA != kNone) directionsColumn.set(conversion, directions(wave, row, number));
+        if (wave.harmonics1 != kNone) harmonicsColumn.set(conversion, harmonics(wave, row));
+        if (wave.directionsA != kNone) directionsColumn.set(conversion, directions(wave, row));
         dominantColumn.set(conversion, row.at(static_cast<std::size_t>(wave.dominant)));
         const std::string_view exponent = row.at(static_cast<std::size_t>(wave.exponent));
         // An exponent that is not meaningful leaves this row's cell empty, so the
         // exponents of later rows stay on their own rows.
-        if (exponentMeaningful(leadingIntegerOf(exponent, number), wave.test))
+        if (exponentMeaningful(leadingInteger(exponent), wave.test))
             exponentColumn.set(conversion, exponent);
         else
             exponentColumn.leaveEmpty(conversion);
