@@ -114,6 +114,38 @@ void CellList::assignLinesOf(const CellList& other, bool checked) {
 void CellList::appendLinesOf(const CellList& other) {
     if (&other == this || other.lineRows_ == 0) return;
     if (padRows_ != 0) padOut();
+    // Lines that each end in an LF, with no CR and no NUL among them, are copied
+    // in one piece: every row's LF then becomes the NUL that ends its text.
+    const std::size_t span = other.linesPast_ != nullptr && other.linesPast_ > other.lines_
+                                 ? static_cast<std::size_t>(other.linesPast_ - other.lines_)
+                                 : 0;
+    if (span != 0 && !wide_ && text_.size() + span <= UINT32_MAX && other.linesPast_[-1] == '\n' &&
+        !std::memchr(other.lines_, '\r', span) && !std::memchr(other.lines_, '\0', span)) {
+        const std::size_t base = text_.size();
+        const std::size_t heldEnds = ends_.size();
+        const std::size_t heldEmpty = firstEmpty_;
+        ends_.reserve(heldEnds + other.lineRows_);
+        char* const copy = text_.appendBytes(other.lines_, span);
+        const char* line = other.lines_;
+        std::size_t row = 0;
+        for (; row < other.lineRows_; ++row) {
+            const char* const stop = findLineStop(line);  // in `other`'s text: the read ahead is there
+            if (*stop != '\n') break;
+            const std::size_t at = static_cast<std::size_t>(stop - other.lines_);
+            if (stop == line) noteEmpty(size());
+            copy[at] = '\0';
+            ends_.push_back(static_cast<std::uint32_t>(base + at));
+            line = stop + 1;
+        }
+        if (row == other.lineRows_) {
+            text_.truncate(base + static_cast<std::size_t>(line - other.lines_));
+            return;
+        }
+        // The lines ended before the rows did (not met): row by row below.
+        text_.truncate(base);
+        ends_.resize(heldEnds);
+        firstEmpty_ = heldEmpty;
+    }
     // A row takes its text and a NUL: no more than its line and line end.
     if (other.linesPast_ != nullptr && other.linesPast_ >= other.lines_)
         text_.reserve(text_.size() + static_cast<std::size_t>(other.linesPast_ - other.lines_));

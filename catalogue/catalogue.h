@@ -230,6 +230,15 @@ private:
             out[n] = '\0';
             size_ += n + 1;
         }
+        // Appends `n` bytes of `text` as they are: where the copy starts, valid
+        // until the block grows again.
+        char* appendBytes(const char* text, std::size_t n) {
+            if (room_ - size_ < n) setRoom(std::max(room_ * 2, std::max<std::size_t>(size_ + n, 64)));
+            char* out = data_ + size_;
+            if (n != 0) std::memcpy(out, text, n);
+            size_ += n;
+            return out;
+        }
         // Drops the bytes past `size` (not more than held).
         void truncate(std::size_t size) { size_ = size; }
         void release() {

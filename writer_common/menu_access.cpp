@@ -463,6 +463,16 @@ bool visitResolvedColumn(const Conversion& conversion, const Menu& menu, std::si
     return true;
 }
 
+bool appendResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column, CellList& into) {
+    if (column >= menu.columns.size()) return false;
+    ColumnCursor cursor(conversion, menu, column);
+    std::string failure;
+    if (!cursor.present(failure)) return false;
+    into.reserve(cursor.size(), 0);
+    for (std::size_t i = 0; i < cursor.size(); ++i) into.appendWhole(cursor.nextResolved());
+    return true;
+}
+
 bool menuData(Conversion& conversion, const Menu& menu, MenuValues& values) {
     std::string failure;
     if (menuDataQuiet(conversion, menu, values, failure)) return true;

@@ -119,13 +119,7 @@ bool ImportTarget::setColumn(Conversion& conversion, const LegacySource& source,
         else cells_->assignLinesOf(from, true);
         return true;
     }
-    const std::size_t before = cells_->size();
-    cells_->reserve(from.size(), 0);
-    if (!visitResolvedColumn(conversion, menu, column, [this](std::string_view value) { cells_->appendWhole(value); })) {
-        cells_->resize(before);  // not reached: the menu resolved
-        return false;
-    }
-    return true;
+    return appendResolvedColumn(conversion, menu, column, *cells_);
 }
 
 void ImportTarget::store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind) {
