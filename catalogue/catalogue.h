@@ -226,7 +226,7 @@ private:
         void appendWithNul(const char* text, std::size_t n) {
             if (room_ - size_ <= n) setRoom(std::max(room_ * 2, std::max<std::size_t>(size_ + n + 1, 64)));
             char* out = data_ + size_;
-            if (n != 0) std::memcpy(out, text, n);
+            copyText(out, text, n);
             out[n] = '\0';
             size_ += n + 1;
         }
@@ -253,6 +253,26 @@ private:
 
     private:
         void setRoom(std::size_t room);
+        // Copies n bytes; the short texts of most cells without a call.
+        static void copyText(char* to, const char* from, std::size_t n) {
+            if (n >= 8 && n <= 16) {
+                std::uint64_t a, b;
+                std::memcpy(&a, from, 8);
+                std::memcpy(&b, from + n - 8, 8);
+                std::memcpy(to, &a, 8);
+                std::memcpy(to + n - 8, &b, 8);
+            } else if (n >= 4 && n < 8) {
+                std::uint32_t a, b;
+                std::memcpy(&a, from, 4);
+                std::memcpy(&b, from + n - 4, 4);
+                std::memcpy(to, &a, 4);
+                std::memcpy(to + n - 4, &b, 4);
+            } else if (n < 4) {
+                for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+            } else {
+                std::memcpy(to, from, n);
+            }
+        }
 
         char* data_ = nullptr;
         std::size_t size_ = 0;
