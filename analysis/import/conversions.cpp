@@ -486,12 +486,16 @@ bool convertArticulations(Conversion& conversion) {
     // An element number the reader found good needs no second check.
     const int numbersChecked = checkedKind(conversion, source, articulation::kElementNumber);
     bool whole = false;  // not needed: the stiffness is only read
+    SourceColumn numbers(conversion, source, articulation::kElementNumber);
+    SourceColumn stiffnesses(conversion, source, articulation::kRotationalStiffness);
     while (row.next()) {
-        if (std::fabs(leadingReal(row.at(articulation::kRotationalStiffness), whole)) < 1e-9) {
-            hinge.setPassed(conversion, row.at(articulation::kElementNumber), numbersChecked);
+        const std::string_view number = numbers.next();
+        const std::string_view rotational = stiffnesses.next();
+        if (std::fabs(leadingReal(rotational, whole)) < 1e-9) {
+            hinge.setPassed(conversion, number, numbersChecked);
         } else {
-            joint.set(conversion, row.at(articulation::kElementNumber));
-            stiffness.set(conversion, row.at(articulation::kRotationalStiffness));
+            joint.set(conversion, number);
+            stiffness.set(conversion, rotational);
         }
     }
     finishLegacySource(conversion, source);
@@ -581,13 +585,12 @@ constexpr std::size_t kRampCount = 5;
 // of them are given; empty otherwise. The ramps read as numbers are kept in
 // `ramps` with whether each text is that number alone (`whole`); none is read
 // when one is missing.
-std::string_view addedLength(const MenuRows& row, double (&ramps)[kRampCount], bool (&whole)[kRampCount],
-                             char (&length)[kFixedTextRoom]) {
-    namespace legacy = column::WinchElements_1516;
+std::string_view addedLength(const std::string_view (&texts)[kRampCount], double (&ramps)[kRampCount],
+                             bool (&whole)[kRampCount], char (&length)[kFixedTextRoom]) {
     for (bool& w : whole) w = false;
     for (std::size_t c = 0; c < kRampCount; ++c)
-        if (row.at(legacy::kVelocity + c).empty()) return std::string_view();
-    for (std::size_t c = 0; c < kRampCount; ++c) ramps[c] = leadingReal(row.at(legacy::kVelocity + c), whole[c]);
+        if (texts[c].empty()) return std::string_view();
+    for (std::size_t c = 0; c < kRampCount; ++c) ramps[c] = leadingReal(texts[c], whole[c]);
     const double v = ramps[0], t1 = ramps[1], t2 = ramps[2], t3 = ramps[3], t4 = ramps[4];
     const double added = v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3));
     return fixedText(added, 6, length);
@@ -608,21 +611,26 @@ bool convertWinches(Conversion& conversion) {
     if (!namesSet) setName.reserve(row.rows());
     added.reserve(row.rows());
     std::vector<ImportTarget> ramps;
+    std::vector<SourceColumn> rampTexts;
     bool rampsSet[kRampCount] = {};
     ramps.reserve(std::size(kRamps));
+    rampTexts.reserve(std::size(kRamps));
     for (std::size_t c = 0; c < kRampCount; ++c) {
         ramps.emplace_back(conversion, menu::kWinchElements_1036, kRamps[c]);
         rampsSet[c] = ramps.back().setColumn(conversion, source, legacy::kVelocity + c);
         if (!rampsSet[c]) ramps.back().reserve(row.rows());
+        rampTexts.emplace_back(conversion, source, legacy::kVelocity + c);
     }
     // A length printed from a finite value is a real number: it passes that check.
     constexpr int kRealKind = 14;
     double values[kRampCount] = {};
     bool whole[kRampCount] = {};
     char length[kFixedTextRoom];
+    std::string_view texts[kRampCount];
     while (row.next()) {
         if (!namesSet) setName.set(conversion, row.at(legacy::kSetName));
-        const std::string_view text = addedLength(row, values, whole, length);
+        for (std::size_t c = 0; c < kRampCount; ++c) texts[c] = rampTexts[c].next();
+        const std::string_view text = addedLength(texts, values, whole, length);
         if (!text.empty() && !text.ends_with("nan") && !text.ends_with("inf"))
             added.setPassed(conversion, text, kRealKind);
         else
@@ -631,7 +639,7 @@ bool convertWinches(Conversion& conversion) {
             if (rampsSet[c]) continue;
             // A ramp read whole already has its check's verdict: a passing one is
             // not read again.
-            const std::string_view ramp = row.at(legacy::kVelocity + c);
+            const std::string_view ramp = texts[c];
             const int kind = ramps[c].valueType();
             if (whole[c] && realCheckPasses(kind, values[c]).value_or(false))
                 ramps[c].setPassed(conversion, ramp, kind);
@@ -693,11 +701,13 @@ bool convertDrift(Conversion& conversion) {
     std::string_view previous;
     bool whole = false;  // not needed: the frequency is only read
     char periodText[kFixedTextRoom];
+    SourceColumn dofs(conversion, source, drift::kDof);
+    SourceColumn frequencies(conversion, source, drift::kDriftMotionFrequency);
     while (row.next()) {
-        const int number = driftDof(row.at(drift::kDof));
+        const int number = driftDof(dofs.next());
         const std::string_view text =
             number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
-        const double f = leadingReal(row.at(drift::kDriftMotionFrequency), whole);
+        const double f = leadingReal(frequencies.next(), whole);
         if (!vesselsSet) vessel.setPassed(conversion, row.at(drift::kVessel), vesselsChecked);
         dof.setPassed(conversion, text, kDofKind);
         if (!amplitudesSet) amplitude.setPassed(conversion, row.at(drift::kAmplitude), amplitudesChecked);

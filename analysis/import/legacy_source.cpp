@@ -46,6 +46,16 @@ int checkedKind(const Conversion& conversion, const LegacySource& source, std::s
     return kind;
 }
 
+SourceColumn::SourceColumn(const Conversion& conversion, const LegacySource& source, std::size_t column)
+    : rows_(source.rows ? &*source.rows : nullptr), column_(column) {
+    if (!rows_ || !rows_->ok() || !source.menu || column >= source.menu->columns.size() || !rows_->plain(column))
+        return;
+    const CellList& cells = conversion.catalogue.cells(*source.menu, column);
+    if (cells.size() != rows_->rows()) return;
+    direct_ = true;
+    cells_ = CellList::Cursor(cells);
+}
+
 void finishLegacySource(Conversion& conversion, const LegacySource& source) {
     if (source.menu) emptyMenu(conversion, *source.menu);
 }

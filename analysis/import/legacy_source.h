@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/reader/import_access.h"
 #include "conversion/writer_state.h"
 #include "validation/value_check.h"
@@ -15,7 +16,6 @@
 namespace kv3d {
 
 struct Conversion;
-class CellList;
 struct Menu;
 
 enum class SourceState {
@@ -40,6 +40,22 @@ SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& s
 int checkedKind(const Conversion& conversion, const LegacySource& source, std::size_t column);
 // Empties the source menu once its data has been moved.
 void finishLegacySource(Conversion& conversion, const LegacySource& source);
+
+// A column of a resolved source read row by row: straight from its cells when
+// its values are its cells (MenuRows::plain) and it has one for every row,
+// otherwise through the source's rows. next() gives the value of the source's
+// current row, asked once in every row, in order.
+class SourceColumn {
+public:
+    SourceColumn(const Conversion& conversion, const LegacySource& source, std::size_t column);
+    std::string_view next() { return direct_ ? cells_.next() : rows_->at(column_); }
+
+private:
+    const MenuRows* rows_ = nullptr;
+    std::size_t column_ = 0;
+    bool direct_ = false;
+    CellList::Cursor cells_;
+};
 
 // A column of a current menu that a conversion fills, found once for the whole
 // conversion, with its reading check built once. A value that becomes a new row of
