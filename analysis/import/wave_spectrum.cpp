@@ -128,11 +128,22 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     if (state != SourceState::Resolved) return state == SourceState::NoData;
 
     MenuRows& row = *source.rows;
+    // Columns copied as they are are set at once when they can be (and no other
+    // value of a row goes to the same column).
+    auto computed = [&wave](std::string_view name) {
+        return (wave.harmonics1 != kNone && name == "Number of Harmonics") ||
+               (wave.directionsA != kNone && name == "Wave Directions") || name == "Dominant Direction" ||
+               name == "Wave Spreading Exponent";
+    };
     std::vector<ImportTarget> copied;
+    std::vector<bool> copiedSet(wave.copied.size(), false);
     copied.reserve(wave.copied.size());
-    for (int c : wave.copied) {
-        copied.emplace_back(conversion, wave.target, source.menu->columns[static_cast<std::size_t>(c)].name);
-        copied.back().reserve(row.rows());
+    for (std::size_t i = 0; i < wave.copied.size(); ++i) {
+        const std::size_t c = static_cast<std::size_t>(wave.copied[i]);
+        const char* const name = source.menu->columns[c].name;
+        copied.emplace_back(conversion, wave.target, name);
+        copiedSet[i] = !computed(name) && copied.back().setColumn(conversion, source, c);
+        if (!copiedSet[i]) copied.back().reserve(row.rows());
     }
     ImportTarget harmonicsColumn(conversion, wave.target, "Number of Harmonics");
     ImportTarget directionsColumn(conversion, wave.target, "Wave Directions");
@@ -140,15 +151,21 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     ImportTarget exponentColumn(conversion, wave.target, "Wave Spreading Exponent");
     if (wave.harmonics1 != kNone) harmonicsColumn.reserve(row.rows());
     if (wave.directionsA != kNone) directionsColumn.reserve(row.rows());
-    dominantColumn.reserve(row.rows());
+    bool dominantCopied = false;  // a copied column going to the dominant direction's too
+    for (const int c : wave.copied)
+        dominantCopied = dominantCopied ||
+                         std::string_view(source.menu->columns[static_cast<std::size_t>(c)].name) == "Dominant Direction";
+    const bool dominantSet =
+        !dominantCopied && dominantColumn.setColumn(conversion, source, static_cast<std::size_t>(wave.dominant));
+    if (!dominantSet) dominantColumn.reserve(row.rows());
     exponentColumn.reserve(row.rows());
 
     while (row.next()) {
         for (std::size_t i = 0; i < copied.size(); ++i)
-            copied[i].set(conversion, row.at(static_cast<std::size_t>(wave.copied[i])));
+            if (!copiedSet[i]) copied[i].set(conversion, row.at(static_cast<std::size_t>(wave.copied[i])));
         if (wave.harmonics1 != kNone) harmonicsColumn.set(conversion, harmonics(wave, row));
         if (wave.directionsA != kNone) directionsColumn.set(conversion, directions(wave, row));
-        dominantColumn.set(conversion, row.at(static_cast<std::size_t>(wave.dominant)));
+        if (!dominantSet) dominantColumn.set(conversion, row.at(static_cast<std::size_t>(wave.dominant)));
         const std::string_view exponent = row.at(static_cast<std::size_t>(wave.exponent));
         // An exponent that is not meaningful leaves this row's cell empty, so the
         // exponents of later rows stay on their own rows.
