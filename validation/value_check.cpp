@@ -86,8 +86,17 @@ inline bool scanReal(std::string_view text, double& value) {
     return true;
 }
 
-// The texts the scan leaves: the C library's conversion decides.
+// The texts the scan leaves: the C library's conversion decides. It reads only
+// white space, a sign and digits up to the end of the copy's C text (its first
+// NUL), so a text holding another character of the portable set before that is
+// none (the conversion would stop there): no copy is made for it. Bytes past
+// that set are left to the library, whose locale tells what white space is.
 [[gnu::noinline]] bool readIntegerByLibrary(std::string_view text, long& value) {
+    for (const char c : text) {
+        if (c == '\0') break;
+        const bool read = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
+        if (!read && static_cast<unsigned char>(c) < 0x80) return false;
+    }
     const std::string copy(text);
     const char* start = copy.c_str();
     char* end = nullptr;

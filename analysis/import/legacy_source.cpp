@@ -233,12 +233,17 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
 }
 
 long long leadingInteger(std::string_view text) {
-    // Read as the C library's strtoll() reads a C text in base 10 (its white
-    // space that of the "C" locale; a NUL ends the text), then held at the bounds
-    // of an int: past them the exact value no longer matters.
+    // Read as the C library's strtoll() reads a C text in base 10 (a NUL ends the
+    // text), then held at the bounds of an int: past them the exact value no
+    // longer matters. White space is the portable set's; a byte past that set
+    // where the number would start is left to the library, whose locale decides.
     constexpr long long kPast = static_cast<long long>(INT_MAX) + 2;  // past either bound
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
+        const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
+        return std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+    }
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long value = 0;
