@@ -57,6 +57,8 @@ void CellList::clear() {
     lines_ = nullptr;
     end_ = nullptr;
     lineRows_ = 0;
+    linesPast_ = nullptr;
+    linesChecked_ = false;
     lastRow_ = kNone;
     last_ = nullptr;
     wide_ = false;
@@ -88,14 +90,75 @@ void CellList::assign(std::initializer_list<std::string_view> values) {
 }
 
 void CellList::assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
-                           std::size_t rows, std::size_t firstEmpty) {
+                           std::size_t rows, std::size_t firstEmpty, const char* past, bool checked) {
     clear();
     if (rows == 0) return;
     input_ = std::move(owner);
     lines_ = first;
     end_ = end;
     lineRows_ = rows;
+    linesPast_ = past;
+    linesChecked_ = checked;
     firstEmpty_ = firstEmpty < rows ? firstEmpty : kNone;
+}
+
+void CellList::assignLinesOf(const CellList& other, bool checked) {
+    if (&other == this) {
+        linesChecked_ = checked;
+        return;
+    }
+    assignLines(other.input_, other.lines_, other.end_, other.lineRows_, other.firstEmpty_, other.linesPast_,
+                checked);
+}
+
+void CellList::appendLinesOf(const CellList& other) {
+    if (&other == this || other.lineRows_ == 0) return;
+    if (padRows_ != 0) padOut();
+    // Lines that each end in an LF, with no CR and no NUL among them, are copied
+    // in one piece: every row's LF then becomes the NUL that ends its text.
+    const std::size_t span = other.linesPast_ != nullptr && other.linesPast_ > other.lines_
+                                 ? static_cast<std::size_t>(other.linesPast_ - other.lines_)
+                                 : 0;
+    if (span != 0 && !wide_ && text_.size() + span <= UINT32_MAX && other.linesPast_[-1] == '\n' &&
+        !std::memchr(other.lines_, '\r', span) && !std::memchr(other.lines_, '\0', span)) {
+        const std::size_t base = text_.size();
+        const std::size_t heldEnds = ends_.size();
+        const std::size_t heldEmpty = firstEmpty_;
+        ends_.reserve(heldEnds + other.lineRows_);
+        char* const copy = text_.appendBytes(other.lines_, span);
+        const char* line = other.lines_;
+        std::size_t row = 0;
+        for (; row < other.lineRows_; ++row) {
+            const char* const stop = findLineStop(line);  // in `other`'s text: the read ahead is there
+            if (*stop != '\n') break;
+            const std::size_t at = static_cast<std::size_t>(stop - other.lines_);
+            if (stop == line) noteEmpty(size());
+            copy[at] = '\0';
+            ends_.push_back(static_cast<std::uint32_t>(base + at));
+            line = stop + 1;
+        }
+        if (row == other.lineRows_) {
+            text_.truncate(base + static_cast<std::size_t>(line - other.lines_));
+            return;
+        }
+        // The lines ended before the rows did (not met): row by row below.
+        text_.truncate(base);
+        ends_.resize(heldEnds);
+        firstEmpty_ = heldEmpty;
+    }
+    // A row takes its text and a NUL: no more than its line and line end.
+    if (other.linesPast_ != nullptr && other.linesPast_ >= other.lines_)
+        text_.reserve(text_.size() + static_cast<std::size_t>(other.linesPast_ - other.lines_));
+    if (wide_) wideEnds_.reserve(wideEnds_.size() + other.lineRows_);
+    else ends_.reserve(ends_.size() + other.lineRows_);
+    Cursor rows(other);
+    for (std::size_t i = 0; i < other.lineRows_; ++i) appendWhole(rows.next());
+}
+
+bool CellList::linesMayHold(char c) const {
+    if (lineRows_ == 0) return false;
+    if (linesPast_ == nullptr || linesPast_ < lines_) return true;
+    return std::memchr(lines_, c, static_cast<std::size_t>(linesPast_ - lines_)) != nullptr;
 }
 
 void CellList::TextBlock::setRoom(std::size_t room) {
@@ -119,22 +182,18 @@ void CellList::padOut() {
 }
 
 void CellList::append(std::string_view value) {
-    if (padRows_ != 0) padOut();
-    std::size_t n = value.size();
-    if (n != 0) {
-        if (const void* nul = std::memchr(value.data(), '\0', n))
-            n = static_cast<std::size_t>(static_cast<const char*>(nul) - value.data());
-    }
-    if (n == 0) noteEmpty(size());
-    const std::size_t end = text_.size() + n;
-    text_.appendWithNul(value.data(), n);
-    if (!wide_ && end > UINT32_MAX) {
+    if (const void* nul = value.empty() ? nullptr : std::memchr(value.data(), '\0', value.size()))
+        value = value.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - value.data()));
+    appendWhole(value);
+}
+
+void CellList::pushWideEnd(std::size_t end) {
+    if (!wide_) {
         wideEnds_.assign(ends_.begin(), ends_.end());
         std::vector<std::uint32_t>().swap(ends_);
         wide_ = true;
     }
-    if (wide_) wideEnds_.push_back(end);
-    else ends_.push_back(static_cast<std::uint32_t>(end));
+    wideEnds_.push_back(end);
 }
 
 void CellList::resize(std::size_t rows) {

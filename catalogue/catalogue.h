@@ -63,12 +63,40 @@ public:
     // buffer `owner` (which the list keeps alive) whose text ends at `end`, where
     // a NUL and kReadAhead - 1 more readable bytes follow it; `firstEmpty` is the
     // first empty row (kNone: none).
+    // `past` is where the text after the last row's line starts, and `checked`
+    // tells that every row not empty passed the reading check of the column it
+    // was read for (see linesChecked()).
     void assignLines(std::shared_ptr<const char[]> owner, const char* first, const char* end,
-                     std::size_t rows, std::size_t firstEmpty);
+                     std::size_t rows, std::size_t firstEmpty, const char* past = nullptr,
+                     bool checked = false);
+    // The list becomes a view of the same lines as `other`, which holds no rows
+    // but lines (onlyLines()): the same rows, at no cost per row. `checked` is
+    // linesChecked() for this list's column, which may not be the other's.
+    void assignLinesOf(const CellList& other, bool checked);
+    // Appends copies of the rows of `other` (another list), which holds no rows
+    // but lines: as append() of each in turn, the room found at once.
+    void appendLinesOf(const CellList& other);
+    // True when the list holds rows and every one is a line of a file.
+    bool onlyLines() const { return lineRows_ != 0 && ownedRows() == 0 && padRows_ == 0; }
+    // True when every line row that is not empty passed the reading check of the
+    // column the reader read it for, with no message.
+    bool linesChecked() const { return linesChecked_; }
+    // False when no line row holds the character `c` (checked in one scan of the
+    // lines); true when one may.
+    bool linesMayHold(char c) const;
     // Room for `rows` more rows holding `bytes` more characters in all.
     void reserve(std::size_t rows, std::size_t bytes);
     // Appending costs O(1) amortised.
     void append(std::string_view value);
+    // The same for a value known to hold no NUL.
+    void appendWhole(std::string_view value) {
+        if (padRows_ != 0) padOut();
+        if (value.empty()) noteEmpty(size());
+        const std::size_t end = text_.size() + value.size();
+        text_.appendWithNul(value.data(), value.size());
+        if (!wide_ && end <= UINT32_MAX) ends_.push_back(static_cast<std::uint32_t>(end));
+        else pushWideEnd(end);
+    }
     // Drops rows past `rows`, or appends empty texts up to it.
     void resize(std::size_t rows);
     // Gives back the room reserved beyond the texts held.
@@ -198,9 +226,18 @@ private:
         void appendWithNul(const char* text, std::size_t n) {
             if (room_ - size_ <= n) setRoom(std::max(room_ * 2, std::max<std::size_t>(size_ + n + 1, 64)));
             char* out = data_ + size_;
-            if (n != 0) std::memcpy(out, text, n);
+            copyText(out, text, n);
             out[n] = '\0';
             size_ += n + 1;
+        }
+        // Appends `n` bytes of `text` as they are: where the copy starts, valid
+        // until the block grows again.
+        char* appendBytes(const char* text, std::size_t n) {
+            if (room_ - size_ < n) setRoom(std::max(room_ * 2, std::max<std::size_t>(size_ + n, 64)));
+            char* out = data_ + size_;
+            if (n != 0) std::memcpy(out, text, n);
+            size_ += n;
+            return out;
         }
         // Drops the bytes past `size` (not more than held).
         void truncate(std::size_t size) { size_ = size; }
@@ -216,6 +253,26 @@ private:
 
     private:
         void setRoom(std::size_t room);
+        // Copies n bytes; the short texts of most cells without a call.
+        static void copyText(char* to, const char* from, std::size_t n) {
+            if (n >= 8 && n <= 16) {
+                std::uint64_t a, b;
+                std::memcpy(&a, from, 8);
+                std::memcpy(&b, from + n - 8, 8);
+                std::memcpy(to, &a, 8);
+                std::memcpy(to + n - 8, &b, 8);
+            } else if (n >= 4 && n < 8) {
+                std::uint32_t a, b;
+                std::memcpy(&a, from, 4);
+                std::memcpy(&b, from + n - 4, 4);
+                std::memcpy(to, &a, 4);
+                std::memcpy(to + n - 4, &b, 4);
+            } else if (n < 4) {
+                for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+            } else {
+                std::memcpy(to, from, n);
+            }
+        }
 
         char* data_ = nullptr;
         std::size_t size_ = 0;
@@ -237,12 +294,15 @@ private:
         if (firstEmpty_ == kNone) firstEmpty_ = row;
     }
     void padOut();  // turns the padded empty rows into owned ones
+    void pushWideEnd(std::size_t end);  // an end once the texts pass 4 GiB, or after
 
     // Rows read from a file.
     std::shared_ptr<const char[]> input_;
     const char* lines_ = nullptr;
     const char* end_ = nullptr;
     std::size_t lineRows_ = 0;
+    const char* linesPast_ = nullptr;  // where the text after the lines starts; null: not known
+    bool linesChecked_ = false;
     // The start of rows 0, 64, 128, ... as far as operator[] went; made by the
     // first walk past them.
     mutable std::vector<const char*> marks_;

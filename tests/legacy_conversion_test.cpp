@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/import/conversions.h"
+#include "analysis/import/legacy_source.h"
 #include "catalogue/reader/import_access.h"
 #include "catalogue/reader/reader.h"
 #include "catalogue/tables/ids.h"
@@ -508,6 +509,71 @@ TEST_F(LegacyConversionTest, ComputedConversions) {
 }
 
 // ---- The random-wave family ------------------------------------------------------
+
+// Whole legacy columns are copied at once when nothing would tell it apart from
+// copying them row by row: a value failing its check, or holding a BEL, keeps
+// every row where it is and every ERROR after the rows before it.
+TEST_F(LegacyConversionTest, ColumnsCopiedWholeKeepEveryRowAndMessage) {
+    const ConversionCase cases[] = {
+        {"1511 with bad values in two columns and a direction carried down",
+         file().menu("Current - Piecewise Linear", {{"Elevation Above Mudline", {"0.0", "-10.0", "deep"}},
+                                                    {"Velocity", {"1.0", "fast", "0.5"}},
+                                                    {"Direction", {"30.0", "", "45.0"}}}),
+         {},
+         "1055 Current - Piecewise Linear\n"
+         "  Elevation Above Datum: [0.0] [-10.0] [deep]\n"
+         "  Velocity: [1.0] [fast] [0.5]\n"
+         "  Direction: [30.0] [30.0] [45.0]\n"
+         "messages:\n"
+         "ERROR: During import of menu 'Current - Piecewise Linear': Velocity must be a real number.\n"
+         "\"fast\" is an invalid value.\n"
+         "ERROR: During import of menu 'Current - Piecewise Linear': Elevation Above Datum must be a real "
+         "number.\n\"deep\" is an invalid value.\n"},
+        {"1516 into a 1036 that holds a row, a set name with a BEL",
+         file()
+             .menu("Winch Elements", {{"Set Name", {"W0"}}, {"Added Length", {"5.0"}}, {"Velocity", {"1"}},
+                                      {"Ramp-up Start", {"0"}}, {"Ramp-up End", {"1"}}, {"Ramp-down Start", {"2"}},
+                                      {"Ramp-down End", {"3"}}}, 2)
+             .menu("Winch Elements", {{"Set Name", {"W1", "W\a2"}}, {"Velocity", {"2", "1.5"}},
+                                      {"Ramp-up Start", {"0", "0"}}, {"Ramp-up End", {"10", "4"}},
+                                      {"Ramp-down Start", {"20", "6"}}, {"Ramp-down End", {"30", "10"}}}),
+         {},
+         "1036 Winch Elements\n"
+         "  Set Name: [W0] [W1] [W 2]\n"
+         "  Added Length: [5.0] [40.000000] [9.000000]\n"
+         "  Velocity: [1] [2] [1.5]\n"
+         "  Ramp-up Start: [0] [0] [0]\n"
+         "  Ramp-up End: [1] [10] [4]\n"
+         "  Ramp-down Start: [2] [20] [6]\n"
+         "  Ramp-down End: [3] [30] [10]\n"},
+        {"1521 with a bad amplitude: the vessels carried down, the phases' default",
+         file().menu("Vessel - Drift", {{"Vessel", {"V1", "", "V2"}},
+                                        {"dof", {"Surge", "Sway", "Heave"}},
+                                        {"Amplitude", {"1.0", "-2.0", "3.0"}},
+                                        {"Phase Lag", {"", "10", ""}},
+                                        {"Drift Motion Frequency", {"0.5", "0.25", "0.1"}}}),
+         {},
+         "1113 Vessel Motion - Sinusoidal Drift - Define\n"
+         "  Vessel: [V1] [V1] [V2]\n"
+         "  DOF: [2] [3] [1]\n"
+         "  Amplitude: [1.0] [-2.0] [3.0]\n"
+         "  Phase: [0.0] [10] [0.0]\n"
+         "  Period: [2.000] [4.000] [10.000]\n"},
+    };
+    for (const ConversionCase& c : cases) check(c);
+}
+
+TEST(LeadingInteger, ReadsAsTheCLibraryDoesHeldAtTheBoundsOfAnInt) {
+    const std::pair<std::string, long long> cases[] = {
+        {"42", 42},          {"  -7x", -7},     {"\t\n+12 3", 12},  {"", 0},
+        {"abc", 0},          {"+", 0},          {"- 5", 0},         {"+-5", 0},
+        {"007", 7},          {"2147483647", 2147483647},            {"2147483648", 2147483647},
+        {"-2147483648", -2147483648LL},         {"-2147483649", -2147483648LL},
+        {"99999999999999999999999999", 2147483647},                 {"-99999999999999999999999999", -2147483648LL},
+        {std::string("12\0" "34", 5), 12},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(leadingInteger(text), value) << text;
+}
 
 TEST_F(LegacyConversionTest, WaveSpectrumPairsExponentsAndOptions) {
     const ConversionCase cases[] = {

@@ -439,5 +439,49 @@ TEST(RealCheckPasses, GivesTheRealKindsVerdicts) {
     EXPECT_TRUE(valueCheck("X", "0.0", 12).has_value());
 }
 
+TEST(ValueCheckImplies, HoldsOnlyWhereEveryTextPassingTheOneKindPassesTheOther) {
+    struct Case {
+        int passed;
+        int kind;
+        bool implies;
+    };
+    const Case cases[] = {
+        {14, 14, true},    // the same kind
+        {12, 14, true},    // a positive number is a real number
+        {26, 14, true},    // so is one in -180..180
+        {12, 15, true},    // and a positive one is >= 0
+        {16, 31, true},    // 0..1 lies in 0..100
+        {17, 16, true},    // [0, 1) in [0, 1]
+        {25, 16, true},    // (0, 1] in [0, 1]
+        {16, 17, false},   // 1 passes [0, 1], not [0, 1)
+        {15, 12, false},   // 0 is >= 0, not positive
+        {14, 12, false},
+        {26, 31, false},   // -1 is in -180..180, not a percentage
+        {18, 35, true},    // above 1 is at least 1
+        {35, 18, false},   // 1 is at least 1, not above it
+        {11, 13, false},   // integer kinds: only the same kind
+        {10, 14, false},   // free text is no number
+        {14, 10, true},    // no check on free text
+        {27, 138, true},   // nor on an unchecked kind
+        {9, 9, false},     // a choice check is its column's
+        {14, 9, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(valueCheckImplies(c.passed, c.kind), c.implies) << c.passed << " -> " << c.kind;
+
+    // Wherever it holds, a text that passes the first kind passes the second.
+    const char* texts[] = {"0",    "-0",   "0.0",   "1",     "1.0",  "0.5",  "0.9999", "-0.3333333333333333",
+                           "-0.4", "100",  "100.5", "180",   "-180", "181",  "2",      "1e-300",
+                           "-1e3", "7",    " 3.5",  "3.5 ",  "abc",  "1e400", "0x10",  "-1"};
+    for (int passed = 0; passed < 140; ++passed) {
+        for (int kind = 0; kind < 140; ++kind) {
+            if (!valueCheckImplies(passed, kind) || passed == kChoiceType || kind == kChoiceType) continue;
+            for (const char* text : texts) {
+                if (valueCheck("X", text, passed)) continue;
+                EXPECT_FALSE(valueCheck("X", text, kind)) << passed << " -> " << kind << " \"" << text << "\"";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv3d

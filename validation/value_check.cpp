@@ -86,8 +86,17 @@ inline bool scanReal(std::string_view text, double& value) {
     return true;
 }
 
-// The texts the scan leaves: the C library's conversion decides.
+// The texts the scan leaves: the C library's conversion decides. It reads only
+// white space, a sign and digits up to the end of the copy's C text (its first
+// NUL), so a text holding another character of the portable set before that is
+// none (the conversion would stop there): no copy is made for it. Bytes past
+// that set are left to the library, whose locale tells what white space is.
 [[gnu::noinline]] bool readIntegerByLibrary(std::string_view text, long& value) {
+    for (const char c : text) {
+        if (c == '\0') break;
+        const bool read = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ' ' || (c >= '\t' && c <= '\r');
+        if (!read && static_cast<unsigned char>(c) < 0x80) return false;
+    }
     const std::string copy(text);
     const char* start = copy.c_str();
     char* end = nullptr;
@@ -333,14 +342,20 @@ const CheckRow* findRow(int code) {
     return i < std::size(kCheckTable) ? &kCheckTable[i] : nullptr;
 }
 
-// The message of a failing value check.
-std::string invalidValue(std::string_view columnName, const CheckRow& row, std::string_view text) {
-    std::string message(columnName);
+// The message of a failing value check, written into `message` (its room kept).
+void writeInvalidValue(std::string& message, std::string_view columnName, const CheckRow& row,
+                       std::string_view text) {
+    message.assign(columnName);
     message += " must be ";
     message += row.description;
     message += ".\n\"";
     message += text;
     message += "\" is an invalid value.";
+}
+
+std::string invalidValue(std::string_view columnName, const CheckRow& row, std::string_view text) {
+    std::string message;
+    writeInvalidValue(message, columnName, row, text);
     return message;
 }
 
@@ -354,6 +369,56 @@ std::optional<bool> realCheckPasses(int valueType, double value) {
     case 15: return nonNegative(value);
     default: return std::nullopt;
     }
+}
+
+namespace {
+
+// The kinds that read a real number and test only its range: the values they
+// pass, bound by bound (an infinite bound is open).
+struct RealRange {
+    int code;
+    double low;
+    bool lowIn;
+    double high;
+    bool highIn;
+};
+
+constexpr double kInfinity = HUGE_VAL;
+
+constexpr RealRange kRealRanges[] = {
+    {12, 0.0, false, kInfinity, false},       {14, -kInfinity, false, kInfinity, false},
+    {15, 0.0, true, kInfinity, false},        {16, 0.0, true, 1.0, true},
+    {17, 0.0, true, 1.0, false},              {18, 1.0, false, kInfinity, false},
+    {21, 0.0, true, 0.5, true},               {24, -0.3333333333333333, true, 0.0, true},
+    {25, 0.0, false, 1.0, true},              {26, -180.0, true, 180.0, true},
+    {31, 0.0, true, 100.0, true},             {35, 1.0, true, kInfinity, false},
+};
+
+const RealRange* findRealRange(int code) {
+    for (const RealRange& range : kRealRanges)
+        if (range.code == code) return &range;
+    return nullptr;
+}
+
+// True when a kind's check passes every text: no value check at all.
+bool unchecked(int kind) {
+    return kind != kChoiceType && (kind == kFreeText || kind >= kUncheckedFlag || findRow(kind) == nullptr);
+}
+
+}  // namespace
+
+bool valueCheckImplies(int passed, int kind) {
+    if (unchecked(kind)) return true;
+    if (passed == kChoiceType) return false;
+    if (passed == kind) return true;
+    if (passed >= kUncheckedFlag) return false;
+    const RealRange* inner = findRealRange(passed);
+    const RealRange* outer = findRealRange(kind);
+    if (!inner || !outer) return false;
+    const bool low = inner->low > outer->low || (inner->low == outer->low && (outer->lowIn || !inner->lowIn));
+    const bool high =
+        inner->high < outer->high || (inner->high == outer->high && (outer->highIn || !inner->highIn));
+    return low && high;
 }
 
 std::optional<std::string> valueCheck(std::string_view columnName, std::string_view text,
@@ -403,7 +468,7 @@ bool readingCheck(std::string_view text, const Column& column, std::string& mess
     if (column.valueType == kFreeText) return false;
     const CheckRow* row = findRow(column.valueType);
     if (row == nullptr || row->passes(text)) return false;
-    message = invalidValue(name, *row, text);
+    writeInvalidValue(message, name, *row, text);
     return true;
 }
 

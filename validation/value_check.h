@@ -90,6 +90,12 @@ double leadingReal(std::string_view text, bool& whole);
 // >= 0.0 (15) or a positive number (12); none for any other kind.
 std::optional<bool> realCheckPasses(int valueType, double value);
 
+// True when every text that passes the value check of kind `passed` passes the
+// value check of kind `kind` too, as far as the kinds tell: the same kind (not a
+// choice, whose check is its column's), a kind without a check, or two kinds that
+// read a real number whose ranges nest (a positive number is a real number).
+bool valueCheckImplies(int passed, int kind);
+
 // Drops every blank that follows a blank or a comma, and lets a comma that follows
 // a blank take that blank's place: a blank is never next to a comma and never
 // doubled. A leading blank and one trailing blank survive; commas stay.

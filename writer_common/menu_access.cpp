@@ -143,6 +143,8 @@ public:
         while (rows_.row() < row) skip();
     }
 
+    // True when every value is its cell's text.
+    bool plain() const { return plain_; }
     // Rows read or stepped past so far.
     std::size_t row() const { return rows_.row(); }
     // The rows of the column's cell list.
@@ -439,6 +441,10 @@ bool MenuRows::next() {
     return true;
 }
 
+bool MenuRows::plain(std::size_t column) const {
+    return column < columns_ && cursors_->columns[column].plain();
+}
+
 std::string_view MenuRows::resolve(std::size_t column) const {
     // Reached only after a first next(): before it, every value's row (0) is current.
     Value& value = values_[column];
@@ -464,6 +470,16 @@ bool visitResolvedColumn(const Conversion& conversion, const Menu& menu, std::si
         if (!cursor.next(value, failure)) return false;
         visit(value);
     }
+    return true;
+}
+
+bool appendResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column, CellList& into) {
+    if (column >= menu.columns.size()) return false;
+    ColumnCursor cursor(conversion, menu, column);
+    std::string failure;
+    if (!cursor.present(failure)) return false;
+    into.reserve(cursor.size(), 0);
+    for (std::size_t i = 0; i < cursor.size(); ++i) into.appendWhole(cursor.nextResolved());
     return true;
 }
 

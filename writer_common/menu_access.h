@@ -22,6 +22,7 @@
 namespace kv3d {
 
 struct Conversion;
+class CellList;
 class TextFile;
 
 using ValueList = std::vector<std::string>;
@@ -41,6 +42,12 @@ std::optional<ValueList> resolveColumn(Conversion& conversion, const Menu& menu,
 // when the column does not resolve, after handing the rows before the failing one.
 bool visitResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column,
                          const std::function<void(std::string_view)>& visit);
+
+// The resolved values of one column of a menu that resolves (menuData() passes)
+// appended to `into` in row order, each as CellList::appendWhole() appends it
+// (no value holds a NUL: each is a cell, a text of the catalogue or a counter).
+// False, with nothing appended, when the column has no cell list.
+bool appendResolvedColumn(const Conversion& conversion, const Menu& menu, std::size_t column, CellList& into);
 
 // Menu-data check: resolves every column into `values`; false (values empty) after
 // logging an ERROR ("data required in empty menu" or a column's error).
@@ -79,6 +86,9 @@ public:
 
     bool ok() const { return ok_; }
     std::size_t rows() const { return rows_; }
+    // True when every value of column `column` is its cell's text: no rule of the
+    // column changes one (no choice mapping, no empty cell to fill).
+    bool plain(std::size_t column) const;
     // Moves to the next row (the first at the first call); false past the last,
     // the last row staying current.
     bool next();

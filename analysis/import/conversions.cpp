@@ -430,22 +430,39 @@ bool runDirect(Conversion& conversion, const DirectConversion& entry) {
     }
     MenuRows& row = *source.rows;
     const std::size_t rows = entry.rows == Rows::First ? std::min<std::size_t>(1, row.rows()) : row.rows();
-    // Target columns are found once for the whole menu.
+    // Target columns are found once for the whole menu. A column that takes a
+    // whole source column, row for row, with nothing else setting it on the way
+    // is set at once when it can be.
     std::vector<ImportTarget> targets;
+    std::vector<bool> set(entry.moves.size(), false);
     targets.reserve(entry.moves.size());
-    for (const Move& move : entry.moves) {
+    const bool wholeRows = entry.rows == Rows::All && entry.flag == ImportFlag::Add && !entry.rowWhen && !entry.after;
+    for (std::size_t m = 0; m < entry.moves.size(); ++m) {
+        const Move& move = entry.moves[m];
         targets.emplace_back(conversion, move.menu, move.column);
-        targets.back().reserve(rows);
+        bool alone = wholeRows && move.source >= 0 && !move.only;
+        for (std::size_t other = 0; alone && other < entry.moves.size(); ++other)
+            alone = other == m || entry.moves[other].menu != move.menu ||
+                    std::string_view(entry.moves[other].column) != move.column;
+        if (alone) set[m] = targets.back().setColumn(conversion, source, static_cast<std::size_t>(move.source));
+        if (!set[m]) targets.back().reserve(rows);
     }
+
+    // A value the reader found good needs no second check when it would pass it anyway.
+    std::vector<int> checked(entry.moves.size(), 0);
+    for (std::size_t m = 0; m < entry.moves.size(); ++m)
+        if (!set[m] && entry.moves[m].source >= 0 && entry.flag == ImportFlag::Add)
+            checked[m] = checkedKind(conversion, source, static_cast<std::size_t>(entry.moves[m].source));
 
     for (std::size_t r = 0; r < rows && row.next(); ++r) {
         if (entry.rowWhen && !entry.rowWhen(conversion, row)) continue;
         for (std::size_t m = 0; m < entry.moves.size(); ++m) {
             const Move& move = entry.moves[m];
-            if (move.only && !move.only(conversion, row)) continue;
+            if (set[m] || (move.only && !move.only(conversion, row))) continue;
             const std::string_view text = move.source >= 0 ? row.at(static_cast<std::size_t>(move.source))
                                                            : std::string_view(move.constant);
-            targets[m].set(conversion, text, entry.flag);
+            if (checked[m] != 0) targets[m].setPassed(conversion, text, checked[m]);
+            else targets[m].set(conversion, text, entry.flag);
         }
         if (entry.after) entry.after(conversion, row);
     }
@@ -466,13 +483,19 @@ bool convertArticulations(Conversion& conversion) {
     ImportTarget joint(conversion, menu::kDefineFlexJoints, "Element Set/Number");
     ImportTarget stiffness(conversion, menu::kDefineFlexJoints, "Rotational Stiffness");
     MenuRows& row = *source.rows;
+    // An element number the reader found good needs no second check.
+    const int numbersChecked = checkedKind(conversion, source, articulation::kElementNumber);
     bool whole = false;  // not needed: the stiffness is only read
+    SourceColumn numbers(conversion, source, articulation::kElementNumber);
+    SourceColumn stiffnesses(conversion, source, articulation::kRotationalStiffness);
     while (row.next()) {
-        if (std::fabs(leadingReal(row.at(articulation::kRotationalStiffness), whole)) < 1e-9) {
-            hinge.set(conversion, row.at(articulation::kElementNumber));
+        const std::string_view number = numbers.next();
+        const std::string_view rotational = stiffnesses.next();
+        if (std::fabs(leadingReal(rotational, whole)) < 1e-9) {
+            hinge.setPassed(conversion, number, numbersChecked);
         } else {
-            joint.set(conversion, row.at(articulation::kElementNumber));
-            stiffness.set(conversion, row.at(articulation::kRotationalStiffness));
+            joint.set(conversion, number);
+            stiffness.set(conversion, rotational);
         }
     }
     finishLegacySource(conversion, source);
@@ -562,13 +585,12 @@ constexpr std::size_t kRampCount = 5;
 // of them are given; empty otherwise. The ramps read as numbers are kept in
 // `ramps` with whether each text is that number alone (`whole`); none is read
 // when one is missing.
-std::string_view addedLength(const MenuRows& row, double (&ramps)[kRampCount], bool (&whole)[kRampCount],
-                             char (&length)[kFixedTextRoom]) {
-    namespace legacy = column::WinchElements_1516;
+std::string_view addedLength(const std::string_view (&texts)[kRampCount], double (&ramps)[kRampCount],
+                             bool (&whole)[kRampCount], char (&length)[kFixedTextRoom]) {
     for (bool& w : whole) w = false;
     for (std::size_t c = 0; c < kRampCount; ++c)
-        if (row.at(legacy::kVelocity + c).empty()) return std::string_view();
-    for (std::size_t c = 0; c < kRampCount; ++c) ramps[c] = leadingReal(row.at(legacy::kVelocity + c), whole[c]);
+        if (texts[c].empty()) return std::string_view();
+    for (std::size_t c = 0; c < kRampCount; ++c) ramps[c] = leadingReal(texts[c], whole[c]);
     const double v = ramps[0], t1 = ramps[1], t2 = ramps[2], t3 = ramps[3], t4 = ramps[4];
     const double added = v * (0.5 * (t2 - t1) + (t3 - t2) + 0.5 * (t4 - t3));
     return fixedText(added, 6, length);
@@ -584,30 +606,40 @@ bool convertWinches(Conversion& conversion) {
     MenuRows& row = *source.rows;
     ImportTarget setName(conversion, menu::kWinchElements_1036, "Set Name");
     ImportTarget added(conversion, menu::kWinchElements_1036, "Added Length");
-    setName.reserve(row.rows());
+    // The set names and the ramps are copied as they are: set at once when they can be.
+    const bool namesSet = setName.setColumn(conversion, source, legacy::kSetName);
+    if (!namesSet) setName.reserve(row.rows());
     added.reserve(row.rows());
     std::vector<ImportTarget> ramps;
+    std::vector<SourceColumn> rampTexts;
+    bool rampsSet[kRampCount] = {};
     ramps.reserve(std::size(kRamps));
-    for (const char* name : kRamps) {
-        ramps.emplace_back(conversion, menu::kWinchElements_1036, name);
-        ramps.back().reserve(row.rows());
+    rampTexts.reserve(std::size(kRamps));
+    for (std::size_t c = 0; c < kRampCount; ++c) {
+        ramps.emplace_back(conversion, menu::kWinchElements_1036, kRamps[c]);
+        rampsSet[c] = ramps.back().setColumn(conversion, source, legacy::kVelocity + c);
+        if (!rampsSet[c]) ramps.back().reserve(row.rows());
+        rampTexts.emplace_back(conversion, source, legacy::kVelocity + c);
     }
     // A length printed from a finite value is a real number: it passes that check.
     constexpr int kRealKind = 14;
     double values[kRampCount] = {};
     bool whole[kRampCount] = {};
     char length[kFixedTextRoom];
+    std::string_view texts[kRampCount];
     while (row.next()) {
-        setName.set(conversion, row.at(legacy::kSetName));
-        const std::string_view text = addedLength(row, values, whole, length);
+        if (!namesSet) setName.set(conversion, row.at(legacy::kSetName));
+        for (std::size_t c = 0; c < kRampCount; ++c) texts[c] = rampTexts[c].next();
+        const std::string_view text = addedLength(texts, values, whole, length);
         if (!text.empty() && !text.ends_with("nan") && !text.ends_with("inf"))
             added.setPassed(conversion, text, kRealKind);
         else
             added.set(conversion, text);
         for (std::size_t c = 0; c < ramps.size(); ++c) {
+            if (rampsSet[c]) continue;
             // A ramp read whole already has its check's verdict: a passing one is
             // not read again.
-            const std::string_view ramp = row.at(legacy::kVelocity + c);
+            const std::string_view ramp = texts[c];
             const int kind = ramps[c].valueType();
             if (whole[c] && realCheckPasses(kind, values[c]).value_or(false))
                 ramps[c].setPassed(conversion, ramp, kind);
@@ -649,7 +681,19 @@ bool convertDrift(Conversion& conversion) {
     ImportTarget amplitude(conversion, target, "Amplitude");
     ImportTarget phase(conversion, target, "Phase");
     ImportTarget period(conversion, target, "Period");
-    for (ImportTarget* column : {&vessel, &dof, &amplitude, &phase, &period}) column->reserve(row.rows());
+    // Vessels, amplitudes and phases are copied as they are: set at once when
+    // they can be. Values the reader found good need no second check when it
+    // would pass them anyway.
+    const bool vesselsSet = vessel.setColumn(conversion, source, drift::kVessel);
+    const bool amplitudesSet = amplitude.setColumn(conversion, source, drift::kAmplitude);
+    const bool phasesSet = phase.setColumn(conversion, source, drift::kPhaseLag);
+    const int vesselsChecked = checkedKind(conversion, source, drift::kVessel);
+    const int amplitudesChecked = checkedKind(conversion, source, drift::kAmplitude);
+    const int phasesChecked = checkedKind(conversion, source, drift::kPhaseLag);
+    for (ImportTarget* column : {&dof, &period}) column->reserve(row.rows());
+    if (!vesselsSet) vessel.reserve(row.rows());
+    if (!amplitudesSet) amplitude.reserve(row.rows());
+    if (!phasesSet) phase.reserve(row.rows());
     // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
     // DOF of the row before, none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
@@ -657,15 +701,17 @@ bool convertDrift(Conversion& conversion) {
     std::string_view previous;
     bool whole = false;  // not needed: the frequency is only read
     char periodText[kFixedTextRoom];
+    SourceColumn dofs(conversion, source, drift::kDof);
+    SourceColumn frequencies(conversion, source, drift::kDriftMotionFrequency);
     while (row.next()) {
-        const int number = driftDof(row.at(drift::kDof));
+        const int number = driftDof(dofs.next());
         const std::string_view text =
             number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
-        const double f = leadingReal(row.at(drift::kDriftMotionFrequency), whole);
-        vessel.set(conversion, row.at(drift::kVessel));
+        const double f = leadingReal(frequencies.next(), whole);
+        if (!vesselsSet) vessel.setPassed(conversion, row.at(drift::kVessel), vesselsChecked);
         dof.setPassed(conversion, text, kDofKind);
-        amplitude.set(conversion, row.at(drift::kAmplitude));
-        phase.set(conversion, row.at(drift::kPhaseLag));
+        if (!amplitudesSet) amplitude.setPassed(conversion, row.at(drift::kAmplitude), amplitudesChecked);
+        if (!phasesSet) phase.setPassed(conversion, row.at(drift::kPhaseLag), phasesChecked);
         period.set(conversion, fixedText(f == 0.0 ? 0.0 : 1.0 / f, 3, periodText));
         previous = text;
     }
@@ -776,6 +822,10 @@ bool convertAnalysisImport(Conversion& conversion) {
     bool result = true;
     for (int sourceMenu : kOrder) result = runConversion(conversion, sourceMenu) && result;
     equaliseRowCounts(conversion);
+    // The columns the conversions appended to give back the room they grew into
+    // beyond their texts.
+    for (const Menu& menu : conversion.catalogue.menus())
+        for (std::size_t c = 0; c < menu.columns.size(); ++c) conversion.catalogue.cells(menu, c).shrink();
     return result;
 }
 

@@ -30,6 +30,32 @@ SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& s
     return SourceState::Resolved;
 }
 
+int checkedKind(const Conversion& conversion, const LegacySource& source, std::size_t column) {
+    if (!source.menu || !source.rows || !source.rows->ok() || column >= source.menu->columns.size()) return 0;
+    const Column& sourceColumn = source.menu->columns[column];
+    const int kind = sourceColumn.valueType;
+    // A value that is not empty is a cell's text (the row's own or one carried
+    // down), or the column's default: neither a choice's keyword, nor a counter,
+    // nor a compass point.
+    if (kind == kChoiceType || kind >= kUncheckedFlag) return 0;
+    if (sourceColumn.requirement == 4 || sourceColumn.requirement == 8) return 0;
+    const CellList& cells = conversion.catalogue.cells(*source.menu, column);
+    if (!cells.onlyLines() || !cells.linesChecked()) return 0;
+    if (sourceColumn.defaultText && valueCheck(sourceColumn.name ? sourceColumn.name : "", sourceColumn.defaultText, kind))
+        return 0;
+    return kind;
+}
+
+SourceColumn::SourceColumn(const Conversion& conversion, const LegacySource& source, std::size_t column)
+    : rows_(source.rows ? &*source.rows : nullptr), column_(column) {
+    if (!rows_ || !rows_->ok() || !source.menu || column >= source.menu->columns.size() || !rows_->plain(column))
+        return;
+    const CellList& cells = conversion.catalogue.cells(*source.menu, column);
+    if (cells.size() != rows_->rows()) return;
+    direct_ = true;
+    cells_ = CellList::Cursor(cells);
+}
+
 void finishLegacySource(Conversion& conversion, const LegacySource& source) {
     if (source.menu) emptyMenu(conversion, *source.menu);
 }
@@ -40,6 +66,7 @@ ImportTarget::ImportTarget(Conversion& conversion, int menuId, std::string_view 
     // cell lists a conversion routine never replaces.
     if (!column_ || column_.column >= column_.menu->columns.size()) return;
     const Column& column = column_.menu->columns[column_.column];
+    valueType_ = column.valueType;
     if (column_.menu->kind != kTableMenu || column.valueType == kChoiceType) return;
     cells_ = &conversion.catalogue.cells(*column_.menu, column_.column);
     check_.emplace(column);
@@ -47,6 +74,62 @@ ImportTarget::ImportTarget(Conversion& conversion, int menuId, std::string_view 
 
 void ImportTarget::reserve(std::size_t rows) {
     if (cells_) cells_->reserve(rows, 0);
+}
+
+namespace {
+
+// True when every value of a resolved column is a text that is not empty: a
+// cell's own, or for an empty cell the value carried down from the rows before
+// (the first row of kind 6 holds one, or the column would not resolve) or the
+// column's default; no choice keyword, counter or compass point, and no BEL in
+// the default.
+bool neverEmpty(const Column& column) {
+    if (column.valueType == kChoiceType || column.valueType >= kUncheckedFlag) return false;
+    if (column.requirement == 4 || column.requirement == 8) return false;
+    if (column.defaultText && std::strchr(column.defaultText, kBel)) return false;
+    return column.requirement == 6 || (column.defaultText && *column.defaultText != '\0');
+}
+
+}  // namespace
+
+bool ImportTarget::setColumn(Conversion& conversion, const LegacySource& source, std::size_t column) {
+    if (!cells_ || !source.menu || !source.rows || !source.rows->ok()) return false;
+    if (column >= source.menu->columns.size()) return false;
+    const Menu& menu = *source.menu;
+    const CellList& from = conversion.catalogue.cells(menu, column);
+    // Lines hold no line end and no NUL; without a BEL and an empty value, set()
+    // would append every value as it is, after its check. A plain column's values
+    // are its cells, none empty; another's are cells or texts of the catalogue.
+    const bool plain = source.rows->plain(column);
+    if (from.size() != source.rows->rows() || !from.onlyLines() || from.linesMayHold(kBel)) return false;
+    if (plain ? from.firstEmpty() != CellList::kNone : !neverEmpty(menu.columns[column])) return false;
+    const int checked = checkedKind(conversion, source, column);
+    if (checked == 0 || !valueCheckImplies(checked, valueType_)) {
+        // The check is run here, before any row is set: one failing value (whose
+        // ERROR must stand among the messages of the rows around it) leaves the
+        // column to be set row by row.
+        bool emptied = false;
+        if (plain) {
+            CellList::Cursor rows(from);
+            for (std::size_t i = 0; i < from.size(); ++i)
+                if (check_->check(rows.next(), message_, emptied)) return false;
+        } else {
+            bool failed = false;
+            if (!visitResolvedColumn(conversion, menu, column, [&](std::string_view value) {
+                    failed = failed || check_->check(value, message_, emptied);
+                }) ||
+                failed)
+                return false;
+        }
+    }
+    // Every value passes this column's check. A plain column becomes a view of
+    // the cells, or copies of them after the rows a column holds already.
+    if (plain) {
+        if (cells_->present()) cells_->appendLinesOf(from);
+        else cells_->assignLinesOf(from, true);
+        return true;
+    }
+    return appendResolvedColumn(conversion, menu, column, *cells_);
 }
 
 void ImportTarget::store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind) {
@@ -57,29 +140,40 @@ void ImportTarget::store(Conversion& conversion, std::string_view value, ImportF
         setImportCell(conversion, column_, value, flag);
         return;
     }
+    // One pass over the text (mostly short) looks for a BEL to turn into a blank
+    // and for a NUL, which ends the text stored.
+    bool plain = true;
+    for (const char c : text) {
+        if (c == kBel || c == '\0') {
+            plain = false;
+            break;
+        }
+    }
     bool unchanged = text.size() == value.size();
-    if (text.find(kBel) != std::string_view::npos) {
+    if (!plain && text.find(kBel) != std::string_view::npos) {
         text_.assign(text);
         std::replace(text_.begin(), text_.end(), kBel, ' ');
         text = text_;
         unchanged = false;
     }
-    const bool passed = passedKind != 0 && unchanged && valueType() == passedKind;
+    if (passedKind != passedKind_) {
+        passedKind_ = passedKind;
+        implied_ = passedKind != 0 && valueCheckImplies(passedKind, valueType_);
+    }
+    const bool passed = implied_ && unchanged;
     bool emptied = false;
     if (!passed && check_->check(text, message_, emptied)) {
         if (emptied) text = std::string_view();
         conversion.log.error(
             format("During import of menu '%s': %s", column_.menu->name, message_.c_str()));
     }
-    cells_->append(text);
+    if (plain) cells_->appendWhole(text);
+    else cells_->append(text);
 }
 
 void ImportTarget::leaveEmpty(Conversion& conversion) const { leaveImportCellEmpty(conversion, column_); }
 
-int ImportTarget::valueType() const {
-    if (!column_ || column_.column >= column_.menu->columns.size()) return 0;
-    return column_.menu->columns[column_.column].valueType;
-}
+int ImportTarget::valueType() const { return valueType_; }
 
 std::string_view fixedText(double value, int precision, char (&room)[kFixedTextRoom]) {
     // On Windows the C runtime formats numbers its own way: the text is its own.
@@ -138,11 +232,24 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
     return std::string_view(room, n < 0 ? 0 : std::min(static_cast<std::size_t>(n), sizeof room - 1));
 }
 
-long long leadingInteger(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return value;
+long long leadingInteger(std::string_view text) {
+    // Read as the C library's strtoll() reads a C text in base 10 (a NUL ends the
+    // text), then held at the bounds of an int: past them the exact value no
+    // longer matters. White space is the portable set's; a byte past that set
+    // where the number would start is left to the library, whose locale decides.
+    constexpr long long kPast = static_cast<long long>(INT_MAX) + 2;  // past either bound
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    if (i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80) {
+        const long long value = std::strtoll(std::string(text).c_str(), nullptr, 10);
+        return std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = std::min(value * 10 + (text[i] - '0'), kPast);
+    if (negative) value = -value;
+    return std::clamp(value, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX));
 }
 
 }  // namespace kv3d

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/reader/import_access.h"
 #include "conversion/writer_state.h"
 #include "validation/value_check.h"
@@ -15,7 +16,6 @@
 namespace kv3d {
 
 struct Conversion;
-class CellList;
 struct Menu;
 
 enum class SourceState {
@@ -33,8 +33,29 @@ struct LegacySource {
 };
 
 SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& source);
+// The value type whose check every value of column `column` of a resolved source
+// that is not empty is known to pass: the column's own, when each such value is a
+// cell's text as the reader read it, the reader's check passing every one, or the
+// column's default, which passes it; 0 when not known.
+int checkedKind(const Conversion& conversion, const LegacySource& source, std::size_t column);
 // Empties the source menu once its data has been moved.
 void finishLegacySource(Conversion& conversion, const LegacySource& source);
+
+// A column of a resolved source read row by row: straight from its cells when
+// its values are its cells (MenuRows::plain) and it has one for every row,
+// otherwise through the source's rows. next() gives the value of the source's
+// current row, asked once in every row, in order.
+class SourceColumn {
+public:
+    SourceColumn(const Conversion& conversion, const LegacySource& source, std::size_t column);
+    std::string_view next() { return direct_ ? cells_.next() : rows_->at(column_); }
+
+private:
+    const MenuRows* rows_ = nullptr;
+    std::size_t column_ = 0;
+    bool direct_ = false;
+    CellList::Cursor cells_;
+};
 
 // A column of a current menu that a conversion fills, found once for the whole
 // conversion, with its reading check built once. A value that becomes a new row of
@@ -53,10 +74,17 @@ public:
     }
     // The same for a value the caller found passing the value check of kind
     // `passedKind` (valueCheck): when this column checks by that kind and the
-    // value is stored as given, the check would pass again and is not run.
+    // value is stored as given, the check would pass again and is not run (nor
+    // is a check that every value passing that kind passes).
     void setPassed(Conversion& conversion, std::string_view value, int passedKind) {
         store(conversion, value, ImportFlag::Add, passedKind);
     }
+    // The values of column `column` of a resolved source, every row's, set at once
+    // as set() would set them one by one into a column that holds no rows yet,
+    // when that is known to store each value unchanged without a message: the
+    // column then views the source's lines (no copy). False, with nothing done,
+    // otherwise; the caller then sets the values row by row.
+    bool setColumn(Conversion& conversion, const LegacySource& source, std::size_t column);
     // A row whose cell receives no value (leaveImportCellEmpty).
     void leaveEmpty(Conversion& conversion) const;
     // The column's value type; 0 without a column.
@@ -66,7 +94,11 @@ private:
     void store(Conversion& conversion, std::string_view value, ImportFlag flag, int passedKind);
 
     ImportColumn column_;
+    int valueType_ = 0;
     CellList* cells_ = nullptr;  // a plain column of a table: new rows are appended here
+    // The verdict of valueCheckImplies(passedKind_, valueType_), found once.
+    int passedKind_ = 0;
+    bool implied_ = false;
     std::optional<ColumnCheck> check_;
     std::string text_;     // the stored text of a value holding BELs
     std::string message_;
@@ -84,6 +116,6 @@ std::string_view fixedText(double value, int precision, char (&room)[kFixedTextR
 
 // A text read by its leading number as the C library reads it; 0 when it has none
 // (the real: leadingReal of validation/value_check.h).
-long long leadingInteger(const std::string& text);
+long long leadingInteger(std::string_view text);
 
 }  // namespace kv3d

@@ -98,13 +98,6 @@ constexpr WaveConversion kWaves[] = {
      .exponent = 3, .test = ExponentTest::AtLeastTwo},
 };
 
-// The integer a resolved text leads with, read through `number`, a reused room
-// for the C library's reader.
-long long leadingIntegerOf(std::string_view text, std::string& number) {
-    number.assign(text);
-    return leadingInteger(number);
-}
-
 bool exponentMeaningful(long long exponent, ExponentTest test) {
     switch (test) {
     case ExponentTest::AtLeastZero: return exponent >= 0;
@@ -114,19 +107,19 @@ bool exponentMeaningful(long long exponent, ExponentTest test) {
     return false;
 }
 
-std::string_view harmonics(const WaveConversion& wave, const MenuRows& row, std::string& number) {
+std::string_view harmonics(const WaveConversion& wave, const MenuRows& row) {
     const std::string_view first = row.at(static_cast<std::size_t>(wave.harmonics1));
     const std::string_view second = row.at(static_cast<std::size_t>(wave.harmonics2));
-    const long long a = leadingIntegerOf(first, number);
-    const long long b = leadingIntegerOf(second, number);
+    const long long a = leadingInteger(first);
+    const long long b = leadingInteger(second);
     if (a != b) return a > b ? first : second;
     return wave.tie == Tie::First ? first : second;
 }
 
-std::string_view directions(const WaveConversion& wave, const MenuRows& row, std::string& number) {
+std::string_view directions(const WaveConversion& wave, const MenuRows& row) {
     const std::string_view a = row.at(static_cast<std::size_t>(wave.directionsA));
     const std::string_view b = row.at(static_cast<std::size_t>(wave.directionsB));
-    return leadingIntegerOf(b, number) == 0 && leadingIntegerOf(a, number) != 0 ? a : b;
+    return leadingInteger(b) == 0 && leadingInteger(a) != 0 ? a : b;
 }
 
 bool runWave(Conversion& conversion, const WaveConversion& wave) {
@@ -135,11 +128,22 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     if (state != SourceState::Resolved) return state == SourceState::NoData;
 
     MenuRows& row = *source.rows;
+    // Columns copied as they are are set at once when they can be (and no other
+    // value of a row goes to the same column).
+    auto computed = [&wave](std::string_view name) {
+        return (wave.harmonics1 != kNone && name == "Number of Harmonics") ||
+               (wave.directionsA != kNone && name == "Wave Directions") || name == "Dominant Direction" ||
+               name == "Wave Spreading Exponent";
+    };
     std::vector<ImportTarget> copied;
+    std::vector<bool> copiedSet(wave.copied.size(), false);
     copied.reserve(wave.copied.size());
-    for (int c : wave.copied) {
-        copied.emplace_back(conversion, wave.target, source.menu->columns[static_cast<std::size_t>(c)].name);
-        copied.back().reserve(row.rows());
+    for (std::size_t i = 0; i < wave.copied.size(); ++i) {
+        const std::size_t c = static_cast<std::size_t>(wave.copied[i]);
+        const char* const name = source.menu->columns[c].name;
+        copied.emplace_back(conversion, wave.target, name);
+        copiedSet[i] = !computed(name) && copied.back().setColumn(conversion, source, c);
+        if (!copiedSet[i]) copied.back().reserve(row.rows());
     }
     ImportTarget harmonicsColumn(conversion, wave.target, "Number of Harmonics");
     ImportTarget directionsColumn(conversion, wave.target, "Wave Directions");
@@ -147,20 +151,25 @@ bool runWave(Conversion& conversion, const WaveConversion& wave) {
     ImportTarget exponentColumn(conversion, wave.target, "Wave Spreading Exponent");
     if (wave.harmonics1 != kNone) harmonicsColumn.reserve(row.rows());
     if (wave.directionsA != kNone) directionsColumn.reserve(row.rows());
-    dominantColumn.reserve(row.rows());
+    bool dominantCopied = false;  // a copied column going to the dominant direction's too
+    for (const int c : wave.copied)
+        dominantCopied = dominantCopied ||
+                         std::string_view(source.menu->columns[static_cast<std::size_t>(c)].name) == "Dominant Direction";
+    const bool dominantSet =
+        !dominantCopied && dominantColumn.setColumn(conversion, source, static_cast<std::size_t>(wave.dominant));
+    if (!dominantSet) dominantColumn.reserve(row.rows());
     exponentColumn.reserve(row.rows());
 
-    std::string number;
     while (row.next()) {
         for (std::size_t i = 0; i < copied.size(); ++i)
-            copied[i].set(conversion, row.at(static_cast<std::size_t>(wave.copied[i])));
-        if (wave.harmonics1 != kNone) harmonicsColumn.set(conversion, harmonics(wave, row, number));
-        if (wave.directionsA != kNone) directionsColumn.set(conversion, directions(wave, row, number));
-        dominantColumn.set(conversion, row.at(static_cast<std::size_t>(wave.dominant)));
+            if (!copiedSet[i]) copied[i].set(conversion, row.at(static_cast<std::size_t>(wave.copied[i])));
+        if (wave.harmonics1 != kNone) harmonicsColumn.set(conversion, harmonics(wave, row));
+        if (wave.directionsA != kNone) directionsColumn.set(conversion, directions(wave, row));
+        if (!dominantSet) dominantColumn.set(conversion, row.at(static_cast<std::size_t>(wave.dominant)));
         const std::string_view exponent = row.at(static_cast<std::size_t>(wave.exponent));
         // An exponent that is not meaningful leaves this row's cell empty, so the
         // exponents of later rows stay on their own rows.
-        if (exponentMeaningful(leadingIntegerOf(exponent, number), wave.test))
+        if (exponentMeaningful(leadingInteger(exponent), wave.test))
             exponentColumn.set(conversion, exponent);
         else
             exponentColumn.leaveEmpty(conversion);

@@ -195,6 +195,20 @@ void printSpectrumRow(WaveRun& run, const MenuValues& values, std::size_t row,
         run.out().print(" %s%s", values.at(c, row).c_str(), c + 1 < count ? ", " : "\n");
 }
 
+// The same for the current row of a spectrum read row by row.
+void printSpectrumRow(WaveRun& run, const MenuRows& rows, std::size_t columns,
+                      std::optional<std::size_t> directions) {
+    std::size_t count = columns;
+    if (count > 0 && (run.frequencyDomain || (directions && readsAsOne(std::string(rows.at(*directions))))))
+        --count;
+    TextFile& out = run.out();
+    for (std::size_t c = 0; c < count; ++c) {
+        out.put(' ');
+        out.put(rows.at(c));
+        out.put(c + 1 < count ? ", " : "\n");
+    }
+}
+
 // Spectrum family writer: type line, seed line, rows, selected frequencies.
 bool writeSpectrum(WaveRun& run, const Spectrum& member) {
     Conversion& conversion = run.conversion();
@@ -209,10 +223,11 @@ bool writeSpectrum(WaveRun& run, const Spectrum& member) {
     out.put("\n");
     if (member.seed) writeSeedLine(run);
 
-    MenuValues values;
-    if (!menuData(conversion, *spectrum, values)) return false;
+    // Printed row by row from the cells, without a copy of the menu.
+    MenuRows rows(conversion, *spectrum);
+    if (!rows.ok()) return false;
     const std::optional<std::size_t> directions = columnNamed(*spectrum, member.directions);
-    for (std::size_t r = 0; r < values.rows(); ++r) printSpectrumRow(run, values, r, directions);
+    while (rows.next()) printSpectrumRow(run, rows, spectrum->columns.size(), directions);
     writeSelectedFrequencies(run);
     return true;
 }

@@ -187,6 +187,7 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
         // The cells stay in the reader's buffer, the lines of the column block.
         char* const first = lines.place();
         std::size_t firstEmpty = CellList::kNone;
+        bool checked = true;  // no cell gave a message
         std::string message;
         const ColumnCheck check(*column);
         const std::size_t wanted = static_cast<std::size_t>(rows);  // fits: at most INT_MAX
@@ -209,11 +210,15 @@ void readMenuData(Conversion& conversion, LineReader& lines, const Menu& menu, c
                     if (firstEmpty == CellList::kNone) firstEmpty = index;
                 }
             }
-            if (logged) log.warningAt(number, menu.name, static_cast<int>(index + 1), message);
+            if (logged) {
+                checked = false;
+                log.warningAt(number, menu.name, static_cast<int>(index + 1), message);
+            }
         });
         if (held < wanted) ended = true;
         rowsInFile = std::max(rowsInFile, static_cast<long long>(held));
-        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(), held, firstEmpty);
+        catalogue.cells(menu, index).assignLines(lines.share(), first, lines.end(), held, firstEmpty, lines.place(),
+                                                 checked);
         readHere[index] = true;
     }
 
@@ -399,15 +404,16 @@ bool readGuiFile(Conversion& conversion, LineReader& lines) {
                       format("Line %ld holds a NUL character: the text after it is ignored.", cut));
     // The reader's findings, for the caller; the conversion routine's messages
     // that follow are carried to the next keyword file instead.
-    conversion.readerFindings = log.messagesFrom(0);
+    // They leave the log's records (taken, not copied: the next keyword file's
+    // log starts afresh anyway).
+    conversion.readerFindings = log.takeMessages();
     for (LoggedMessage& finding : conversion.readerFindings) finding.file = conversion.fullPath;
     if (conversion.conversionRoutine) {
         // What the routine logs is meant for the user: it is carried on to the
         // error block of the next keyword file written, while the reader's own
         // messages before it stay in the discarded log.
-        const std::size_t before = log.messageCount();
         result = conversion.conversionRoutine(conversion) && result;
-        std::vector<LoggedMessage> logged = log.messagesFrom(before);
+        std::vector<LoggedMessage> logged = log.takeMessages();
         conversion.carriedMessages.insert(conversion.carriedMessages.end(),
                                           std::make_move_iterator(logged.begin()),
                                           std::make_move_iterator(logged.end()));
