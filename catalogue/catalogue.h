@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/short_copy.h"
 #include "catalogue/model.h"
 
 namespace kv3d {
@@ -226,7 +227,7 @@ private:
         void appendWithNul(const char* text, std::size_t n) {
             if (room_ - size_ <= n) setRoom(std::max(room_ * 2, std::max<std::size_t>(size_ + n + 1, 64)));
             char* out = data_ + size_;
-            copyText(out, text, n);
+            copyShort(out, text, n);
             out[n] = '\0';
             size_ += n + 1;
         }
@@ -253,26 +254,6 @@ private:
 
     private:
         void setRoom(std::size_t room);
-        // Copies n bytes; the short texts of most cells without a call.
-        static void copyText(char* to, const char* from, std::size_t n) {
-            if (n >= 8 && n <= 16) {
-                std::uint64_t a, b;
-                std::memcpy(&a, from, 8);
-                std::memcpy(&b, from + n - 8, 8);
-                std::memcpy(to, &a, 8);
-                std::memcpy(to + n - 8, &b, 8);
-            } else if (n >= 4 && n < 8) {
-                std::uint32_t a, b;
-                std::memcpy(&a, from, 4);
-                std::memcpy(&b, from + n - 4, 4);
-                std::memcpy(to, &a, 4);
-                std::memcpy(to + n - 4, &b, 4);
-            } else if (n < 4) {
-                for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-            } else {
-                std::memcpy(to, from, n);
-            }
-        }
 
         char* data_ = nullptr;
         std::size_t size_ = 0;

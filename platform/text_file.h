@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/short_copy.h"
 #include "platform/platform.h"
 
 namespace kv3d {
@@ -85,26 +86,6 @@ public:
 private:
     static constexpr std::size_t kBufferSize = 1 << 16;
 
-    // Copies n bytes; the short texts of table cells without a call.
-    static void copyShort(char* to, const char* from, std::size_t n) {
-        if (n >= 8 && n <= 16) {
-            std::uint64_t a, b;
-            std::memcpy(&a, from, 8);
-            std::memcpy(&b, from + n - 8, 8);
-            std::memcpy(to, &a, 8);
-            std::memcpy(to + n - 8, &b, 8);
-        } else if (n >= 4 && n < 8) {
-            std::uint32_t a, b;
-            std::memcpy(&a, from, 4);
-            std::memcpy(&b, from + n - 4, 4);
-            std::memcpy(to, &a, 4);
-            std::memcpy(to + n - 4, &b, 4);
-        } else if (n < 4) {
-            for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
-        } else {
-            std::memcpy(to, from, n);
-        }
-    }
 
     // Hands the buffered bytes to the stream.
     void flush();
