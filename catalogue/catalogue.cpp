@@ -384,6 +384,11 @@ const CellList& Catalogue::cells(const Menu& menu, std::size_t column) const {
     return list ? *list : absent_;
 }
 
+void Catalogue::shrinkLists() {
+    for (std::unique_ptr<CellList>& list : cells_)
+        if (list) list->shrink();
+}
+
 bool Catalogue::holdsData(const Menu& menu) const {
     for (std::size_t c = 0; c < menu.columns.size(); ++c)
         if (cells(menu, c).present()) return true;

@@ -341,6 +341,8 @@ public:
 
     // True when at least one column of the menu has a cell list.
     bool holdsData(const Menu& menu) const;
+    // Every list made so far gives back the room reserved beyond its texts.
+    void shrinkLists();
 
     int selected(const Option& option) const { return selected_[optionIndex(option)]; }
     void select(const Option& option, int index) { selected_[optionIndex(option)] = index; }

@@ -824,8 +824,7 @@ bool convertAnalysisImport(Conversion& conversion) {
     equaliseRowCounts(conversion);
     // The columns the conversions appended to give back the room they grew into
     // beyond their texts.
-    for (const Menu& menu : conversion.catalogue.menus())
-        for (std::size_t c = 0; c < menu.columns.size(); ++c) conversion.catalogue.cells(menu, c).shrink();
+    conversion.catalogue.shrinkLists();
     return result;
 }
 
