@@ -669,6 +669,30 @@ int driftDof(std::string_view text) {
     return number >= 1 ? number : 0;
 }
 
+// A current column a conversion fills with a source column as it is: set whole
+// when it can be (ImportTarget::setColumn), otherwise row by row, a value the
+// reader found good not checked again where that check implies the column's.
+class CopiedColumn {
+public:
+    CopiedColumn(Conversion& conversion, ImportTarget& target, const LegacySource& source, std::size_t column)
+        : target_(target),
+          column_(column),
+          whole_(target.setColumn(conversion, source, column)),
+          checked_(checkedKind(conversion, source, column)) {
+        if (!whole_) target.reserve(source.rows->rows());
+    }
+    // Sets the value of the source's current row, unless the column was set whole.
+    void set(Conversion& conversion, const MenuRows& row) {
+        if (!whole_) target_.setPassed(conversion, row.at(column_), checked_);
+    }
+
+private:
+    ImportTarget& target_;
+    std::size_t column_;
+    bool whole_;
+    int checked_;
+};
+
 bool convertDrift(Conversion& conversion) {
     namespace drift = column::VesselDrift;
     LegacySource source;
@@ -681,19 +705,11 @@ bool convertDrift(Conversion& conversion) {
     ImportTarget amplitude(conversion, target, "Amplitude");
     ImportTarget phase(conversion, target, "Phase");
     ImportTarget period(conversion, target, "Period");
-    // Vessels, amplitudes and phases are copied as they are: set at once when
-    // they can be. Values the reader found good need no second check when it
-    // would pass them anyway.
-    const bool vesselsSet = vessel.setColumn(conversion, source, drift::kVessel);
-    const bool amplitudesSet = amplitude.setColumn(conversion, source, drift::kAmplitude);
-    const bool phasesSet = phase.setColumn(conversion, source, drift::kPhaseLag);
-    const int vesselsChecked = checkedKind(conversion, source, drift::kVessel);
-    const int amplitudesChecked = checkedKind(conversion, source, drift::kAmplitude);
-    const int phasesChecked = checkedKind(conversion, source, drift::kPhaseLag);
+    // Vessels, amplitudes and phases are copied as they are.
+    CopiedColumn vessels(conversion, vessel, source, drift::kVessel);
+    CopiedColumn amplitudes(conversion, amplitude, source, drift::kAmplitude);
+    CopiedColumn phases(conversion, phase, source, drift::kPhaseLag);
     for (ImportTarget* column : {&dof, &period}) column->reserve(row.rows());
-    if (!vesselsSet) vessel.reserve(row.rows());
-    if (!amplitudesSet) amplitude.reserve(row.rows());
-    if (!phasesSet) phase.reserve(row.rows());
     // A DOF is written as its one digit (it is 1 to 6); a row without one takes the
     // DOF of the row before, none before the first row.
     static constexpr std::string_view kDigits = "0123456789";
@@ -708,10 +724,10 @@ bool convertDrift(Conversion& conversion) {
         const std::string_view text =
             number != 0 ? kDigits.substr(static_cast<std::size_t>(number), 1) : previous;
         const double f = leadingReal(frequencies.next(), whole);
-        if (!vesselsSet) vessel.setPassed(conversion, row.at(drift::kVessel), vesselsChecked);
+        vessels.set(conversion, row);
         dof.setPassed(conversion, text, kDofKind);
-        if (!amplitudesSet) amplitude.setPassed(conversion, row.at(drift::kAmplitude), amplitudesChecked);
-        if (!phasesSet) phase.setPassed(conversion, row.at(drift::kPhaseLag), phasesChecked);
+        amplitudes.set(conversion, row);
+        phases.set(conversion, row);
         period.set(conversion, fixedText(f == 0.0 ? 0.0 : 1.0 / f, 3, periodText));
         previous = text;
     }

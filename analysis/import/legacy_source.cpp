@@ -30,15 +30,23 @@ SourceState readLegacySource(Conversion& conversion, int menuId, LegacySource& s
     return SourceState::Resolved;
 }
 
+namespace {
+
+// True when every value of the column that is not empty is a cell's text (the
+// row's own or one carried down) or the column's default: neither a choice's
+// keyword, nor a counter, nor a compass point.
+bool valuesAreTexts(const Column& column) {
+    if (column.valueType == kChoiceType || column.valueType >= kUncheckedFlag) return false;
+    return column.requirement != 4 && column.requirement != 8;
+}
+
+}  // namespace
+
 int checkedKind(const Conversion& conversion, const LegacySource& source, std::size_t column) {
     if (!source.menu || !source.rows || !source.rows->ok() || column >= source.menu->columns.size()) return 0;
     const Column& sourceColumn = source.menu->columns[column];
     const int kind = sourceColumn.valueType;
-    // A value that is not empty is a cell's text (the row's own or one carried
-    // down), or the column's default: neither a choice's keyword, nor a counter,
-    // nor a compass point.
-    if (kind == kChoiceType || kind >= kUncheckedFlag) return 0;
-    if (sourceColumn.requirement == 4 || sourceColumn.requirement == 8) return 0;
+    if (!valuesAreTexts(sourceColumn)) return 0;
     const CellList& cells = conversion.catalogue.cells(*source.menu, column);
     if (!cells.onlyLines() || !cells.linesChecked()) return 0;
     if (sourceColumn.defaultText && valueCheck(sourceColumn.name ? sourceColumn.name : "", sourceColumn.defaultText, kind))
@@ -84,8 +92,7 @@ namespace {
 // column's default; no choice keyword, counter or compass point, and no BEL in
 // the default.
 bool neverEmpty(const Column& column) {
-    if (column.valueType == kChoiceType || column.valueType >= kUncheckedFlag) return false;
-    if (column.requirement == 4 || column.requirement == 8) return false;
+    if (!valuesAreTexts(column)) return false;
     if (column.defaultText && std::strchr(column.defaultText, kBel)) return false;
     return column.requirement == 6 || (column.defaultText && *column.defaultText != '\0');
 }

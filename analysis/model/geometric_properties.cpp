@@ -55,13 +55,10 @@ struct SetRow {
     }
 };
 
-// A value as "%s" prints it: up to its first NUL byte.
-std::string_view printed(std::string_view value) { return value.substr(0, value.find('\0')); }
-
-// `lead` then the value as "%s" prints it.
+// `lead` then the value (a resolved value holds no NUL).
 void putField(TextFile& out, std::string_view lead, std::string_view value) {
     out.put(lead);
-    out.put(printed(value));
+    out.put(value);
 }
 
 // The data line: the values of the columns first..last of the current row, those
@@ -72,7 +69,7 @@ void printDataLine(TextFile& out, const MenuRows& values, std::size_t first, std
     for (std::size_t c = first; c <= last; ++c) {
         const std::string_view value = values.at(c);
         out.put(' ');
-        if (!isCurve(c, value)) out.put(printed(value));
+        if (!isCurve(c, value)) out.put(value);
         if (c < last) out.put(',');
     }
     out.put("\n");
